@@ -1,0 +1,134 @@
+#pragma once
+
+#include "griddata.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <cstdint>
+
+// The grid control of the sheets and of the chart wizard: a grid of cells
+// with one fixed header row and one fixed header column that stay in view
+// when the grid scrolls, a current cell and a rectangular selection, per-cell
+// formats and block text.
+//
+// Every Cell... property acts on the current cell only. Setting Row or Col
+// from code makes that cell current and collapses the selection to it;
+// setting RowSel or ColSel afterwards extends the selection in either
+// direction. Values outside the grid are ignored. Moves made by the program
+// raise no notification; the user's mouse and keys raise Click, SelChange
+// and EnterCell. Positions and sizes are twips.
+//
+// Changing cells only schedules a repaint, so a sweep over many cells costs
+// one repaint.
+class FlexGrid : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit FlexGrid(QWidget *parent = nullptr);
+
+    int Rows() const;
+    void setRows(int rows);
+    int Cols() const;
+    void setCols(int cols);
+
+    int Row() const;
+    void setRow(int row);
+    int Col() const;
+    void setCol(int col);
+    int RowSel() const;
+    void setRowSel(int row);
+    int ColSel() const;
+    void setColSel(int col);
+
+    QString Text() const;
+    void setText(const QString &text);
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString &text);
+
+    std::int16_t CellAlignment() const;
+    void setCellAlignment(std::int16_t code);
+    std::int32_t CellBackColor() const;
+    void setCellBackColor(std::int32_t bgr);
+    std::int32_t CellForeColor() const;
+    void setCellForeColor(std::int32_t bgr);
+    QString CellFontName() const;
+    void setCellFontName(const QString &name);
+    float CellFontSize() const;
+    void setCellFontSize(float points);
+    bool CellFontBold() const;
+    void setCellFontBold(bool bold);
+    bool CellFontItalic() const;
+    void setCellFontItalic(bool italic);
+    bool CellFontUnderline() const;
+    void setCellFontUnderline(bool underline);
+    QImage CellPicture() const;
+    void setCellPicture(const QImage &picture);
+
+    // Place of the current cell relative to the grid's own top-left corner,
+    // as it is shown now (scrolling included).
+    int CellLeft() const;
+    int CellTop() const;
+    int CellWidth() const;
+    int CellHeight() const;
+
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+
+    // Block text of the selection; setting it fills the selection from its
+    // upper-left cell.
+    QString Clip() const;
+    void setClip(const QString &block);
+
+    // 1 generic ascending, 2 generic descending: sorts rows Row..RowSel by
+    // columns Col..ColSel. Other values do nothing.
+    void setSort(int order);
+
+    // The grid's default font (Font.Name, Font.Size), taken by new cells.
+    QString FontName() const;
+    float FontSize() const;
+    void setGridFont(const QString &name, float points);
+
+    // Position and size of the grid in its parent, twips.
+    int Left() const;
+    int Top() const;
+
+    // Repaints now.
+    void Refresh();
+
+    // The whole cell store, for saving, opening and comparing sheets. Setting
+    // it keeps the current cell where it is when that cell still exists.
+    const GridData &data() const;
+    void setData(const GridData &data);
+
+    // The colours a cell colour of 0 stands for.
+    static QColor defaultBackColor(bool fixedCell);
+    static QColor defaultForeColor();
+
+signals:
+    void Click();
+    void SelChange();
+    void EnterCell();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    GridCell &current();
+    const GridCell &current() const;
+    void changed();
+
+    GridData m_data;
+    int m_row = 1;
+    int m_col = 1;
+    int m_rowSel = 1;
+    int m_colSel = 1;
+    // implementation state (scrolling, dragging) is added by the implementation
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// Fill styles of a surface, as the drawing routines number them.
+enum class FillStyle : int {
+    Solid = 0,
+    Transparent = 1,
+    HorizontalLine = 2,
+    VerticalLine = 3,
+    UpwardDiagonal = 4,
+    DownwardDiagonal = 5,
+    Cross = 6,
+    DiagonalCross = 7,
+};
+
+// A picture to draw on: coordinates in twips from the top-left corner, y
+// growing downward, colours as 0x00BBGGRR values. The drawing is kept on an
+// image (15 twips to the pixel, 96 dots per inch); a surface with persistent
+// drawing keeps it across Refresh, one without loses it there. Drawing does
+// not paint any widget: a PictureBox showing the surface repaints on changed().
+class Surface : public QObject {
+    Q_OBJECT
+
+public:
+    Surface(int widthTwips, int heightTwips, bool persistentDrawing = true, QObject *parent = nullptr);
+
+    int Width() const;  // twips
+    int Height() const; // twips
+    // Changes the size; the drawing is erased.
+    void resize(int widthTwips, int heightTwips);
+    bool persistentDrawing() const;
+
+    // Erases to BackColor (the loaded picture stays under it); CurrentX/Y to 0.
+    void Cls();
+
+    std::int32_t BackColor() const;
+    void setBackColor(std::int32_t bgr); // repaints the whole surface, drawings erased
+    std::int32_t ForeColor() const;
+    void setForeColor(std::int32_t bgr);
+    std::int32_t FillColor() const;
+    void setFillColor(std::int32_t bgr);
+    ::FillStyle FillStyle() const;
+    void setFillStyle(::FillStyle style);
+    int DrawWidth() const; // pixels
+    void setDrawWidth(int pixels);
+
+    double CurrentX() const;
+    void setCurrentX(double twips);
+    double CurrentY() const;
+    void setCurrentY(double twips);
+
+    QString FontName() const;
+    void setFontName(const QString &name);
+    double FontSize() const; // points
+    void setFontSize(double points);
+    bool FontBold() const;
+    void setFontBold(bool bold);
+    bool FontItalic() const;
+    void setFontItalic(bool italic);
+    bool FontUnderline() const;
+    void setFontUnderline(bool underline);
+
+    // A straight line in ForeColor or the given colour, DrawWidth thick.
+    void Line(double x1, double y1, double x2, double y2, std::optional<std::int32_t> color = {});
+    // A rectangle outline in ForeColor or the given colour; its interior is
+    // painted with FillStyle and FillColor (nothing when transparent).
+    void LineBox(double x1, double y1, double x2, double y2, std::optional<std::int32_t> color = {});
+    // A rectangle whose edge and interior are the colour; FillStyle is ignored.
+    void LineFilledBox(double x1, double y1, double x2, double y2,
+                       std::optional<std::int32_t> color = {});
+    // A circle outline in the colour; its interior per FillStyle and FillColor.
+    void Circle(double x, double y, double radius, std::optional<std::int32_t> color = {});
+
+    // Draws the text with its top-left corner at (CurrentX, CurrentY) in the
+    // current font and ForeColor; afterwards CurrentX is 0 and CurrentY one
+    // text line lower.
+    void Print(const QString &text);
+    // A number is printed with one blank before it (the sign's place, "-"
+    // when negative) and one after it: 40 prints as " 40 ".
+    void PrintNumber(double value);
+    static QString numberText(double value);
+
+    // Repaints; a surface without persistent drawing loses its drawing.
+    void Refresh();
+
+    // The drawing as an image (the bitmap that is saved).
+    const QImage &Image() const;
+    // Loads a picture as the background of the surface (it stays under Cls).
+    void setPicture(const QImage &picture);
+    bool loadPicture(const QString &path, QString *error = nullptr);
+    // Saves the drawing as a Windows bitmap.
+    bool saveImage(const QString &path, QString *error = nullptr) const;
+
+signals:
+    void changed();
+
+private:
+    // implementation state is added by the implementation
+};
