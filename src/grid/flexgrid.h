@@ -5,6 +5,9 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <cstdint>
+#include <vector>
+
+class QPainter;
 
 // The grid control of the sheets and of the chart wizard: a grid of cells
 // with one fixed header row and one fixed header column that stay in view
@@ -121,14 +124,53 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // What a mouse press started and a drag extends.
+    enum class DragMode { None, Cells, Columns, Rows, All };
+
     GridCell &current();
     const GridCell &current() const;
+    bool hasCurrent() const { return m_data.contains(m_row, m_col); }
     void changed();
+    void sizesChanged();
+    void clampCursor();
+
+    // Pixel layout, rebuilt lazily after a change of counts or sizes.
+    void ensureLayout() const;
+    int colPixels(int col) const { return m_colX[std::size_t(col) + 1] - m_colX[std::size_t(col)]; }
+    int rowPixels(int row) const { return m_rowY[std::size_t(row) + 1] - m_rowY[std::size_t(row)]; }
+    int fixedWidth() const;
+    int fixedHeight() const;
+    int firstScrollCol() const;
+    int firstScrollRow() const;
+    // Cell rectangle in viewport pixels as drawn with the current scrolling.
+    QRect cellRect(int row, int col) const;
+    int rowAt(int y, bool clampToData) const;
+    int colAt(int x, bool clampToData) const;
+
+    void updateScrollBars();
+    void scheduleScrollBarUpdate();
+    void ensureCellVisible(int row, int col);
+    int rowsPerPage() const;
+    int stepRow(int from, int steps) const;
+    int stepCol(int from, int steps) const;
+
+    void paintCell(QPainter &painter, int row, int col, const QRect &rect) const;
+    QFont cellFont(const GridCell &cell) const;
+
+    // Makes (row, col) current with the selection's far corner at
+    // (rowSel, colSel) and raises EnterCell / SelChange as the user caused it.
+    void userSelect(int row, int col, int rowSel, int colSel, bool alwaysSelChange);
 
     GridData m_data;
     int m_row = 1;
     int m_col = 1;
     int m_rowSel = 1;
     int m_colSel = 1;
-    // implementation state (scrolling, dragging) is added by the implementation
+
+    mutable bool m_layoutDirty = true;
+    mutable std::vector<int> m_colX; // left pixel of each column, unscrolled; cols()+1 entries
+    mutable std::vector<int> m_rowY; // top pixel of each row, unscrolled; rows()+1 entries
+    bool m_scrollBarsPending = false;
+    bool m_updatingScrollBars = false;
+    DragMode m_drag = DragMode::None;
 };

@@ -16,6 +16,7 @@ public:
     static constexpr int DefaultRowHeight = 300;  // twips
     static constexpr int DefaultColWidth = 960;   // twips
     static constexpr int MaxCount = 4096;         // upper bound for rows and columns
+    static constexpr int MaxSizeTwips = 32767;    // largest row height or column width
 
     explicit GridData(int rows = 2, int cols = 2, const QString &fontName = QStringLiteral("MS Sans Serif"),
                       float fontSize = 8.25f);

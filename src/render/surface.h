@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QBrush>
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QObject>
 #include <QString>
 #include <cstdint>
 #include <optional>
+
+class QPainter;
+class QRect;
 
 // Fill styles of a surface, as the drawing routines number them.
 enum class FillStyle : int {
@@ -27,7 +33,8 @@ class Surface : public QObject {
     Q_OBJECT
 
 public:
-    Surface(int widthTwips, int heightTwips, bool persistentDrawing = true, QObject *parent = nullptr);
+    Surface(int widthTwips, int heightTwips, bool persistentDrawing = true,
+            QObject *parent = nullptr);
 
     int Width() const;  // twips
     int Height() const; // twips
@@ -65,11 +72,17 @@ public:
     bool FontUnderline() const;
     void setFontUnderline(bool underline);
 
+    // Corners and ends may be given in any order. DrawWidth pixels of a line
+    // or edge are centred on the pixel of its coordinate. Each drawing leaves
+    // CurrentX/Y at its last point (the end of a line, the second corner of a
+    // box, the centre of a circle).
+
     // A straight line in ForeColor or the given colour, DrawWidth thick.
     void Line(double x1, double y1, double x2, double y2, std::optional<std::int32_t> color = {});
     // A rectangle outline in ForeColor or the given colour; its interior is
     // painted with FillStyle and FillColor (nothing when transparent).
-    void LineBox(double x1, double y1, double x2, double y2, std::optional<std::int32_t> color = {});
+    void LineBox(double x1, double y1, double x2, double y2,
+                 std::optional<std::int32_t> color = {});
     // A rectangle whose edge and interior are the colour; FillStyle is ignored.
     void LineFilledBox(double x1, double y1, double x2, double y2,
                        std::optional<std::int32_t> color = {});
@@ -100,5 +113,30 @@ signals:
     void changed();
 
 private:
-    // implementation state is added by the implementation
+    // Paints BackColor over the whole image, then the background picture at (0, 0).
+    void eraseDrawing();
+    // A painter on the image with antialiasing off, so every pixel is either
+    // untouched or exactly the colour drawn.
+    void beginPainter(QPainter &painter);
+    // The outline of the box between the pixel corners (already ordered),
+    // DrawWidth pixels wide and centred on the edges.
+    void strokeBox(QPainter &painter, const QRect &corners, const QColor &color) const;
+    QColor drawColor(std::optional<std::int32_t> color) const;
+    QBrush fillBrush() const;
+
+    int m_widthTwips = 0;
+    int m_heightTwips = 0;
+    bool m_persistentDrawing = true;
+    QImage m_image;
+    QImage m_picture; // background picture, null when none is loaded
+    std::int32_t m_backColor = 0x00FFFFFF;
+    std::int32_t m_foreColor = 0x00000000;
+    std::int32_t m_fillColor = 0x00000000;
+    ::FillStyle m_fillStyle = ::FillStyle::Transparent;
+    int m_drawWidth = 1;
+    double m_currentX = 0; // twips
+    double m_currentY = 0; // twips
+    QString m_fontName;
+    double m_fontSize = 0; // points
+    QFont m_font;
 };

@@ -1,0 +1,160 @@
+// Save and open of a full workbook: every cell of the three sheets with a
+// text and formats, three charts of 26 x 26 values; in memory without
+// bitmaps, and through files in a temporary folder with 776 x 516 bitmaps.
+#include "document/griddocument.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+GridData fullSheet(int sheet)
+{
+    GridData grid(26, 26);
+    const QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Times New Roman"), QStringLiteral("Courier New")};
+    for (int r = 0; r < 26; ++r) {
+        for (int c = 0; c < 26; ++c) {
+            GridCell &cell = grid.cell(r, c);
+            const int k = sheet * 1000 + r * 26 + c;
+            cell.text = (k % 3 == 0) ? QStringLiteral("Item \"%1\"").arg(k) : QString::number(k * 12.25, 'f', 2);
+            cell.alignment = std::int16_t(k % 10);
+            cell.backColor = (k * 7919) & 0x00FFFFFF;
+            cell.foreColor = (k % 6 == 0) ? std::int32_t(0x8000000F) : (k * 104729) & 0x00FFFFFF;
+            cell.bold = k % 2 == 0;
+            cell.italic = k % 3 == 0;
+            cell.underline = k % 4 == 0;
+            cell.fontName = fonts[k % fonts.size()];
+            cell.fontSize = (k % 2) ? 8.25f : 12.0f;
+        }
+        grid.setRowHeight(r, 300 + r);
+        grid.setColWidth(r, 960 + r);
+    }
+    return grid;
+}
+
+ChartDefinition fullChart(int seed)
+{
+    ChartDefinition chart = ChartDefinition::startupState();
+    chart.CategoryTitles[0] = QStringLiteral("26");
+    chart.SeriesNames[0] = QStringLiteral("26");
+    for (int i = 1; i <= 26; ++i) {
+        chart.CategoryTitles[std::size_t(i)] = QStringLiteral("Category %1").arg(i);
+        chart.SeriesNames[std::size_t(i)] = QStringLiteral("Series %1").arg(i);
+    }
+    chart.ExcelChartType = QStringLiteral("51");
+    chart.DataRowCount = 26;
+    chart.DataColCount = 26;
+    for (int r = 1; r <= 26; ++r)
+        for (int c = 1; c <= 26; ++c)
+            chart.Values[std::size_t(r)][std::size_t(c)] = seed * 100000 + r * 1000 - c * 37;
+    for (int t = 1; t <= 3; ++t) {
+        TitleStyle &style = chart.TitleStyles[std::size_t(t)];
+        style.Text = QStringLiteral("Title %1").arg(t);
+        style.FontName = QStringLiteral("Arial");
+        style.FontSize = QStringLiteral("12");
+        style.Color = QStringLiteral("255");
+        style.Bold = true;
+    }
+    return chart;
+}
+
+WorkbookContent fullWorkbook()
+{
+    WorkbookContent content;
+    for (int s = 1; s <= 3; ++s) {
+        content.Sheets[std::size_t(s)] = fullSheet(s);
+        content.Charts[std::size_t(s)] = fullChart(s);
+    }
+    return content;
+}
+
+std::array<QImage, 4> chartImages()
+{
+    std::array<QImage, 4> images;
+    for (int s = 1; s <= 3; ++s) {
+        QImage image(776, 516, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        for (int bar = 0; bar < 10; ++bar)
+            painter.fillRect(50 + bar * 70, 500 - bar * 40 - s * 5, 40, bar * 40 + s * 5, QColor(40 * s, 20 * bar, 90));
+        images[std::size_t(s)] = image;
+    }
+    return images;
+}
+
+void BM_SaveToMemory(benchmark::State &state)
+{
+    const WorkbookContent content = fullWorkbook();
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QString error;
+        if (!writeDocument(buffer, content, &error))
+            state.SkipWithError(qPrintable(error));
+        benchmark::DoNotOptimize(buffer.data().size());
+    }
+}
+BENCHMARK(BM_SaveToMemory)->Unit(benchmark::kMillisecond);
+
+void BM_OpenFromMemory(benchmark::State &state)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        writeDocument(buffer, fullWorkbook(), nullptr);
+    }
+    const std::array<ChartDefinition, 4> previous{};
+    for (auto _ : state) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        WorkbookContent content;
+        QString error;
+        if (!readDocument(buffer, previous, content, &error))
+            state.SkipWithError(qPrintable(error));
+        benchmark::DoNotOptimize(content.Sheets[3].cell(25, 25).text.size());
+    }
+}
+BENCHMARK(BM_OpenFromMemory)->Unit(benchmark::kMillisecond);
+
+void BM_SaveWithBitmaps(benchmark::State &state)
+{
+    const WorkbookContent content = fullWorkbook();
+    const std::array<QImage, 4> images = chartImages();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("book.grd"));
+    for (auto _ : state) {
+        QString error;
+        if (!saveWorkbook(path, content.Sheets, content.Charts, {false, true, true, true}, images, {}, &error))
+            state.SkipWithError(qPrintable(error));
+    }
+}
+BENCHMARK(BM_SaveWithBitmaps)->Unit(benchmark::kMillisecond);
+
+void BM_OpenWithBitmaps(benchmark::State &state)
+{
+    const WorkbookContent content = fullWorkbook();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("book.grd"));
+    QString error;
+    if (!saveWorkbook(path, content.Sheets, content.Charts, {false, true, true, true}, chartImages(), {}, &error)) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    const std::array<ChartDefinition, 4> previous{};
+    for (auto _ : state) {
+        const std::optional<OpenedWorkbook> opened = openWorkbook(path, previous, {}, &error);
+        if (!opened)
+            state.SkipWithError(qPrintable(error));
+        else
+            benchmark::DoNotOptimize(opened->ChartImages[3].width());
+    }
+}
+BENCHMARK(BM_OpenWithBitmaps)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,99 @@
+#include "buttonbar.h"
+
+#include "toolbaricons.h"
+
+#include <QAction>
+#include <QWidget>
+
+ButtonBar::ButtonBar(const QString &name, const std::vector<ButtonSpec> &layout,
+                     const QList<QWidget *> &leadingWidgets, QWidget *parent)
+    : QToolBar(name, parent), m_layout(layout)
+{
+    setObjectName(name);
+    setMovable(false);
+    setFloatable(false);
+    setIconSize(QSize(16, 16));
+    for (QWidget *widget : leadingWidgets)
+        addWidget(widget);
+
+    int last = 0;
+    for (const ButtonSpec &spec : layout)
+        last = std::max(last, spec.position);
+    m_actions.assign(std::size_t(last + 1), nullptr);
+
+    for (const ButtonSpec &spec : layout) {
+        switch (spec.kind) {
+        case ButtonKind::Room:
+            break;
+        case ButtonKind::Spacer: {
+            auto *gap = new QWidget(this);
+            gap->setFixedWidth(6);
+            addWidget(gap);
+            break;
+        }
+        case ButtonKind::Separator:
+            addSeparator();
+            break;
+        case ButtonKind::Blank:
+        case ButtonKind::Button:
+        case ButtonKind::Check:
+        case ButtonKind::Toggle: {
+            auto *action = new QAction(this);
+            action->setObjectName(spec.key.isEmpty() ? QStringLiteral("%1_%2").arg(name).arg(spec.position)
+                                                     : spec.key);
+            if (spec.kind == ButtonKind::Blank) {
+                action->setIcon(blankIcon());
+            } else {
+                action->setIcon(toolbarIcon(spec.key));
+                action->setText(spec.tip);
+                action->setToolTip(spec.tip);
+            }
+            action->setCheckable(spec.kind == ButtonKind::Check || spec.kind == ButtonKind::Toggle);
+            const int position = spec.position;
+            const QString key = spec.key;
+            connect(action, &QAction::triggered, this, [this, position, key] { emit ButtonClick(position, key); });
+            addAction(action);
+            m_actions[std::size_t(spec.position)] = action;
+            break;
+        }
+        }
+    }
+}
+
+QAction *ButtonBar::button(int position) const
+{
+    if (position < 0 || position >= int(m_actions.size()))
+        return nullptr;
+    return m_actions[std::size_t(position)];
+}
+
+QAction *ButtonBar::buttonByKey(const QString &key) const
+{
+    return button(positionOf(key));
+}
+
+int ButtonBar::positionOf(const QString &key) const
+{
+    for (const ButtonSpec &spec : m_layout)
+        if (!key.isEmpty() && spec.key == key)
+            return spec.position;
+    return -1;
+}
+
+bool ButtonBar::isPressed(int position) const
+{
+    QAction *action = button(position);
+    return action && action->isChecked();
+}
+
+void ButtonBar::setPressed(int position, bool pressed)
+{
+    if (QAction *action = button(position))
+        action->setChecked(pressed); // toggled, not triggered: no command runs
+}
+
+void ButtonBar::click(int position)
+{
+    if (QAction *action = button(position))
+        action->trigger();
+}

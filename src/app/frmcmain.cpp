@@ -1,0 +1,720 @@
+#include "frmcmain.h"
+
+#include "buttonbar.h"
+#include "common/celltext.h"
+#include "common/rounding.h"
+#include "common/twips.h"
+#include "document/griddocument.h"
+#include "frmgraph.h"
+#include "grid/flexgrid.h"
+#include "render/picturebox.h"
+#include "render/surface.h"
+#include "sheets/editcommands.h"
+#include "sheets/fontlists.h"
+#include "sheets/formatcommands.h"
+#include "sheets/frmbackcolor.h"
+#include "sheets/frmchart1.h"
+#include "sheets/frme.h"
+#include "sheets/frmedit.h"
+#include "sheets/frmforecolor.h"
+#include "sheets/selectionsweep.h"
+#include "state/globals.h"
+#include "toolbaricons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+const QString ProgramTitle = QStringLiteral("Tabro WorkSheet");
+const QString GridFilter = QStringLiteral("Grid Files (.grd) (*.grd)");
+
+// Positions of the format toolbar's buttons that the program presses.
+constexpr int BoldPosition = 13;
+constexpr int ItalicsPosition = 15;
+constexpr int UnderPosition = 17;
+constexpr int LeftPosition = 19;
+constexpr int CenterPosition = 20;
+constexpr int RightPosition = 21;
+
+std::vector<ButtonSpec> newBarLayout()
+{
+    using K = ButtonKind;
+    return {
+        {1, "", "", K::Spacer},          {2, "New", "New", K::Button},
+        {3, "", "", K::Spacer},          {4, "Open", "Open", K::Button},
+        {5, "", "", K::Spacer},          {6, "Save", "Save", K::Button},
+        {7, "", "", K::Spacer},          {8, "Print", "Print", K::Button},
+        {9, "", "", K::Spacer},          {10, "", "", K::Blank},
+        {11, "", "", K::Blank},          {12, "", "", K::Spacer},
+        {13, "Cut", "Cut", K::Button},   {14, "", "", K::Spacer},
+        {15, "Copy", "Copy", K::Button}, {16, "", "", K::Spacer},
+        {17, "Paste", "Paste", K::Button}, {18, "", "", K::Spacer},
+        {19, "", "", K::Blank},          {20, "", "", K::Blank},
+        {21, "", "", K::Spacer},         {22, "Ascend", "Ascending", K::Button},
+        {23, "", "", K::Spacer},         {24, "Descend", "Descending", K::Button},
+        {25, "", "", K::Separator},      {26, "Graph", "Graph", K::Button},
+        {27, "", "", K::Separator},
+    };
+}
+
+std::vector<ButtonSpec> fontBarLayout()
+{
+    using K = ButtonKind;
+    std::vector<ButtonSpec> layout;
+    // Positions 1..12 are the room of the font name and size boxes.
+    for (int position = 1; position <= 12; ++position)
+        layout.push_back({position, "", "", K::Room});
+    const std::vector<ButtonSpec> buttons = {
+        {13, "Bold", "Bold", K::Check},         {14, "", "", K::Spacer},
+        {15, "Italics", "Italics", K::Check},   {16, "", "", K::Separator},
+        {17, "Under", "UnderLine", K::Check},   {18, "", "", K::Spacer},
+        {19, "Left", "Left Align", K::Toggle},  {20, "Center", "Center", K::Toggle},
+        {21, "Right", "Right Align", K::Toggle}, {22, "", "", K::Spacer},
+        {23, "Currency", "Currency", K::Button}, {24, "Percent", "Percent", K::Button},
+        {25, "", "", K::Spacer},                {26, "Back", "BackColor", K::Button},
+        {27, "", "", K::Spacer},                {28, "Fore", "ForeColor", K::Button},
+    };
+    layout.insert(layout.end(), buttons.begin(), buttons.end());
+    return layout;
+}
+
+} // namespace
+
+frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_globals(globals)
+{
+    setObjectName("frmCMain");
+    setWindowTitle(ProgramTitle);
+    resize(twipsSizeToPixels(11880, 8310));
+    createMenus();
+    createToolbars();
+    createChildWindows();
+    m_format = std::make_unique<FormatCommands>(m_globals, m_chart1->txtCell());
+    m_edit = std::make_unique<EditCommands>(m_globals, m_chart1->txtCell(), m_txtEdit);
+    qApp->installEventFilter(this);
+}
+
+frmCMain::~frmCMain()
+{
+    qApp->removeEventFilter(this);
+}
+
+void frmCMain::createMenus()
+{
+    auto add = [this](QMenu *menu, const QString &name, const QString &caption,
+                      const QKeySequence &shortcut, auto handler) {
+        auto *action = menu->addAction(caption);
+        action->setObjectName(name);
+        if (!shortcut.isEmpty()) {
+            action->setShortcut(shortcut);
+            action->setShortcutContext(Qt::ApplicationShortcut);
+        }
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName("mnuFile");
+    add(file, "mnuNew", "&New........", QKeySequence("Ctrl+N"), [this] { NewWorkbook(); });
+    add(file, "mnuOpen", "&Open......." + QString(20, u' '), QKeySequence("Ctrl+O"), [this] {
+        m_chart1->cmdSav()->setText("Please wait..........while Data is being Transfered to Sheet1.");
+        OpenFile();
+    });
+    add(file, "mnuSave", "&Save", QKeySequence("Ctrl+S"), [this] { mnuSave_Click(); });
+    add(file, "mnuSaveAs", "Save &As.......", QKeySequence("Ctrl+A"), [this] {
+        m_chart1->cmdSav()->setText("Please wait..........while program file is saving.");
+        SaveFile();
+    });
+    file->addSeparator();
+    // Printing goes through the spreadsheet engine, which this build does not have yet.
+    add(file, "mnuPrint", "P&rint", QKeySequence("Ctrl+P"), [] {});
+    file->addSeparator();
+    add(file, "mnuExit", "E&xit", QKeySequence("Ctrl+X"), [this] { mnuExit_Click(); });
+
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("E&dit"));
+    edit->setObjectName("mnuEd");
+    add(edit, "mnuCut", "&Cut" + QString(29, u' '), QKeySequence("Ctrl+C"),
+        [this] { m_edit->CutToClipboard(QGuiApplication::clipboard()); });
+    add(edit, "mnuCopy", "&Copy", QKeySequence("Ctrl+Y"),
+        [this] { m_edit->Copy(QGuiApplication::clipboard()); });
+    add(edit, "mnuPaste", "&Paste", QKeySequence("Ctrl+V"),
+        [this] { m_edit->Paste(QGuiApplication::clipboard()); });
+    edit->addSeparator();
+    add(edit, "mnuSelect", "S&elect All", QKeySequence("Ctrl+L"), [this] { m_edit->SelectAll(); });
+
+    QMenu *format = menuBar()->addMenu(QStringLiteral("&Format"));
+    format->setObjectName("mnuFormat");
+    QMenu *rows = format->addMenu("&Rows....." + QString(23, u' '));
+    rows->setObjectName("mnuRow");
+    add(rows, "mnuRHeight", "Row &Height", QKeySequence(), [this] { openSizeDialog(false); });
+    QMenu *columns = format->addMenu("&Columns");
+    columns->setObjectName("mnuColumn");
+    add(columns, "mnuCWidth", "Column &Width", QKeySequence(), [this] { openSizeDialog(true); });
+}
+
+QAction *frmCMain::menuAction(const QString &objectName) const
+{
+    return findChild<QAction *>(objectName);
+}
+
+void frmCMain::createToolbars()
+{
+    m_newBar = new ButtonBar("NewBar", newBarLayout(), {}, this);
+    connect(m_newBar, &ButtonBar::ButtonClick, this,
+            [this](int position, const QString &) { NewBar_ButtonClick(position); });
+    addToolBar(Qt::TopToolBarArea, m_newBar);
+    addToolBarBreak();
+
+    m_cmbFontname = new QComboBox;
+    m_cmbFontname->setObjectName("cmbFontname");
+    m_cmbFontname->addItems(fontNameEntries());
+    m_cmbFontname->setFixedWidth(twipsToPixels(2775));
+    connect(m_cmbFontname, &QComboBox::activated, this, &frmCMain::cmbFontname_Click);
+    m_cmbFont = new QComboBox;
+    m_cmbFont->setObjectName("cmbFont");
+    m_cmbFont->addItems(fontSizeEntries());
+    m_cmbFont->setFixedWidth(twipsToPixels(1095));
+    m_cmbFont->installEventFilter(this);
+    connect(m_cmbFont, &QComboBox::activated, this, &frmCMain::cmbFont_Click);
+    m_fontBar = new ButtonBar("FontBar", fontBarLayout(), {m_cmbFontname, m_cmbFont}, this);
+    connect(m_fontBar, &ButtonBar::ButtonClick, this, &frmCMain::FontBar_ButtonClick);
+    addToolBar(Qt::TopToolBarArea, m_fontBar);
+    addToolBarBreak();
+
+    m_editBar = new QToolBar("EditBar", this);
+    m_editBar->setObjectName("EditBar");
+    m_editBar->setMovable(false);
+    m_picEquals = new QLabel;
+    m_picEquals->setObjectName("picEquals");
+    m_picEquals->setFixedSize(24, 20);
+    m_picEquals->setAlignment(Qt::AlignCenter);
+    m_cmbRow = new QComboBox;
+    m_cmbRow->setObjectName("cmbRow");
+    m_cmbRow->setEditable(true);
+    m_cmbRow->lineEdit()->setReadOnly(true);
+    m_cmbRow->setFixedWidth(twipsToPixels(1935));
+    QFont referenceFont(QStringLiteral("Arial"));
+    referenceFont.setPointSizeF(9);
+    referenceFont.setBold(true);
+    m_cmbRow->setFont(referenceFont);
+    m_txtEdit = new QLineEdit;
+    m_txtEdit->setObjectName("txtEdit");
+    m_txtEdit->setFixedWidth(twipsToPixels(5295));
+    connect(m_txtEdit, &QLineEdit::textChanged, this, &frmCMain::txtEdit_Change);
+    m_editBar->addWidget(m_picEquals);
+    m_editBar->addWidget(m_cmbRow);
+    m_editBar->addWidget(m_txtEdit);
+    addToolBar(Qt::TopToolBarArea, m_editBar);
+}
+
+void frmCMain::createChildWindows()
+{
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName("MDIClient");
+    m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
+    setCentralWidget(m_mdi);
+
+    m_chart1 = new frmChart1(m_globals, *this);
+    m_chart1Window = m_mdi->addSubWindow(m_chart1, Qt::FramelessWindowHint);
+    m_chart1Window->resize(m_chart1->size());
+    m_graph = new frmGraph;
+    m_graphWindow = m_mdi->addSubWindow(m_graph, Qt::FramelessWindowHint);
+    m_graphWindow->resize(m_graph->size());
+    m_graphWindow->hide();
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
+        if (window == m_graphWindow)
+            placeChartWindow();
+    });
+}
+
+void frmCMain::Startup()
+{
+    m_chart1Window->move(0, 0);
+    m_chart1->Bar()->setValue(0);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_globals.SeriesListsFilled = false;
+    m_picEquals->setPixmap(toolbarIcon("Equals").pixmap(16, 16));
+    m_globals.ActiveSheet = m_chart1->sheet(1);
+    const int sheetSize = int(roundHalfEven(m_chart1->sheet(1)->FontSize()));
+    const int sizeIndex = m_cmbFont->findText(QString::number(sheetSize));
+    if (sizeIndex >= 0)
+        m_cmbFont->setCurrentIndex(sizeIndex);
+    m_globals.CellEditArmed = false;
+
+    m_chart1Window->show();
+    m_chart1->InitializeSheets();
+    QApplication::restoreOverrideCursor();
+
+    for (int s = 1; s <= 3; ++s)
+        m_globals.ChartDefinitions[std::size_t(s)] = ChartDefinition::startupState();
+    m_globals.ExcelStarted = false;
+
+    m_graph->hideAllPictures();
+    placeChartWindow();
+    m_graphWindow->show();
+    m_globals.ActiveSheet = m_chart1->sheet(1);
+    m_chart1->TabSheet()->setCurrentIndex(0);
+    Fonts();
+}
+
+void frmCMain::placeChartWindow()
+{
+    m_graphWindow->move(0, m_chart1Window->y() + m_chart1Window->height());
+}
+
+bool frmCMain::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_globals.CellEditArmed = true;
+    return QMainWindow::event(event);
+}
+
+bool frmCMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_cmbFont && event->type() == QEvent::FocusIn)
+        m_globals.FontSizeBoxActive = true;
+
+    // The menu shortcuts act wherever the keyboard focus is: a text field's
+    // own Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+A or Ctrl+Y must not take them.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        const auto actions = findChildren<QAction *>();
+        for (QAction *action : actions) {
+            if (action->objectName().startsWith("mnu") && !action->shortcut().isEmpty()
+                && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmCMain::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void frmCMain::mnuExit_Click()
+{
+    // Ends at once: nothing is asked and nothing is saved.
+    QCoreApplication::quit();
+}
+
+// ---- Dialogs, created on first use and afterwards only shown and hidden ----
+
+void frmCMain::createPalettes()
+{
+    if (m_paletteEditor)
+        return;
+    QLineEdit *txtCell = m_chart1->txtCell();
+    m_paletteEditor = new frmE(m_globals, this);
+    m_backPalette = new frmBackColor(m_globals, *m_paletteEditor, txtCell, this);
+    m_forePalette = new frmForeColor(m_globals, *m_paletteEditor, m_backPalette, txtCell, this);
+    m_paletteEditor->setPalettes(m_backPalette, m_forePalette);
+}
+
+frmBackColor *frmCMain::backPalette()
+{
+    createPalettes();
+    return m_backPalette;
+}
+
+frmForeColor *frmCMain::forePalette()
+{
+    createPalettes();
+    return m_forePalette;
+}
+
+void frmCMain::showPalette(QWidget *palette)
+{
+    palette->show();
+    palette->raise();
+}
+
+frmEdit *frmCMain::sizeDialog()
+{
+    if (!m_frmEdit)
+        m_frmEdit = new frmEdit(m_globals, this);
+    return m_frmEdit;
+}
+
+void frmCMain::openSizeDialog(bool columns)
+{
+    if (columns)
+        sizeDialog()->mnuCWidth_Click();
+    else
+        sizeDialog()->mnuRHeight_Click();
+}
+
+// ---- Format indicators ----
+
+void frmCMain::Fonts()
+{
+    const FlexGrid *grid = m_globals.ActiveSheet;
+    if (!grid)
+        return;
+    const double size = roundHalfEven(grid->CellFontSize());
+    for (int i = 1; i < m_cmbFont->count(); ++i)
+        if (m_cmbFont->itemText(i).toDouble() == size)
+            m_cmbFont->setCurrentIndex(i);
+    const QString name = grid->CellFontName();
+    for (int i = 1; i < m_cmbFontname->count(); ++i)
+        if (m_cmbFontname->itemText(i) == name)
+            m_cmbFontname->setCurrentIndex(i);
+}
+
+void frmCMain::CheckFont()
+{
+    const FlexGrid *grid = m_globals.ActiveSheet;
+    if (!grid)
+        return;
+    m_fontBar->setPressed(LeftPosition, false);
+    m_fontBar->setPressed(CenterPosition, false);
+    m_fontBar->setPressed(RightPosition, false);
+    m_fontBar->setPressed(BoldPosition, grid->CellFontBold());
+    m_fontBar->setPressed(ItalicsPosition, grid->CellFontItalic());
+    m_fontBar->setPressed(UnderPosition, grid->CellFontUnderline());
+    const int code = grid->CellAlignment();
+    if (code >= 0 && code <= 2)
+        m_fontBar->setPressed(LeftPosition, true);
+    else if (code >= 3 && code <= 5)
+        m_fontBar->setPressed(CenterPosition, true);
+    else if (code >= 6 && code <= 8)
+        m_fontBar->setPressed(RightPosition, true);
+    repaintFontBar();
+}
+
+void frmCMain::pressAlignmentButton(AlignmentButton button)
+{
+    switch (button) {
+    case AlignmentButton::Left:
+        m_fontBar->setPressed(LeftPosition, true);
+        break;
+    case AlignmentButton::Center:
+        m_fontBar->setPressed(CenterPosition, true);
+        break;
+    case AlignmentButton::Right:
+        m_fontBar->setPressed(RightPosition, true);
+        break;
+    }
+}
+
+void frmCMain::setCellReference(const QString &text)
+{
+    m_cmbRow->setEditText(text);
+}
+
+void frmCMain::repaintFontBar()
+{
+    m_fontBar->update();
+}
+
+QLineEdit *frmCMain::editLine()
+{
+    return m_txtEdit;
+}
+
+void frmCMain::showChartOf(int sheet)
+{
+    m_chart1Window->move(0, 0);
+    m_graphWindow->hide();
+    m_graph->hideAllPictures();
+    m_graph->picGraph(sheet)->show();
+    if (m_globals.SheetHasChart[std::size_t(sheet)])
+        m_graphWindow->show();
+    tileChildWindows();
+}
+
+void frmCMain::tileChildWindows()
+{
+    QList<QMdiSubWindow *> visible;
+    for (QMdiSubWindow *window : {m_chart1Window, m_graphWindow})
+        if (window->isVisible())
+            visible.append(window);
+    if (visible.isEmpty())
+        return;
+    const QRect area = m_mdi->viewport()->rect();
+    const int height = area.height() / int(visible.size());
+    for (int i = 0; i < visible.size(); ++i)
+        visible[i]->setGeometry(0, i * height, area.width(), height);
+}
+
+// ---- Format toolbar ----
+
+void frmCMain::FontBar_ButtonClick(int position, const QString &key)
+{
+    FlexGrid *grid = m_globals.ActiveSheet;
+    m_globals.SavedSelection = selectionOf(*grid);
+    m_fontBar->setPressed(LeftPosition, false);
+    m_fontBar->setPressed(CenterPosition, false);
+    m_fontBar->setPressed(RightPosition, false);
+
+    if (key == "Back") {
+        if (frmBackColor *palette = backPalette())
+            showPalette(palette);
+    } else if (key == "Fore") {
+        if (frmForeColor *palette = forePalette())
+            showPalette(palette);
+    }
+
+    if (key == "Bold") {
+        m_format->Bold(m_fontBar->isPressed(BoldPosition));
+    } else if (key == "Italics") {
+        m_format->Italics(m_fontBar->isPressed(ItalicsPosition));
+    } else if (key == "Under") {
+        m_format->UnderLine(m_fontBar->isPressed(UnderPosition));
+    } else if (key == "Left") {
+        m_format->LeftAlign();
+        CheckFont();
+    } else if (key == "Center") {
+        m_format->Center();
+        CheckFont();
+    } else if (key == "Right") {
+        m_format->RightAlign();
+        CheckFont();
+    } else if (position == 23) {
+        m_format->Currentcy();
+    } else if (position == 24) {
+        m_format->Percent();
+    }
+    ReSelect(*grid, m_globals.SavedSelection, m_chart1->txtCell());
+}
+
+void frmCMain::cmbFontname_Click(int index)
+{
+    m_format->FontName(m_cmbFontname->itemText(index));
+}
+
+void frmCMain::cmbFont_Click(int index)
+{
+    m_format->FontSize(m_cmbFont->itemText(index));
+}
+
+void frmCMain::txtEdit_Change(const QString &text)
+{
+    if (text.contains(u'\r') || text.contains(u'\n')) {
+        m_txtEdit->setText(withoutLineBreaks(text)); // comes back here without them
+        return;
+    }
+    m_globals.CellEditArmed = true;
+    if (m_globals.ActiveSheet)
+        m_globals.ActiveSheet->setText(text);
+}
+
+// ---- File toolbar ----
+
+void frmCMain::NewBar_ButtonClick(int position)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    switch (position) {
+    case 2:
+        NewWorkbook();
+        break;
+    case 4:
+        m_chart1->cmdSav()->setText("Please wait..........while Data is being Transfered to Sheet1.");
+        OpenFile();
+        break;
+    case 6:
+        m_chart1->cmdSav()->setText("Please wait..........while program file is saving Sheet1.");
+        SaveFile();
+        break;
+    case 13:
+        m_edit->CutToClipboard(clipboard);
+        break;
+    case 15:
+        m_edit->Copy(clipboard);
+        break;
+    case 17:
+        m_edit->Paste(clipboard);
+        break;
+    case 22:
+        m_edit->Sort(1);
+        break;
+    case 24:
+        m_edit->Sort(2);
+        break;
+    default:
+        // Print (8) and Graph (26) come with the spreadsheet engine and the
+        // chart wizard.
+        break;
+    }
+}
+
+// ---- New workbook ----
+
+void frmCMain::NewWorkbook()
+{
+    for (int s = 3; s >= 1; --s) {
+        m_chart1->showWait(QStringLiteral("Please wait......while Data is being Cleared from Sheet%1.").arg(s));
+        m_globals.ActiveSheet = m_chart1->sheet(s);
+        NewSheet();
+    }
+    m_chart1->hideWait();
+}
+
+void frmCMain::NewSheet()
+{
+    FlexGrid &grid = *m_globals.ActiveSheet;
+    m_chart1->showProgress(0);
+    for (int r = 1; r < grid.Rows(); ++r) {
+        for (int c = 1; c < grid.Cols(); ++c) {
+            grid.setTextMatrix(r, c, QString());
+            grid.setRowHeight(r, GridData::DefaultRowHeight);
+            grid.setColWidth(c, GridData::DefaultColWidth);
+            m_chart1->setProgress(r);
+            grid.setRow(r);
+            grid.setCol(c);
+            grid.setCellBackColor(0x00FFFFFF);
+            grid.setCellForeColor(0);
+        }
+    }
+    m_chart1->hideProgress();
+    grid.setRow(1);
+    grid.setCol(1);
+}
+
+// ---- Documents ----
+
+void frmCMain::reportFailure(const QString &title, const QString &message)
+{
+    QMessageBox::warning(this, title, message);
+}
+
+void frmCMain::SaveFile()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QString(), QString(), GridFilter);
+    if (path.isEmpty())
+        return; // a cancelled dialog writes nothing
+    saveDocument(path);
+}
+
+void frmCMain::mnuSave_Click()
+{
+    if (m_documentPath.isEmpty()) {
+        m_chart1->cmdSav()->setText("Please wait..........while program file is saving.");
+        SaveFile();
+        return;
+    }
+    m_chart1->cmdSav()->setText("Please wait..........while program file is saving.");
+    saveDocument(m_documentPath);
+}
+
+bool frmCMain::saveDocument(const QString &path)
+{
+    std::array<GridData, 4> sheets;
+    std::array<QImage, 4> images;
+    for (int s = 1; s <= 3; ++s) {
+        sheets[std::size_t(s)] = m_chart1->sheet(s)->data();
+        if (m_globals.SheetHasChart[std::size_t(s)])
+            images[std::size_t(s)] = m_graph->surface(s)->Image();
+    }
+
+    m_chart1->showWait(m_chart1->cmdSav()->text());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_chart1->showProgress(0);
+    int shownSheet = 1;
+    const DocumentProgress progress = [this, &shownSheet](int sheet, int row) {
+        if (sheet != shownSheet) {
+            shownSheet = sheet;
+            m_chart1->showWait(
+                QStringLiteral("Please wait..........while program file is saving Sheet%1.").arg(sheet));
+        }
+        m_globals.ActiveSheet = m_chart1->sheet(sheet);
+        m_chart1->setProgress(row);
+    };
+    QString error;
+    const bool saved = saveWorkbook(path, sheets, m_globals.ChartDefinitions, m_globals.SheetHasChart,
+                                    images, progress, &error);
+    m_chart1->hideProgress();
+    QApplication::restoreOverrideCursor();
+    m_chart1->hideWait();
+    if (!saved) {
+        reportFailure(ProgramTitle, error);
+        return false;
+    }
+    for (int s = 1; s <= 3; ++s) {
+        m_chart1->sheet(s)->setRow(1);
+        m_chart1->sheet(s)->setCol(1);
+    }
+    m_globals.ActiveSheet = m_chart1->sheet(3);
+    m_documentPath = path;
+    return true;
+}
+
+void frmCMain::OpenFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), GridFilter);
+    if (path.isEmpty())
+        return; // a cancelled dialog reads nothing
+    openDocument(path);
+}
+
+bool frmCMain::openDocument(const QString &path, QString *errorOut)
+{
+    m_chart1->showWait("Please wait..........while Data is being Transfered to Sheet1.");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_chart1->showProgress(0);
+    int shownSheet = 1;
+    const DocumentProgress progress = [this, &shownSheet](int sheet, int row) {
+        if (sheet != shownSheet) {
+            shownSheet = sheet;
+            m_chart1->showWait(
+                QStringLiteral("Please wait..........while Data is being Transfered to Sheet%1.").arg(sheet));
+        }
+        m_chart1->setProgress(row);
+    };
+    QString error;
+    std::optional<OpenedWorkbook> opened = openWorkbook(path, m_globals.ChartDefinitions, progress, &error);
+    m_chart1->hideProgress();
+    QApplication::restoreOverrideCursor();
+    m_chart1->hideWait();
+    if (!opened) {
+        if (errorOut)
+            *errorOut = error;
+        else
+            reportFailure(ProgramTitle, error);
+        return false;
+    }
+
+    // Everything was read and checked: only now does the workbook change.
+    const WorkbookContent &content = opened->Content;
+    for (int s = 1; s <= 3; ++s) {
+        if (!content.SheetHasChart[std::size_t(s)])
+            continue;
+        placeChartWindow();
+        m_graphWindow->show();
+        m_graph->picGraph(s)->show();
+        m_graph->surface(s)->setPicture(opened->ChartImages[std::size_t(s)]);
+        m_globals.SheetHasChart[std::size_t(s)] = true;
+    }
+    for (int s = 1; s <= 3; ++s) {
+        FlexGrid *grid = m_chart1->sheet(s);
+        grid->setData(content.Sheets[std::size_t(s)]);
+        grid->setRow(1);
+        grid->setCol(1);
+    }
+    m_globals.ActiveSheet = m_chart1->sheet(3);
+    m_globals.ChartDefinitions = content.Charts;
+    m_graph->picGraph(2)->hide();
+    m_graph->picGraph(3)->hide();
+    m_graph->picGraph(1)->show();
+    m_documentPath = path;
+    return true;
+}

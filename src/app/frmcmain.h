@@ -1,0 +1,122 @@
+#pragma once
+
+#include "sheets/sheetwindowhost.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class ButtonBar;
+class EditCommands;
+class FormatCommands;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class frmBackColor;
+class frmChart1;
+class frmEdit;
+class frmForeColor;
+class frmE;
+class frmGraph;
+struct Globals;
+
+// The main window: menus, the file, format and edit toolbars, and the two
+// child windows (the sheet window above the chart window). It dispatches the
+// toolbar and menu commands to the sheets and keeps the format indicators in
+// step with the current cell.
+class frmCMain : public QMainWindow, public SheetWindowHost {
+    Q_OBJECT
+
+public:
+    explicit frmCMain(Globals &globals, QWidget *parent = nullptr);
+    ~frmCMain() override;
+
+    // Builds the three sheets behind the wait messages, then places the
+    // chart window below the sheet window.
+    void Startup();
+
+    frmChart1 *sheetWindow() const { return m_chart1; }
+    frmGraph *chartWindow() const { return m_graph; }
+    ButtonBar *NewBar() const { return m_newBar; }
+    ButtonBar *FontBar() const { return m_fontBar; }
+    QComboBox *cmbFontname() const { return m_cmbFontname; }
+    QComboBox *cmbFont() const { return m_cmbFont; }
+    QComboBox *cmbRow() const { return m_cmbRow; }
+    QLineEdit *txtEdit() const { return m_txtEdit; }
+    QAction *menuAction(const QString &objectName) const;
+    frmEdit *sizeDialog();
+    frmBackColor *backPalette();
+    frmForeColor *forePalette();
+    // The document the workbook was last opened from or saved to.
+    QString documentPath() const { return m_documentPath; }
+
+    // SheetWindowHost
+    void Fonts() override;
+    void CheckFont() override;
+    void pressAlignmentButton(AlignmentButton button) override;
+    void setCellReference(const QString &text) override;
+    void repaintFontBar() override;
+    QLineEdit *editLine() override;
+    void showChartOf(int sheet) override;
+
+    // Commands.
+    void FontBar_ButtonClick(int position, const QString &key);
+    void NewBar_ButtonClick(int position);
+    void cmbFontname_Click(int index);
+    void cmbFont_Click(int index);
+    void txtEdit_Change(const QString &text);
+    void NewWorkbook();
+    void NewSheet();
+    // Save through the save dialog.
+    void SaveFile();
+    // Open through the open dialog.
+    void OpenFile();
+    // Without a dialog; false (with a message) when the document cannot be
+    // written or read, the workbook then unchanged.
+    bool saveDocument(const QString &path);
+    bool openDocument(const QString &path, QString *error = nullptr);
+    void mnuSave_Click();
+    void mnuExit_Click();
+
+    // Stacks the visible child windows one above the other.
+    void tileChildWindows();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createMenus();
+    void createToolbars();
+    void createChildWindows();
+    void placeChartWindow();
+    void reportFailure(const QString &title, const QString &message);
+    void createPalettes();
+    void showPalette(QWidget *palette);
+    void openSizeDialog(bool columns);
+
+    Globals &m_globals;
+    QMdiArea *m_mdi = nullptr;
+    frmChart1 *m_chart1 = nullptr;
+    frmGraph *m_graph = nullptr;
+    QMdiSubWindow *m_chart1Window = nullptr;
+    QMdiSubWindow *m_graphWindow = nullptr;
+    ButtonBar *m_newBar = nullptr;
+    ButtonBar *m_fontBar = nullptr;
+    QToolBar *m_editBar = nullptr;
+    QComboBox *m_cmbFontname = nullptr;
+    QComboBox *m_cmbFont = nullptr;
+    QComboBox *m_cmbRow = nullptr;
+    QLineEdit *m_txtEdit = nullptr;
+    QLabel *m_picEquals = nullptr;
+    std::unique_ptr<FormatCommands> m_format;
+    std::unique_ptr<EditCommands> m_edit;
+    frmEdit *m_frmEdit = nullptr;
+    frmBackColor *m_backPalette = nullptr;
+    frmForeColor *m_forePalette = nullptr;
+    frmE *m_paletteEditor = nullptr;
+    QString m_documentPath;
+};

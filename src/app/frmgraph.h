@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class PictureBox;
+class Surface;
+
+// The chart window: one chart picture per sheet, all hidden until a sheet
+// has a chart. The pictures keep their drawing (it is saved as the chart
+// bitmaps beside a document).
+class frmGraph : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int PictureWidth = 11640;  // twips
+    static constexpr int PictureHeight = 7735;  // twips
+
+    explicit frmGraph(QWidget *parent = nullptr);
+
+    Surface *surface(int sheet) const;    // 1..3
+    PictureBox *picGraph(int sheet) const; // 1..3
+
+    void hideAllPictures();
+
+private:
+    std::array<Surface *, 4> m_surfaces{};
+    std::array<PictureBox *, 4> m_pictures{};
+};

@@ -1,0 +1,139 @@
+#include "cellrecord.h"
+
+#include "grid/griddata.h"
+#include "linereader.h"
+#include "linewriter.h"
+
+#include <algorithm>
+#include <cmath>
+
+CellRecord CellRecord::fromGrid(const GridData &grid, int row, int col)
+{
+    const GridCell &cell = grid.cell(row, col);
+    CellRecord record;
+    record.Text = cell.text;
+    record.Alignment = cell.alignment;
+    record.BackColor = cell.backColor;
+    record.Bold = cell.bold;
+    record.Italic = cell.italic;
+    record.FontName = cell.fontName;
+    record.FontSize = cell.fontSize;
+    record.Underline = cell.underline;
+    record.ForeColor = cell.foreColor;
+    record.RowHeight = grid.rowHeight(row);
+    record.ColWidth = grid.colWidth(col);
+    return record;
+}
+
+void CellRecord::applyTo(GridData &grid, int row, int col) const
+{
+    GridCell &cell = grid.cell(row, col);
+    cell.text = Text;
+    cell.alignment = Alignment;
+    cell.backColor = BackColor;
+    cell.bold = Bold;
+    cell.foreColor = ForeColor;
+    cell.italic = Italic;
+    cell.fontName = FontName;
+    cell.fontSize = FontSize;
+    cell.underline = Underline;
+    grid.setRowHeight(row, RowHeight);
+    grid.setColWidth(col, ColWidth);
+}
+
+QString CellRecord::problem() const
+{
+    if (Alignment < 0 || Alignment > MaxAlignment)
+        return QStringLiteral("alignment %1 is out of range 0..%2").arg(Alignment).arg(MaxAlignment);
+    if (!(FontSize > 0.0f && FontSize <= MaxFontSize)) // also refuses NaN
+        return QStringLiteral("font size %1 is out of range (above 0, up to %2)").arg(FontSize).arg(MaxFontSize);
+    if (RowHeight < 0 || RowHeight > GridData::MaxSizeTwips)
+        return QStringLiteral("row height %1 is out of range 0..%2").arg(RowHeight).arg(GridData::MaxSizeTwips);
+    if (ColWidth < 0 || ColWidth > GridData::MaxSizeTwips)
+        return QStringLiteral("column width %1 is out of range 0..%2").arg(ColWidth).arg(GridData::MaxSizeTwips);
+    return QString();
+}
+
+void CellRecord::write(LineWriter &writer) const
+{
+    writer.writeText(Text);
+    writer.writeWholeNumber(Alignment);
+    writer.writeWholeNumber(BackColor);
+    writer.writeBoolean(Bold);
+    writer.writeBoolean(Italic);
+    writer.writeText(FontName);
+    writer.writeSingle(FontSize);
+    writer.writeBoolean(Underline);
+    writer.writeWholeNumber(ForeColor);
+    writer.writeWholeNumber(RowHeight);
+    writer.writeWholeNumber(ColWidth);
+}
+
+bool CellRecord::read(LineReader &reader)
+{
+    std::int64_t alignment = 0;
+    std::int64_t rowHeight = 0;
+    std::int64_t colWidth = 0;
+    if (!reader.readText(Text) || !reader.readWholeNumber(alignment, 0, MaxAlignment, u"alignment")
+        || !reader.readInt32(BackColor) || !reader.readBoolean(Bold) || !reader.readBoolean(Italic)
+        || !reader.readText(FontName) || !reader.readSingle(FontSize))
+        return false;
+    if (!(FontSize > 0.0f && FontSize <= MaxFontSize))
+        return reader.refuse(
+            QStringLiteral("font size %1 is out of range (above 0, up to %2)").arg(FontSize).arg(MaxFontSize));
+    if (!reader.readBoolean(Underline) || !reader.readInt32(ForeColor)
+        || !reader.readWholeNumber(rowHeight, 0, GridData::MaxSizeTwips, u"row height")
+        || !reader.readWholeNumber(colWidth, 0, GridData::MaxSizeTwips, u"column width"))
+        return false;
+    Alignment = std::int16_t(alignment);
+    RowHeight = std::int32_t(rowHeight);
+    ColWidth = std::int32_t(colWidth);
+    return true;
+}
+
+bool WriteLoopRecords(LineWriter &writer, const GridData &grid, int sheet, const DocumentProgress &progress,
+                      QString *error)
+{
+    if (grid.rows() < CellRecord::SheetRows || grid.cols() < CellRecord::SheetCols) {
+        if (error)
+            *error = QStringLiteral("Sheet%1 has %2 x %3 cells; a document sheet needs %4 x %5")
+                         .arg(sheet)
+                         .arg(grid.rows())
+                         .arg(grid.cols())
+                         .arg(CellRecord::SheetRows)
+                         .arg(CellRecord::SheetCols);
+        return false;
+    }
+    for (int row = 0; row < CellRecord::SheetRows; ++row) {
+        if (progress)
+            progress(sheet, row);
+        for (int col = 0; col < CellRecord::SheetCols; ++col) {
+            const CellRecord record = CellRecord::fromGrid(grid, row, col);
+            const QString problem = record.problem();
+            if (!problem.isEmpty()) {
+                if (error)
+                    *error = QStringLiteral("Sheet%1, cell (%2, %3): %4").arg(sheet).arg(row).arg(col).arg(problem);
+                return false;
+            }
+            record.write(writer);
+        }
+    }
+    return true;
+}
+
+bool ReadLoopRecords(LineReader &reader, GridData &grid, int sheet, const DocumentProgress &progress)
+{
+    if (grid.rows() < CellRecord::SheetRows || grid.cols() < CellRecord::SheetCols)
+        grid.resize(std::max(grid.rows(), CellRecord::SheetRows), std::max(grid.cols(), CellRecord::SheetCols));
+    CellRecord record;
+    for (int row = 0; row < CellRecord::SheetRows; ++row) {
+        if (progress)
+            progress(sheet, row);
+        for (int col = 0; col < CellRecord::SheetCols; ++col) {
+            if (!record.read(reader))
+                return false;
+            record.applyTo(grid, row, col);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,208 @@
+#include "griddocument.h"
+
+#include "cellrecord.h"
+#include "chartsection.h"
+#include "linereader.h"
+#include "linewriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int FirstSheet = 1;
+constexpr int LastSheet = 3;
+constexpr int HeaderLines = 3; // the three chart flags
+
+// Appends the whole document to `bytes`.
+bool composeDocument(QByteArray &bytes, const std::array<bool, 4> &sheetHasChart,
+                     const std::array<QString, 4> &bitmapPaths, const std::array<GridData, 4> &sheets,
+                     const std::array<ChartDefinition, 4> &charts, const DocumentProgress &progress, QString *error)
+{
+    // A full workbook is about 170 kB; one reservation avoids regrowing.
+    bytes.reserve(bytes.size() + 192 * 1024);
+    LineWriter writer(bytes);
+    for (int s = FirstSheet; s <= LastSheet; ++s)
+        writer.writeBoolean(sheetHasChart[std::size_t(s)]);
+    for (int s = FirstSheet; s <= LastSheet; ++s)
+        if (sheetHasChart[std::size_t(s)])
+            writer.writeText(bitmapPaths[std::size_t(s)]);
+    for (int s = FirstSheet; s <= LastSheet; ++s)
+        if (!WriteLoopRecords(writer, sheets[std::size_t(s)], s, progress, error))
+            return false;
+    return WriteChartData(writer, charts, error);
+}
+
+bool fail(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+QString cannotWrite(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason);
+}
+
+// The last component of a recorded path, whichever separator it was written with.
+QString recordedFileName(const QString &recordedPath)
+{
+    const qsizetype cut = std::max(recordedPath.lastIndexOf(u'/'), recordedPath.lastIndexOf(u'\\'));
+    return recordedPath.mid(cut + 1);
+}
+
+// Writes one bitmap completely or not at all.
+bool saveBitmap(const QString &path, const QImage &image, int sheet, QString *error)
+{
+    if (image.isNull())
+        return fail(error, cannotWrite(path, QStringLiteral("Sheet%1 has a chart but no chart picture").arg(sheet)));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, cannotWrite(path, file.errorString()));
+    QImageWriter writer(&file, "bmp");
+    if (!writer.write(image))
+        return fail(error, cannotWrite(path, writer.errorString()));
+    if (!file.commit())
+        return fail(error, cannotWrite(path, file.errorString()));
+    return true;
+}
+
+} // namespace
+
+bool writeDocument(QIODevice &device, const WorkbookContent &content, QString *error,
+                   const DocumentProgress &progress)
+{
+    QByteArray bytes;
+    if (!composeDocument(bytes, content.SheetHasChart, content.BitmapPaths, content.Sheets, content.Charts, progress,
+                         error))
+        return false;
+    if (device.write(bytes) != bytes.size())
+        return fail(error, device.errorString());
+    return true;
+}
+
+bool readDocument(QIODevice &device, const std::array<ChartDefinition, 4> &previousCharts, WorkbookContent &content,
+                  QString *error, const DocumentProgress &progress)
+{
+    if (!device.isReadable())
+        return fail(error, device.errorString());
+    const QByteArray bytes = device.readAll();
+    LineReader reader(bytes);
+    WorkbookContent result;
+    result.Charts = previousCharts;
+    bool ok = true;
+    for (int s = FirstSheet; ok && s <= LastSheet; ++s)
+        ok = reader.readBoolean(result.SheetHasChart[std::size_t(s)]);
+    for (int s = FirstSheet; ok && s <= LastSheet; ++s)
+        if (result.SheetHasChart[std::size_t(s)])
+            ok = reader.readText(result.BitmapPaths[std::size_t(s)]);
+    for (int s = FirstSheet; ok && s <= LastSheet; ++s)
+        ok = ReadLoopRecords(reader, result.Sheets[std::size_t(s)], s, progress);
+    ok = ok && ReadChartData(reader, result.Charts) && reader.expectEnd();
+    if (!ok)
+        return fail(error, reader.errorString());
+    content = std::move(result);
+    return true;
+}
+
+QString chartBitmapPath(const QString &documentPath, int sheet)
+{
+    return documentPath.left(std::max<qsizetype>(0, documentPath.size() - 4)) + QString::number(sheet)
+           + QStringLiteral(".bmp");
+}
+
+bool saveWorkbook(const QString &documentPath, const std::array<GridData, 4> &sheets,
+                  const std::array<ChartDefinition, 4> &charts, const std::array<bool, 4> &sheetHasChart,
+                  const std::array<QImage, 4> &chartImages, const DocumentProgress &progress, QString *error)
+{
+    const QString absolutePath = QFileInfo(documentPath).absoluteFilePath();
+    std::array<QString, 4> bitmapPaths;
+    for (int s = FirstSheet; s <= LastSheet; ++s)
+        if (sheetHasChart[std::size_t(s)])
+            bitmapPaths[std::size_t(s)] = chartBitmapPath(absolutePath, s);
+
+    // Build (and so check) the document before any file is touched.
+    std::array<QString, 4> recordedPaths;
+    for (int s = FirstSheet; s <= LastSheet; ++s)
+        recordedPaths[std::size_t(s)] = QDir::toNativeSeparators(bitmapPaths[std::size_t(s)]);
+    QByteArray bytes;
+    QString problem;
+    if (!composeDocument(bytes, sheetHasChart, recordedPaths, sheets, charts, progress, &problem))
+        return fail(error, cannotWrite(documentPath, problem));
+
+    for (int s = FirstSheet; s <= LastSheet; ++s)
+        if (sheetHasChart[std::size_t(s)]
+            && !saveBitmap(bitmapPaths[std::size_t(s)], chartImages[std::size_t(s)], s, error))
+            return false;
+
+    QSaveFile file(documentPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, cannotWrite(documentPath, file.errorString()));
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(error, cannotWrite(documentPath, reason));
+    }
+    if (!file.commit())
+        return fail(error, cannotWrite(documentPath, file.errorString()));
+    return true;
+}
+
+std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
+                                           const std::array<ChartDefinition, 4> &previousCharts,
+                                           const DocumentProgress &progress, QString *error)
+{
+    const QString shownPath = QDir::toNativeSeparators(documentPath);
+    auto cannotOpen = [&](const QString &reason) {
+        fail(error, QStringLiteral("Cannot open %1:\n%2").arg(shownPath, reason));
+        return std::nullopt;
+    };
+
+    QFile file(documentPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return cannotOpen(file.errorString());
+    OpenedWorkbook opened;
+    QString reason;
+    if (!readDocument(file, previousCharts, opened.Content, &reason, progress))
+        return cannotOpen(reason);
+    file.close();
+
+    // The recorded paths come from the document, which may come from
+    // anywhere: only their file names are used, inside the document's folder.
+    const QDir folder = QFileInfo(documentPath).absoluteDir();
+    int line = HeaderLines;
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        if (!opened.Content.SheetHasChart[std::size_t(s)])
+            continue;
+        ++line;
+        const QString recorded = opened.Content.BitmapPaths[std::size_t(s)];
+        const QString name = recordedFileName(recorded);
+        if (name.isEmpty() || name == u"." || name == u"..")
+            return cannotOpen(QStringLiteral("Line %1: the chart bitmap path \"%2\" of Sheet%3 names no file")
+                                  .arg(line)
+                                  .arg(recorded)
+                                  .arg(s));
+        const QString bitmapPath = folder.filePath(name);
+        if (!QFileInfo::exists(bitmapPath))
+            return cannotOpen(QStringLiteral("Line %1: the chart bitmap %2 of Sheet%3 does not exist")
+                                  .arg(line)
+                                  .arg(QDir::toNativeSeparators(bitmapPath))
+                                  .arg(s));
+        QImageReader bitmapReader(bitmapPath);
+        QImage image = bitmapReader.read();
+        if (image.isNull())
+            return cannotOpen(QStringLiteral("Line %1: the chart bitmap %2 of Sheet%3 cannot be read: %4")
+                                  .arg(line)
+                                  .arg(QDir::toNativeSeparators(bitmapPath))
+                                  .arg(s)
+                                  .arg(bitmapReader.errorString()));
+        opened.ChartImages[std::size_t(s)] = std::move(image);
+    }
+    return opened;
+}

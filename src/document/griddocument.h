@@ -1,0 +1,58 @@
+#pragma once
+
+#include "documentprogress.h"
+#include "workbookcontent.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <optional>
+
+class QIODevice;
+
+// The ".grd" workbook document: the header (three chart flags), the bitmap
+// path of each flagged sheet, 3 x 676 cell records, the chart section.
+// Texts are UTF-8. Writers and readers return success; on failure *error
+// (when given) holds the reason, for a document "Line N: ...".
+
+// Writes the whole document, built in memory, to the device in one write.
+// Fails (writing nothing) when a sheet or chart holds a value the document
+// cannot carry, or when the device refuses the bytes.
+bool writeDocument(QIODevice &device, const WorkbookContent &content, QString *error,
+                   const DocumentProgress &progress = {});
+
+// Reads and checks the whole document from the device. The chart section is
+// read over previousCharts, so elements and values the document does not
+// cover keep their previous contents. `content` is changed only on success.
+bool readDocument(QIODevice &device, const std::array<ChartDefinition, 4> &previousCharts, WorkbookContent &content,
+                  QString *error, const DocumentProgress &progress = {});
+
+// The bitmap of sheet 1..3 beside a document: the document's path less its
+// last four characters (its ".grd", whatever they are), then "1.bmp",
+// "2.bmp" or "3.bmp".
+QString chartBitmapPath(const QString &documentPath, int sheet);
+
+// Saves a workbook: first the chart bitmap of every flagged sheet beside the
+// document (Windows BMP, each written completely), then the document through
+// a QSaveFile, so a failure leaves an existing document whole. The document
+// records the bitmaps' absolute paths. On failure *error is
+// "Cannot write file <file>:\n<reason>.".
+bool saveWorkbook(const QString &documentPath, const std::array<GridData, 4> &sheets,
+                  const std::array<ChartDefinition, 4> &charts, const std::array<bool, 4> &sheetHasChart,
+                  const std::array<QImage, 4> &chartImages, const DocumentProgress &progress, QString *error);
+
+// A workbook read from a document with the chart pictures of its flagged
+// sheets (null images for the others).
+struct OpenedWorkbook {
+    WorkbookContent Content;
+    std::array<QImage, 4> ChartImages;
+};
+
+// Opens a workbook completely or not at all: the document is read and
+// checked to its end and every flagged sheet's bitmap is loaded before a
+// result is returned; on failure nothing is returned and *error is
+// "Cannot open <file>:\n<reason>". A recorded bitmap path is trusted only for
+// its file name: the bitmap is loaded from the document's own folder.
+std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
+                                           const std::array<ChartDefinition, 4> &previousCharts,
+                                           const DocumentProgress &progress, QString *error);

@@ -1,0 +1,448 @@
+#include "surface.h"
+
+#include "common/colors.h"
+#include "common/twips.h"
+
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// 96 dots per inch, so that fonts sized in points on the image come out at
+// the size they have on the screen.
+constexpr int DotsPerMeter = 3780;
+
+constexpr double DefaultFontSize = 8.25; // points
+
+QImage blankImage(int widthTwips, int heightTwips)
+{
+    QImage image(std::max(0, twipsToPixels(widthTwips)), std::max(0, twipsToPixels(heightTwips)),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(DotsPerMeter);
+    image.setDotsPerMeterY(DotsPerMeter);
+    return image;
+}
+
+Qt::BrushStyle brushStyle(FillStyle style)
+{
+    switch (style) {
+    case FillStyle::Solid:
+        return Qt::SolidPattern;
+    case FillStyle::Transparent:
+        return Qt::NoBrush;
+    case FillStyle::HorizontalLine:
+        return Qt::HorPattern;
+    case FillStyle::VerticalLine:
+        return Qt::VerPattern;
+    case FillStyle::UpwardDiagonal:
+        return Qt::BDiagPattern; // "/"
+    case FillStyle::DownwardDiagonal:
+        return Qt::FDiagPattern; // "\"
+    case FillStyle::Cross:
+        return Qt::CrossPattern;
+    case FillStyle::DiagonalCross:
+        return Qt::DiagCrossPattern;
+    }
+    return Qt::NoBrush;
+}
+
+// The box between two corners in pixels, whichever way round they were given.
+QRect pixelCorners(double x1, double y1, double x2, double y2)
+{
+    const int left = twipsToPixels(std::min(x1, x2));
+    const int right = twipsToPixels(std::max(x1, x2));
+    const int top = twipsToPixels(std::min(y1, y2));
+    const int bottom = twipsToPixels(std::max(y1, y2));
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Pixels a stroke of the given width covers before and after the pixel it is
+// centred on; an even width puts its extra pixel to the right and below.
+int strokeBefore(int width)
+{
+    return (width - 1) / 2;
+}
+int strokeAfter(int width)
+{
+    return width / 2;
+}
+
+// The raster engine draws one-pixel pens on the pixel named by an integer
+// coordinate but centres wider pens on pixel corners; shifting wider pens by
+// half a pixel centres every stroke on the pixel it is drawn at.
+QPointF strokePoint(int x, int y, int penWidth)
+{
+    const double shift = penWidth > 1 ? 0.5 : 0.0;
+    return QPointF(x + shift, y + shift);
+}
+
+} // namespace
+
+Surface::Surface(int widthTwips, int heightTwips, bool persistentDrawing, QObject *parent)
+    : QObject(parent), m_widthTwips(widthTwips), m_heightTwips(heightTwips),
+      m_persistentDrawing(persistentDrawing), m_image(blankImage(widthTwips, heightTwips)),
+      m_fontName(QStringLiteral("Arial")), m_fontSize(DefaultFontSize)
+{
+    m_font.setFamily(m_fontName);
+    m_font.setPointSizeF(m_fontSize);
+    // Text pixels are exactly ForeColor: no grey edges to blend with what lies under them.
+    m_font.setStyleStrategy(QFont::NoAntialias);
+    eraseDrawing();
+}
+
+int Surface::Width() const
+{
+    return m_widthTwips;
+}
+
+int Surface::Height() const
+{
+    return m_heightTwips;
+}
+
+void Surface::resize(int widthTwips, int heightTwips)
+{
+    m_widthTwips = widthTwips;
+    m_heightTwips = heightTwips;
+    m_image = blankImage(widthTwips, heightTwips);
+    eraseDrawing();
+    emit changed();
+}
+
+bool Surface::persistentDrawing() const
+{
+    return m_persistentDrawing;
+}
+
+void Surface::Cls()
+{
+    eraseDrawing();
+    m_currentX = 0;
+    m_currentY = 0;
+    emit changed();
+}
+
+std::int32_t Surface::BackColor() const
+{
+    return m_backColor;
+}
+
+void Surface::setBackColor(std::int32_t bgr)
+{
+    m_backColor = bgr;
+    eraseDrawing();
+    emit changed();
+}
+
+std::int32_t Surface::ForeColor() const
+{
+    return m_foreColor;
+}
+
+void Surface::setForeColor(std::int32_t bgr)
+{
+    m_foreColor = bgr;
+}
+
+std::int32_t Surface::FillColor() const
+{
+    return m_fillColor;
+}
+
+void Surface::setFillColor(std::int32_t bgr)
+{
+    m_fillColor = bgr;
+}
+
+FillStyle Surface::FillStyle() const
+{
+    return m_fillStyle;
+}
+
+void Surface::setFillStyle(::FillStyle style)
+{
+    m_fillStyle = style;
+}
+
+int Surface::DrawWidth() const
+{
+    return m_drawWidth;
+}
+
+void Surface::setDrawWidth(int pixels)
+{
+    m_drawWidth = std::max(1, pixels);
+}
+
+double Surface::CurrentX() const
+{
+    return m_currentX;
+}
+
+void Surface::setCurrentX(double twips)
+{
+    m_currentX = twips;
+}
+
+double Surface::CurrentY() const
+{
+    return m_currentY;
+}
+
+void Surface::setCurrentY(double twips)
+{
+    m_currentY = twips;
+}
+
+QString Surface::FontName() const
+{
+    return m_fontName;
+}
+
+void Surface::setFontName(const QString &name)
+{
+    m_fontName = name;
+    m_font.setFamily(name);
+}
+
+double Surface::FontSize() const
+{
+    return m_fontSize;
+}
+
+void Surface::setFontSize(double points)
+{
+    if (!(points > 0))
+        return; // QFont rejects sizes that are not positive; keep the current one
+    m_fontSize = points;
+    m_font.setPointSizeF(points);
+}
+
+bool Surface::FontBold() const
+{
+    return m_font.bold();
+}
+
+void Surface::setFontBold(bool bold)
+{
+    m_font.setBold(bold);
+}
+
+bool Surface::FontItalic() const
+{
+    return m_font.italic();
+}
+
+void Surface::setFontItalic(bool italic)
+{
+    m_font.setItalic(italic);
+}
+
+bool Surface::FontUnderline() const
+{
+    return m_font.underline();
+}
+
+void Surface::setFontUnderline(bool underline)
+{
+    m_font.setUnderline(underline);
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, std::optional<std::int32_t> color)
+{
+    if (!m_image.isNull()) {
+        QPainter painter;
+        beginPainter(painter);
+        painter.setPen(
+            QPen(drawColor(color), m_drawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawLine(strokePoint(twipsToPixels(x1), twipsToPixels(y1), m_drawWidth),
+                         strokePoint(twipsToPixels(x2), twipsToPixels(y2), m_drawWidth));
+    }
+    // Like the picture boxes this contract comes from, drawing moves the
+    // current point to where the line ended.
+    m_currentX = x2;
+    m_currentY = y2;
+    emit changed();
+}
+
+void Surface::LineBox(double x1, double y1, double x2, double y2, std::optional<std::int32_t> color)
+{
+    if (!m_image.isNull()) {
+        const QRect corners = pixelCorners(x1, y1, x2, y2);
+        QPainter painter;
+        beginPainter(painter);
+        const QBrush brush = fillBrush();
+        if (brush.style() != Qt::NoBrush)
+            painter.fillRect(corners, brush);
+        strokeBox(painter, corners, drawColor(color));
+    }
+    m_currentX = x2;
+    m_currentY = y2;
+    emit changed();
+}
+
+void Surface::LineFilledBox(double x1, double y1, double x2, double y2,
+                            std::optional<std::int32_t> color)
+{
+    if (!m_image.isNull()) {
+        const QRect corners = pixelCorners(x1, y1, x2, y2);
+        QPainter painter;
+        beginPainter(painter);
+        // The edge is as wide as a box outline would be, so the filled box
+        // covers exactly what the outlined box and its interior cover.
+        painter.fillRect(corners.adjusted(-strokeBefore(m_drawWidth), -strokeBefore(m_drawWidth),
+                                          strokeAfter(m_drawWidth), strokeAfter(m_drawWidth)),
+                         drawColor(color));
+    }
+    m_currentX = x2;
+    m_currentY = y2;
+    emit changed();
+}
+
+void Surface::Circle(double x, double y, double radius, std::optional<std::int32_t> color)
+{
+    if (!m_image.isNull()) {
+        QPainter painter;
+        beginPainter(painter);
+        painter.setPen(
+            QPen(drawColor(color), m_drawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(fillBrush());
+        const double r = twipsToPixels(std::abs(radius));
+        painter.drawEllipse(strokePoint(twipsToPixels(x), twipsToPixels(y), m_drawWidth), r, r);
+    }
+    m_currentX = x;
+    m_currentY = y;
+    emit changed();
+}
+
+void Surface::Print(const QString &text)
+{
+    const QFontMetrics metrics(m_font, &m_image);
+    if (!m_image.isNull() && !text.isEmpty()) {
+        QPainter painter;
+        beginPainter(painter);
+        painter.setFont(m_font);
+        painter.setPen(colorFromBgr(m_foreColor));
+        painter.drawText(
+            QPoint(twipsToPixels(m_currentX), twipsToPixels(m_currentY) + metrics.ascent()), text);
+    }
+    m_currentX = 0;
+    m_currentY += pixelsToTwips(metrics.lineSpacing());
+    emit changed();
+}
+
+void Surface::PrintNumber(double value)
+{
+    Print(numberText(value));
+}
+
+QString Surface::numberText(double value)
+{
+    if (value == 0)
+        value = 0; // -0 prints as 0
+    // Fixed notation in the fewest digits that read back as the value: large
+    // axis labels such as 6000000 stay whole numbers instead of "6e+06".
+    char digits[400];
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, std::abs(value), std::chars_format::fixed);
+    const QString magnitude = result.ec == std::errc()
+                                  ? QString::fromLatin1(digits, int(result.ptr - digits))
+                                  : QStringLiteral("0");
+    return (std::signbit(value) ? QStringLiteral("-") : QStringLiteral(" ")) + magnitude +
+           QLatin1Char(' ');
+}
+
+void Surface::Refresh()
+{
+    if (!m_persistentDrawing)
+        eraseDrawing();
+    emit changed();
+}
+
+const QImage &Surface::Image() const
+{
+    return m_image;
+}
+
+void Surface::setPicture(const QImage &picture)
+{
+    m_picture = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
+    eraseDrawing();
+    emit changed();
+}
+
+bool Surface::loadPicture(const QString &path, QString *error)
+{
+    QImageReader reader(path);
+    QImage picture;
+    if (!reader.read(&picture)) {
+        if (error)
+            *error = QStringLiteral("Cannot read bitmap %1: %2").arg(path, reader.errorString());
+        return false;
+    }
+    setPicture(picture);
+    return true;
+}
+
+bool Surface::saveImage(const QString &path, QString *error) const
+{
+    QImageWriter writer(path, "bmp");
+    if (!writer.write(m_image)) {
+        if (error)
+            *error = QStringLiteral("Cannot write bitmap %1: %2").arg(path, writer.errorString());
+        return false;
+    }
+    return true;
+}
+
+void Surface::eraseDrawing()
+{
+    if (m_image.isNull())
+        return;
+    m_image.fill(colorFromBgr(m_backColor));
+    if (!m_picture.isNull()) {
+        QPainter painter(&m_image);
+        painter.drawImage(0, 0, m_picture);
+    }
+}
+
+void Surface::beginPainter(QPainter &painter)
+{
+    painter.begin(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setBackgroundMode(Qt::TransparentMode); // hatch gaps let the drawing under show
+    painter.setBrushOrigin(0, 0);
+}
+
+void Surface::strokeBox(QPainter &painter, const QRect &corners, const QColor &color) const
+{
+    const int before = strokeBefore(m_drawWidth);
+    const int after = strokeAfter(m_drawWidth);
+    const QRect outer = corners.adjusted(-before, -before, after, after);
+    const int w = m_drawWidth;
+    const int bottom = corners.bottom() - before;
+    const int right = corners.right() - before;
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), color);
+    painter.fillRect(QRect(outer.left(), bottom, outer.width(), w), color);
+    painter.fillRect(QRect(outer.left(), outer.top(), w, outer.height()), color);
+    painter.fillRect(QRect(right, outer.top(), w, outer.height()), color);
+}
+
+QColor Surface::drawColor(std::optional<std::int32_t> color) const
+{
+    return colorFromBgr(color.value_or(m_foreColor));
+}
+
+QBrush Surface::fillBrush() const
+{
+    return QBrush(colorFromBgr(m_fillColor), brushStyle(m_fillStyle));
+}

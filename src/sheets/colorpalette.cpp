@@ -1,0 +1,204 @@
+#include "colorpalette.h"
+
+#include "colorswatch.h"
+#include "frme.h"
+#include "grid/flexgrid.h"
+#include "selectionsweep.h"
+#include "state/globals.h"
+
+#include "common/colors.h"
+#include "common/twips.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+const PaletteDesign BackColorPaletteDesign = {
+    .windowName = "frmBackColor",
+    .widthTwips = 3165,
+    .heightTwips = 2925,
+    .leftTwips = 5750,
+    .topTwips = 1350,
+    .heading = "BackRound",
+    .boxName = "picBox",
+    .swatchName = "picColor",
+    .swatch19 = 0x00C0C0C0,
+    .swatch21 = 0x00404040,
+    .editButtonName = "cmdCol",
+    .editButtonTopTwips = 2400,
+    .editButtonWidthTwips = 3086,
+    .setCellColor = &FlexGrid::setCellBackColor,
+    .editingFlag = &Globals::EditingBackPalette,
+    .editorFramesFirstSwatch = true,
+};
+
+const PaletteDesign ForeColorPaletteDesign = {
+    .windowName = "frmForeColor",
+    .widthTwips = 3165,
+    .heightTwips = 3045,
+    .leftTwips = 6250,
+    .topTwips = 1350,
+    .heading = "ForeColor",
+    .boxName = "picBox1",
+    .swatchName = "picColor1",
+    // Swatch 19 has no colour of its own: it keeps the box's default colour,
+    // the system button face, and a click applies that reference.
+    .swatch19 = ButtonFaceColorRef,
+    .swatch21 = 0x00000000,
+    .editButtonName = "cmdEdt",
+    .editButtonTopTwips = 2520,
+    .editButtonWidthTwips = 3060,
+    .setCellColor = &FlexGrid::setCellForeColor,
+    .editingFlag = &Globals::EditingForePalette,
+    .editorFramesFirstSwatch = false,
+};
+
+namespace {
+
+// Start colours of both palettes; swatches 19 and 21 come from the design.
+constexpr std::array<std::int32_t, SwatchGrid::Count> StartColors = {
+    0x000000FF, 0x000080FF, 0x0080C0FF, 0x0000C0C0, 0x003FE2DA, 0x0000FFFF, 0x004F7E43, 0x0000C000,
+    0x0000FF00, 0x00C00000, 0x00FF0000, 0x00FF8080, 0x00AF9E07, 0x00FFFF00, 0x00F369BC, 0x00C000C0,
+    0x00FF00FF, 0x00FFC0FF, 0x00808080, 0,          0x00FFFFFF, 0,
+};
+
+constexpr int TimerIntervalMs = 10;
+// The tick on which the palette hides: the eighth, about 80 ms after the click.
+constexpr std::int16_t LastTick = 7;
+
+constexpr int HeadingLeftTwips = 1080;
+constexpr int HeadingTopTwips = 60;
+constexpr int EditButtonHeightTwips = 405;
+
+QFont boldFont(const char *family, double points)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+ColorPalette::ColorPalette(const PaletteDesign &design, Globals &globals, frmE &editor,
+                           QLineEdit *txtCell, ColorPalette *hiddenOnEdit, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_design(design), m_globals(globals),
+      m_editor(editor), m_txtCell(txtCell), m_hiddenOnEdit(hiddenOnEdit)
+{
+    setObjectName(QString::fromLatin1(design.windowName));
+    setFixedSize(twipsSizeToPixels(design.widthTwips, design.heightTwips));
+    move(twipsToPixels(design.leftTwips, design.topTwips));
+
+    m_colors = StartColors;
+    m_colors[19] = design.swatch19;
+    m_colors[21] = design.swatch21;
+
+    // The swatch panel fills the window above the editor button.
+    m_box = new QFrame(this);
+    m_box->setObjectName(QString::fromLatin1(design.boxName));
+    m_box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_box->setGeometry(twipsRectToPixels(0, 0, design.widthTwips, design.editButtonTopTwips));
+
+    m_heading = new QLabel(QString::fromLatin1(design.heading), m_box);
+    m_heading->setFont(boldFont("Times New Roman", 9));
+    m_heading->move(twipsToPixels(HeadingLeftTwips, HeadingTopTwips));
+
+    for (int i = 0; i < SwatchGrid::Count; ++i) {
+        auto *swatch = new ColorSwatch(m_box);
+        swatch->setObjectName(
+            QStringLiteral("%1(%2)").arg(QString::fromLatin1(design.swatchName)).arg(i));
+        const QRect place = SwatchGrid::rectTwips(i, SwatchGrid::PaletteFirstTop);
+        swatch->setGeometry(twipsRectToPixels(place.x(), place.y(), place.width(), place.height()));
+        swatch->setColor(m_colors[i]);
+        connect(swatch, &ColorSwatch::clicked, this, [this, i] { clickSwatch(i); });
+        m_swatches[i] = swatch;
+    }
+
+    m_editButton = new QPushButton(QStringLiteral("&Edit Colors"), this);
+    m_editButton->setObjectName(QString::fromLatin1(design.editButtonName));
+    m_editButton->setFont(boldFont("Arial", 9.75));
+    m_editButton->setGeometry(twipsRectToPixels(
+        (design.widthTwips - design.editButtonWidthTwips) / 2, design.editButtonTopTwips,
+        design.editButtonWidthTwips, EditButtonHeightTwips));
+    connect(m_editButton, &QPushButton::clicked, this, &ColorPalette::editColors);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(TimerIntervalMs);
+    connect(m_timer, &QTimer::timeout, this, &ColorPalette::Timer1_Timer);
+}
+
+std::int32_t ColorPalette::swatchColor(int index) const
+{
+    return SwatchGrid::validIndex(index) ? m_colors[index] : 0;
+}
+
+void ColorPalette::setSwatchColor(int index, std::int32_t bgr)
+{
+    if (!SwatchGrid::validIndex(index))
+        return;
+    m_colors[index] = bgr;
+    m_swatches[index]->setColor(bgr);
+}
+
+ColorSwatch *ColorPalette::swatch(int index) const
+{
+    return SwatchGrid::validIndex(index) ? m_swatches[index] : nullptr;
+}
+
+void ColorPalette::clickSwatch(int index)
+{
+    if (!SwatchGrid::validIndex(index))
+        return;
+    if (FlexGrid *sheet = m_globals.ActiveSheet) {
+        // The anchor goes into the command's own values; only the far corner
+        // is written to SavedSelection. Its anchor stays the one the toolbar
+        // click that opened the palette saved.
+        const SelectionRect now = selectionOf(*sheet);
+        m_globals.SavedSelection.RowSel = now.RowSel;
+        m_globals.SavedSelection.ColSel = now.ColSel;
+        const SelectionRect swept{now.Row, now.Col, m_globals.SavedSelection.RowSel,
+                                  m_globals.SavedSelection.ColSel};
+
+        const std::int32_t color = m_colors[index];
+        const auto setCellColor = m_design.setCellColor;
+        SweepSelection(*sheet, swept,
+                       [color, setCellColor](FlexGrid &grid) { (grid.*setCellColor)(color); });
+
+        // The saved selection is put back twice: first with the text of the
+        // last swept cell, then by ReSelect, which leaves the cell editor
+        // with the text of the saved anchor cell.
+        ReSelect(*sheet, m_globals.SavedSelection, m_txtCell);
+        ReSelect(*sheet, m_globals.SavedSelection, m_txtCell);
+    }
+    m_ticks = 0;
+    m_timer->start();
+}
+
+void ColorPalette::Timer1_Timer()
+{
+    const bool last = m_ticks == LastTick;
+    ++m_ticks;
+    if (last) {
+        m_timer->stop();
+        hide();
+    }
+}
+
+void ColorPalette::editColors()
+{
+    for (int k = 0; k < SwatchGrid::Count; ++k)
+        m_editor.setSwatchColor(k, m_colors[k]);
+    m_editor.setVisible(true);
+    if (m_design.editorFramesFirstSwatch) {
+        m_editor.repaintSwatchArea();
+        m_editor.drawSelectionFrame(0);
+    }
+    if (m_hiddenOnEdit)
+        m_hiddenOnEdit->hide();
+    m_globals.*m_design.editingFlag = true;
+    m_editor.showModeless();
+}

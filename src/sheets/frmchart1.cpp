@@ -1,0 +1,364 @@
+#include "frmchart1.h"
+
+#include "common/celltext.h"
+#include "common/colors.h"
+#include "common/twips.h"
+#include "grid/flexgrid.h"
+#include "sheetwindowhost.h"
+#include "state/globals.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int GridMarginTwips = 120;
+constexpr std::int32_t White = 0x00FFFFFF;
+
+} // namespace
+
+frmChart1::frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent)
+    : QWidget(parent), m_globals(globals), m_host(host)
+{
+    setObjectName("frmChart1");
+    resize(twipsSizeToPixels(11880, 6780));
+
+    m_tabSheet = new QTabWidget(this);
+    m_tabSheet->setObjectName("TabSheet");
+    m_tabSheet->setGeometry(QRect(QPoint(0, 0), twipsSizeToPixels(11775, 6495)));
+    for (int s = 1; s <= 3; ++s) {
+        auto *page = new QWidget(m_tabSheet);
+        auto *grid = new FlexGrid(page);
+        grid->setObjectName(QStringLiteral("Sheet%1").arg(s));
+        grid->setGridFont(QStringLiteral("MS Sans Serif"), 8.25f);
+        grid->setRows(SheetRows);
+        grid->setCols(SheetCols);
+        grid->setGeometry(twipsRectToPixels(GridMarginTwips, GridMarginTwips, 11535, 5895));
+        m_sheets[std::size_t(s)] = grid;
+        m_tabSheet->addTab(page, QStringLiteral("Sheet%1").arg(s));
+
+        connect(grid, &FlexGrid::SelChange, this, [this, grid] { Sheet_SelChange(grid); });
+        connect(grid, &FlexGrid::EnterCell, this, [this, grid] { Sheet_EnterCell(grid); });
+        connect(grid, &FlexGrid::Click, this, [this, grid] { Sheet_Click(grid); });
+    }
+    connect(m_tabSheet, &QTabWidget::tabBarClicked, this, &frmChart1::TabSheet_Click);
+
+    // The wait panel and the progress bar lie on the page of the first tab.
+    QWidget *firstPage = m_tabSheet->widget(0);
+    m_cmdSav = new QPushButton(firstPage);
+    m_cmdSav->setObjectName("cmdSav");
+    m_cmdSav->setGeometry(twipsRectToPixels(2760, 2280, 5535, 1095));
+    m_cmdSav->setFocusPolicy(Qt::NoFocus);
+    QFont waitFont = m_cmdSav->font();
+    waitFont.setBold(true);
+    m_cmdSav->setFont(waitFont);
+    m_cmdSav->hide();
+    m_bar = new QProgressBar(firstPage);
+    m_bar->setObjectName("Bar");
+    m_bar->setGeometry(twipsRectToPixels(3960, 3000, 3255, 255));
+    m_bar->setRange(0, 26);
+    m_bar->setTextVisible(false);
+    m_bar->hide();
+
+    m_txtCell = new QLineEdit(this);
+    m_txtCell->setObjectName("txtCell");
+    m_txtCell->setGeometry(twipsRectToPixels(2040, 5760, 1695, 285));
+    m_txtCell->setFrame(false);
+    m_txtCell->installEventFilter(this);
+    connect(m_txtCell, &QLineEdit::textChanged, this, &frmChart1::txtCell_Change);
+
+    for (int s = 1; s <= 3; ++s) {
+        auto *grid = m_sheets[std::size_t(s)];
+        auto follow = [this, grid] {
+            if (grid == m_globals.ActiveSheet && m_txtCell->isVisible())
+                EnterCells();
+        };
+        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
+        connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    }
+}
+
+FlexGrid *frmChart1::sheet(int number) const
+{
+    return number >= 1 && number <= 3 ? m_sheets[std::size_t(number)] : nullptr;
+}
+
+int frmChart1::sheetNumber(const FlexGrid *grid) const
+{
+    for (int s = 1; s <= 3; ++s)
+        if (m_sheets[std::size_t(s)] == grid)
+            return s;
+    return 0;
+}
+
+void frmChart1::resizeEvent(QResizeEvent *event)
+{
+    // The sheets fill the window; the design sizes are where they start.
+    m_tabSheet->setGeometry(rect());
+    const int margin = twipsToPixels(GridMarginTwips);
+    for (int s = 1; s <= 3; ++s) {
+        auto *grid = m_sheets[std::size_t(s)];
+        QWidget *page = grid->parentWidget();
+        grid->setGeometry(page->rect().adjusted(margin, margin, -margin, -margin));
+    }
+    QWidget::resizeEvent(event);
+}
+
+void frmChart1::formatHeaders(FlexGrid &grid)
+{
+    for (int r = 1; r < SheetRows; ++r) {
+        grid.setRow(r);
+        grid.setCol(0);
+        grid.setCellAlignment(AlignCenterCenter);
+        grid.setCellFontBold(true);
+    }
+    for (int c = 1; c < SheetCols; ++c) {
+        grid.setRow(0);
+        grid.setCol(c);
+        grid.setCellFontBold(true);
+        grid.setCellAlignment(AlignCenterCenter);
+    }
+    grid.setColWidth(0, 600);
+    grid.setRowHeight(1, 300);
+    for (int c = 1; c < SheetCols; ++c)
+        grid.setTextMatrix(0, c, QString(QChar(u'A' + (c - 1))));
+    for (int r = 1; r < SheetRows; ++r)
+        grid.setTextMatrix(r, 0, QString::number(r));
+}
+
+void frmChart1::initializeSheet(FlexGrid &grid)
+{
+    setProgress(0);
+    m_cmdSav->repaint();
+    for (int r = 1; r < SheetRows; ++r) {
+        for (int c = 1; c < SheetCols; ++c) {
+            setProgress(r);
+            grid.setRow(r);
+            grid.setCol(c);
+            grid.setCellBackColor(White);
+        }
+    }
+    grid.setRow(1);
+    grid.setCol(1);
+}
+
+void frmChart1::InitializeSheets()
+{
+    m_globals.ActiveSheet = sheet(1);
+    m_globals.CellEditArmed = false;
+    for (int s = 1; s <= 3; ++s)
+        formatHeaders(*sheet(s));
+
+    m_cmdSav->show();
+    show();
+    m_bar->show();
+    for (int s = 3; s >= 1; --s) {
+        showWait(QStringLiteral("Please wait.....while Sheet%1 is being initialized.").arg(s));
+        m_globals.ActiveSheet = sheet(s);
+        initializeSheet(*sheet(s));
+    }
+    hideWait();
+    hideProgress();
+}
+
+void frmChart1::showWait(const QString &caption)
+{
+    m_cmdSav->setText(caption);
+    m_cmdSav->show();
+    m_cmdSav->raise();
+    m_cmdSav->repaint();
+}
+
+void frmChart1::hideWait()
+{
+    m_cmdSav->hide();
+}
+
+void frmChart1::showProgress(int value)
+{
+    m_bar->setValue(value);
+    m_bar->show();
+    m_bar->raise();
+}
+
+void frmChart1::setProgress(int value)
+{
+    m_bar->setValue(value);
+}
+
+void frmChart1::hideProgress()
+{
+    m_bar->hide();
+}
+
+void frmChart1::styleEditorLike(const FlexGrid &grid)
+{
+    QFont font(grid.CellFontName());
+    font.setPointSizeF(grid.CellFontSize());
+    font.setBold(grid.CellFontBold());
+    font.setItalic(grid.CellFontItalic());
+    font.setUnderline(grid.CellFontUnderline());
+    m_txtCell->setFont(font);
+
+    QPalette palette = m_txtCell->palette();
+    const std::int32_t fore = grid.CellForeColor();
+    const std::int32_t back = grid.CellBackColor();
+    palette.setColor(QPalette::Text, fore == 0 ? FlexGrid::defaultForeColor() : colorFromBgr(fore));
+    palette.setColor(QPalette::Base, back == 0 ? FlexGrid::defaultBackColor(false) : colorFromBgr(back));
+    m_txtCell->setPalette(palette);
+
+    const int code = grid.CellAlignment();
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (code >= 3 && code <= 5)
+        horizontal = Qt::AlignHCenter;
+    else if (code >= 6 && code <= 8)
+        horizontal = Qt::AlignRight;
+    m_txtCell->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+void frmChart1::EnterCells()
+{
+    FlexGrid *grid = m_globals.ActiveSheet;
+    if (!grid)
+        return;
+    // Without arming only the editor's font follows the cell.
+    QFont font = m_txtCell->font();
+    font.setFamily(grid->CellFontName());
+    font.setPointSizeF(grid->CellFontSize());
+    m_txtCell->setFont(font);
+    if (!m_globals.CellEditArmed)
+        return;
+
+    styleEditorLike(*grid);
+    m_txtCell->setText(grid->Text());
+
+    const QPoint gridOrigin = grid->mapTo(this, QPoint(0, 0));
+    const int top = pixelsToTwips(gridOrigin.y()) + grid->CellTop();
+    const int left = pixelsToTwips(gridOrigin.x()) + grid->CellLeft() + 5;
+    const int width = grid->CellWidth() + 15;
+    const int height = grid->RowHeight(grid->Row());
+    m_txtCell->setGeometry(twipsRectToPixels(left, top, width, height));
+    m_txtCell->setVisible(grid->isVisible() && width > 15 && height > 0);
+    m_txtCell->raise();
+
+    m_txtCell->setText(grid->Text());
+    m_host.editLine()->setText(grid->Text());
+    m_txtCell->setFocus();
+}
+
+QString frmChart1::cellReference(const FlexGrid &grid)
+{
+    return QString(13, u' ') + grid.TextMatrix(0, grid.Col()) + grid.TextMatrix(grid.Row(), 0);
+}
+
+void frmChart1::CheckAlign()
+{
+    FlexGrid *grid = m_globals.ActiveSheet;
+    if (!grid)
+        return;
+    const int code = grid->CellAlignment();
+    if (code >= 0 && code <= 2)
+        m_host.pressAlignmentButton(SheetWindowHost::AlignmentButton::Left);
+    else if (code >= 3 && code <= 5)
+        m_host.pressAlignmentButton(SheetWindowHost::AlignmentButton::Center);
+    else if (code >= 6 && code <= 8)
+        m_host.pressAlignmentButton(SheetWindowHost::AlignmentButton::Right);
+    m_host.setCellReference(cellReference(*grid));
+    m_host.repaintFontBar();
+}
+
+void frmChart1::TabSheet_Click(int tab)
+{
+    if (tab < 0 || tab > 2)
+        return;
+    m_globals.ActiveSheet = sheet(tab + 1);
+    m_txtCell->hide();
+    m_host.showChartOf(tab + 1);
+}
+
+void frmChart1::Sheet_SelChange(FlexGrid *grid)
+{
+    m_globals.ActiveSheet = grid;
+    m_host.Fonts();
+}
+
+void frmChart1::Sheet_EnterCell(FlexGrid *grid)
+{
+    Q_UNUSED(grid);
+    EnterCells();
+    m_host.editLine()->setText(m_globals.ActiveSheet->Text());
+    m_globals.FontSizeBoxActive = false;
+}
+
+void frmChart1::Sheet_Click(FlexGrid *grid)
+{
+    // A click always acts on the grid clicked, even when no selection
+    // change made it the active sheet first.
+    m_globals.ActiveSheet = grid;
+    EnterCells();
+    m_globals.FontSizeBoxActive = false;
+    CheckAlign();
+    m_host.CheckFont();
+}
+
+void frmChart1::txtCell_Change(const QString &text)
+{
+    if (text.contains(u'\r') || text.contains(u'\n')) {
+        m_txtCell->setText(withoutLineBreaks(text)); // comes back here without them
+        return;
+    }
+    FlexGrid *grid = m_globals.ActiveSheet;
+    if (!grid)
+        return;
+    grid->setText(text);
+    m_host.editLine()->setText(grid->Text());
+}
+
+bool frmChart1::moveFromEditor(int key, Qt::KeyboardModifiers modifiers)
+{
+    FlexGrid *grid = m_globals.ActiveSheet;
+    if (!grid)
+        return false;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    int gridKey = 0;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        gridKey = shift ? Qt::Key_Up : Qt::Key_Down;
+        break;
+    case Qt::Key_Tab:
+        gridKey = Qt::Key_Right;
+        break;
+    case Qt::Key_Backtab:
+        gridKey = Qt::Key_Left;
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (shift)
+            return false;
+        gridKey = key;
+        break;
+    default:
+        return false;
+    }
+    // The move is the grid's own keyboard move, with its notifications.
+    QKeyEvent press(QEvent::KeyPress, gridKey, Qt::NoModifier);
+    QApplication::sendEvent(grid, &press);
+    return true;
+}
+
+bool frmChart1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_txtCell && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (moveFromEditor(key->key(), key->modifiers()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

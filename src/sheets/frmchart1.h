@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class FlexGrid;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class SheetWindowHost;
+struct Globals;
+
+// The sheet window: three sheet grids on tabs, the floating cell editor that
+// mirrors the current cell, the wait panel and the progress bar. It follows
+// the grids' notifications and keeps ActiveSheet on the sheet in front.
+class frmChart1 : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int SheetRows = 26;
+    static constexpr int SheetCols = 26;
+
+    frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent = nullptr);
+
+    FlexGrid *sheet(int number) const; // 1..3
+    QTabWidget *TabSheet() const { return m_tabSheet; }
+    QLineEdit *txtCell() const { return m_txtCell; }
+    QPushButton *cmdSav() const { return m_cmdSav; }
+    QProgressBar *Bar() const { return m_bar; }
+    // The sheet number (1..3) of a grid, 0 for any other.
+    int sheetNumber(const FlexGrid *grid) const;
+
+    // The formatting of the three empty sheets at start-up: header texts and
+    // formats, then every data cell made white one at a time behind the wait
+    // messages and the progress bar. Leaves ActiveSheet on Sheet1.
+    void InitializeSheets();
+
+    // The wait panel with its message, repainted now; hidden with hideWait().
+    void showWait(const QString &caption);
+    void hideWait();
+    void showProgress(int value);
+    void setProgress(int value);
+    void hideProgress();
+
+    // Follows the current cell of ActiveSheet with the cell editor.
+    void EnterCells();
+    // Shows the current cell's place and alignment in the main window.
+    void CheckAlign();
+
+    // Notification handlers.
+    void TabSheet_Click(int tab);
+    void Sheet_SelChange(FlexGrid *grid);
+    void Sheet_EnterCell(FlexGrid *grid);
+    void Sheet_Click(FlexGrid *grid);
+    void txtCell_Change(const QString &text);
+
+    // The cell reference text of a grid's current cell: thirteen spaces, then
+    // the column header text and the row header text ("             B7").
+    static QString cellReference(const FlexGrid &grid);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void formatHeaders(FlexGrid &grid);
+    void initializeSheet(FlexGrid &grid);
+    void styleEditorLike(const FlexGrid &grid);
+    bool moveFromEditor(int key, Qt::KeyboardModifiers modifiers);
+
+    Globals &m_globals;
+    SheetWindowHost &m_host;
+    QTabWidget *m_tabSheet = nullptr;
+    std::array<FlexGrid *, 4> m_sheets{};
+    QLineEdit *m_txtCell = nullptr;
+    QPushButton *m_cmdSav = nullptr;
+    QProgressBar *m_bar = nullptr;
+};

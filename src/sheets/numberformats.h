@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+// The two number formats of the format toolbar. They rewrite a cell's text
+// itself (no format is stored with the cell), in the forms of a locale; the
+// program passes QLocale(), the user's locale.
+//
+// A locale without a currency symbol (the C and POSIX locales) has no
+// currency form of its own; it gets one fixed form, used for reading and for
+// writing alike: "$1,234.50", negative "($1,234.50)", numbers grouped with ","
+// and "." as the decimal point.
+enum class NumberFormat { Currency, Percent };
+
+// The format called "Currency" or "Percent"; nullopt for any other name.
+std::optional<NumberFormat> numberFormatNamed(const QString &name);
+
+// The text read as a number the way the locale reads numbers: its decimal
+// point and group separator, its currency symbol before or after the amount,
+// a minus sign, and the parenthesised negative form where the locale writes
+// negative amounts that way. Blanks around the text and around the symbol are
+// allowed. nullopt for a text that is not such a number: a word, an empty
+// text, a text holding a percent sign, an infinite or undefined value.
+std::optional<double> readLocaleNumber(const QString &text, const QLocale &locale);
+
+// The value in the locale's currency form with exactly two decimals, grouped,
+// negative amounts in the locale's negative currency form. A value that shows
+// as zero is written as a positive zero.
+QString currencyText(double value, const QLocale &locale);
+
+// The value times 100 with exactly two decimals in the locale's (grouped)
+// number form, followed by "%": 0.125 -> "12.50%".
+QString percentText(double value, const QLocale &locale);
+
+// The cell text rewritten with a format: when it reads as a number (see
+// readLocaleNumber) the number in the format's form, otherwise the text
+// unchanged. Applying Currency twice gives the same text as applying it once;
+// a Percent text carries a percent sign and is left alone by either format.
+QString applyNumberFormat(const QString &text, NumberFormat format, const QLocale &locale);

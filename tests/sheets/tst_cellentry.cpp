@@ -1,0 +1,256 @@
+#include "../mainwindowfixture.h"
+
+#include "app/buttonbar.h"
+#include "app/frmgraph.h"
+#include "render/picturebox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+// Typing into cells, moving between them and the indicators that follow the
+// current cell.
+class CellEntryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typingInTheCellEditor();
+    void typingInTheEditLine();
+    void lineBreaksNeverEnterACell();
+    void editorMoves_data();
+    void editorMoves();
+    void clickUpdatesReferenceAndButtons();
+    void keyboardMoveRefreshesBoxesOnly();
+    void fontsIndicator_data();
+    void fontsIndicator();
+    void tabMakesSheetActiveAndShowsItsChart();
+    void editorUnarmedFollowsOnlyTheFont();
+};
+
+namespace {
+
+QPoint cellCentre(const FlexGrid &grid, int row, int col)
+{
+    int x = 0;
+    for (int c = 0; c < col; ++c)
+        x += grid.ColWidth(c);
+    int y = 0;
+    for (int r = 0; r < row; ++r)
+        y += grid.RowHeight(r);
+    return QPoint((x + grid.ColWidth(col) / 2) / 15, (y + grid.RowHeight(row) / 2) / 15);
+}
+
+void clickCell(FlexGrid &grid, int row, int col)
+{
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(grid, row, col));
+}
+
+} // namespace
+
+void CellEntryTest::typingInTheCellEditor()
+{
+    MainWindowFixture f;
+    f.globals.CellEditArmed = true;
+    FlexGrid &grid = f.sheet(1);
+    clickCell(grid, 3, 2);
+    QCOMPARE(grid.Row(), 3);
+    QCOMPARE(grid.Col(), 2);
+    QLineEdit *editor = f.window->sheetWindow()->txtCell();
+    QTest::keyClicks(editor, "42");
+    QCOMPARE(grid.TextMatrix(3, 2), QString("42"));
+    QCOMPARE(f.window->txtEdit()->text(), QString("42"));
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QCOMPARE(grid.TextMatrix(3, 2), QString("4"));
+    QCOMPARE(f.window->txtEdit()->text(), QString("4"));
+}
+
+void CellEntryTest::typingInTheEditLine()
+{
+    MainWindowFixture f;
+    f.globals.CellEditArmed = false;
+    FlexGrid &grid = f.sheet(1);
+    grid.setRow(5);
+    grid.setCol(5);
+    QTest::keyClicks(f.window->txtEdit(), "abc");
+    QVERIFY(f.globals.CellEditArmed);
+    QCOMPARE(grid.TextMatrix(5, 5), QString("abc"));
+    // The edit line is not copied into the editor.
+    QVERIFY(f.window->sheetWindow()->txtCell()->text() != "abc");
+}
+
+void CellEntryTest::lineBreaksNeverEnterACell()
+{
+    MainWindowFixture f;
+    f.window->txtEdit()->setText("one\ntwo");
+    QCOMPARE(f.sheet(1).Text(), QString("one two"));
+    f.window->sheetWindow()->txtCell()->setText("a\r\nb");
+    QCOMPARE(f.sheet(1).Text(), QString("a b"));
+}
+
+void CellEntryTest::editorMoves_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::newRow("enter") << int(Qt::Key_Return) << 0 << 6 << 5;
+    QTest::newRow("shift enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 4 << 5;
+    QTest::newRow("tab") << int(Qt::Key_Tab) << 0 << 5 << 6;
+    QTest::newRow("shift tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 5 << 4;
+    QTest::newRow("up") << int(Qt::Key_Up) << 0 << 4 << 5;
+    QTest::newRow("down") << int(Qt::Key_Down) << 0 << 6 << 5;
+    QTest::newRow("left stays in the text") << int(Qt::Key_Left) << 0 << 5 << 5;
+}
+
+void CellEntryTest::editorMoves()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    MainWindowFixture f;
+    f.globals.CellEditArmed = true;
+    FlexGrid &grid = f.sheet(1);
+    clickCell(grid, 5, 5);
+    grid.setTextMatrix(row, col, "there");
+    QLineEdit *editor = f.window->sheetWindow()->txtCell();
+    QTest::keyClicks(editor, "typed");
+    QSignalSpy entered(&grid, &FlexGrid::EnterCell);
+    QTest::keyClick(editor, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(grid.Row(), row);
+    QCOMPARE(grid.Col(), col);
+    QCOMPARE(grid.TextMatrix(5, 5), QString("typed"));
+    if (row != 5 || col != 5) {
+        QCOMPARE(entered.count(), 1);
+        QCOMPARE(editor->text(), QString("there"));
+        QCOMPARE(f.window->txtEdit()->text(), QString("there"));
+    }
+}
+
+void CellEntryTest::clickUpdatesReferenceAndButtons()
+{
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(2);
+    f.window->sheetWindow()->TabSheet()->setCurrentIndex(1);
+    f.window->sheetWindow()->TabSheet_Click(1);
+    grid.setRow(7);
+    grid.setCol(2);
+    grid.setCellFontBold(true);
+    grid.setCellAlignment(AlignRightBottom);
+    grid.setRow(7);
+    grid.setCol(3);
+    grid.setCellAlignment(AlignGeneral);
+    f.window->FontBar()->setPressed(15, true);
+
+    clickCell(grid, 7, 2);
+    QCOMPARE(f.window->cmbRow()->currentText(), QString(13, ' ') + "B7");
+    ButtonBar *bar = f.window->FontBar();
+    QVERIFY(bar->isPressed(13));
+    QVERIFY(!bar->isPressed(15));
+    QVERIFY(!bar->isPressed(17));
+    QVERIFY(!bar->isPressed(19));
+    QVERIFY(!bar->isPressed(20));
+    QVERIFY(bar->isPressed(21));
+    QVERIFY(!f.globals.FontSizeBoxActive);
+
+    clickCell(grid, 7, 3);
+    QCOMPARE(f.window->cmbRow()->currentText(), QString(13, ' ') + "C7");
+    for (int p : {19, 20, 21})
+        QVERIFY(!bar->isPressed(p));
+}
+
+void CellEntryTest::keyboardMoveRefreshesBoxesOnly()
+{
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    grid.setRow(2);
+    grid.setCol(1);
+    grid.setCellFontSize(20);
+    grid.setCellFontBold(true);
+    clickCell(grid, 1, 1);
+    const QString reference = f.window->cmbRow()->currentText();
+    QTest::keyClick(grid.viewport(), Qt::Key_Down);
+    QCOMPARE(grid.Row(), 2);
+    QCOMPARE(f.window->cmbFont()->currentText(), QString("20"));
+    QVERIFY(!f.window->FontBar()->isPressed(13));
+    QCOMPARE(f.window->cmbRow()->currentText(), reference);
+}
+
+void CellEntryTest::fontsIndicator_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<QString>("shownFace");
+    QTest::addColumn<QString>("shownSize");
+    // The boxes start on "Tahoma" and "12" before each row.
+    QTest::newRow("sheet font") << "MS Sans Serif" << 8.25 << "MS Sans Serif" << "8";
+    QTest::newRow("rounds up") << "Arial" << 9.75 << "Arial" << "10";
+    QTest::newRow("half to even down") << "Arial" << 12.5 << "Arial" << "12";
+    QTest::newRow("half to even up") << "Arial" << 13.5 << "Arial" << "14";
+    QTest::newRow("first size is not searched") << "Arial" << 6.0 << "Arial" << "12";
+    QTest::newRow("first face is not searched") << "AcmoSSK" << 8.0 << "Tahoma" << "8";
+    QTest::newRow("case differs") << "arial" << 8.0 << "Tahoma" << "8";
+    QTest::newRow("unknown face") << "Nowhere Sans" << 65.0 << "Tahoma" << "65";
+}
+
+void CellEntryTest::fontsIndicator()
+{
+    QFETCH(QString, face);
+    QFETCH(double, size);
+    QFETCH(QString, shownFace);
+    QFETCH(QString, shownSize);
+    MainWindowFixture f;
+    f.window->cmbFontname()->setCurrentIndex(f.window->cmbFontname()->findText("Tahoma"));
+    f.window->cmbFont()->setCurrentIndex(f.window->cmbFont()->findText("12"));
+    FlexGrid &grid = f.sheet(1);
+    grid.setCellFontName(face);
+    grid.setCellFontSize(float(size));
+    const GridData before = grid.data();
+    f.window->Fonts();
+    QCOMPARE(f.window->cmbFontname()->currentText(), shownFace);
+    QCOMPARE(f.window->cmbFont()->currentText(), shownSize);
+    QVERIFY(grid.data() == before);
+}
+
+void CellEntryTest::tabMakesSheetActiveAndShowsItsChart()
+{
+    MainWindowFixture f;
+    f.globals.SheetHasChart[2] = true;
+    QTabWidget *tabs = f.window->sheetWindow()->TabSheet();
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    QCOMPARE(f.globals.ActiveSheet, &f.sheet(2));
+    QVERIFY(f.window->chartWindow()->isVisible());
+    QVERIFY(f.window->chartWindow()->picGraph(2)->isVisible());
+
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+    QCOMPARE(f.globals.ActiveSheet, &f.sheet(3));
+    QVERIFY(!f.window->chartWindow()->isVisible());
+
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    QVERIFY(f.window->chartWindow()->isVisible());
+    QVERIFY(f.window->chartWindow()->picGraph(2)->isVisible());
+    QVERIFY(!f.window->chartWindow()->picGraph(1)->isVisible());
+}
+
+void CellEntryTest::editorUnarmedFollowsOnlyTheFont()
+{
+    MainWindowFixture f;
+    f.globals.CellEditArmed = false;
+    FlexGrid &grid = f.sheet(1);
+    grid.setRow(4);
+    grid.setCol(4);
+    grid.setCellFontName("Courier New");
+    grid.setText("cell");
+    QLineEdit *editor = f.window->sheetWindow()->txtCell();
+    const QRect place = editor->geometry();
+    f.window->sheetWindow()->EnterCells();
+    QCOMPARE(editor->font().family(), QString("Courier New"));
+    QVERIFY(editor->text() != "cell");
+    QCOMPARE(editor->geometry(), place);
+}
+
+QTEST_MAIN(CellEntryTest)
+#include "tst_cellentry.moc"

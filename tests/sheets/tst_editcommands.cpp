@@ -1,0 +1,216 @@
+#include "../mainwindowfixture.h"
+
+#include "app/buttonbar.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QtTest>
+
+// Copy, cut, paste, select all and sort from the Edit menu and the toolbar.
+class EditCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copyWritesBlockAndCounts_data();
+    void copyWritesBlockAndCounts();
+    void copyThenPasteElsewhere();
+    void cutKeepsFormats();
+    void pasteWindows_data();
+    void pasteWindows();
+    void selectAllThenCopyAndPaste();
+    void sortFromTheToolbar();
+};
+
+namespace {
+
+void fill(FlexGrid &grid)
+{
+    for (int r = 1; r <= 25; ++r)
+        for (int c = 1; c <= 25; ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("%1%2").arg(QChar(u'A' + c - 1)).arg(r));
+}
+
+} // namespace
+
+void EditCommandsTest::copyWritesBlockAndCounts_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("rowSel");
+    QTest::addColumn<int>("colSel");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("C5 up left to A2")
+        << 5 << 3 << 2 << 1
+        << "A2\tB2\tC2\rA3\tB3\tC3\rA4\tB4\tC4\rA5\tB5\tC5    4    3";
+    QTest::newRow("one cell") << 7 << 4 << 7 << 4 << "D7    1    1";
+    QTest::newRow("two digit rows") << 1 << 1 << 12 << 1
+                                    << "A1\rA2\rA3\rA4\rA5\rA6\rA7\rA8\rA9\rA10\rA11\rA12    12    1";
+}
+
+void EditCommandsTest::copyWritesBlockAndCounts()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(int, rowSel);
+    QFETCH(int, colSel);
+    QFETCH(QString, text);
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    fill(grid);
+    MainWindowFixture::select(grid, row, col, rowSel, colSel);
+    const GridData before = grid.data();
+    f.window->menuAction("mnuCopy")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+    QVERIFY(grid.data() == before);
+    QCOMPARE(f.globals.SelectionRowCount, std::abs(rowSel - row) + 1);
+    QCOMPARE(int(f.globals.SelectionColCount), std::abs(colSel - col) + 1);
+}
+
+void EditCommandsTest::copyThenPasteElsewhere()
+{
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    grid.setTextMatrix(2, 2, "a");
+    grid.setTextMatrix(2, 3, "b");
+    grid.setTextMatrix(3, 2, "c");
+    grid.setTextMatrix(3, 3, "d ");
+    grid.setRow(3);
+    grid.setCol(3);
+    grid.setCellFontBold(true);
+    MainWindowFixture::select(grid, 2, 2, 3, 3);
+    f.window->NewBar()->click(15);
+
+    grid.setRow(10);
+    grid.setCol(10);
+    grid.setCellFontItalic(true);
+    f.window->NewBar()->click(17);
+    QCOMPARE(grid.TextMatrix(10, 10), QString("a"));
+    QCOMPARE(grid.TextMatrix(10, 11), QString("b"));
+    QCOMPARE(grid.TextMatrix(11, 10), QString("c"));
+    QCOMPARE(grid.TextMatrix(11, 11), QString("d")); // no trailing blanks in the last cell
+    QVERIFY(grid.data().cell(10, 10).italic); // formats are not pasted
+    QVERIFY(!grid.data().cell(11, 11).bold);
+    QCOMPARE(grid.RowSel(), 11);
+    QCOMPARE(grid.ColSel(), 11);
+    QCOMPARE(f.window->txtEdit()->text(), QString("a"));
+}
+
+void EditCommandsTest::cutKeepsFormats()
+{
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    for (int c = 2; c <= 3; ++c) {
+        grid.setRow(4);
+        grid.setCol(c);
+        grid.setText(QString("v%1").arg(c));
+        grid.setCellFontBold(true);
+        grid.setCellBackColor(0x000000FF);
+    }
+    MainWindowFixture::select(grid, 4, 3, 4, 2);
+    f.window->menuAction("mnuCut")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("v2\tv3    1    2"));
+    for (int c = 2; c <= 3; ++c) {
+        QVERIFY(grid.TextMatrix(4, c).isEmpty());
+        QVERIFY(grid.data().cell(4, c).bold);
+        QCOMPARE(grid.data().cell(4, c).backColor, 0x000000FF);
+    }
+    QCOMPARE(grid.Row(), 4);
+    QCOMPARE(grid.Col(), 3);
+    QCOMPARE(grid.ColSel(), 2);
+    QCOMPARE(f.window->sheetWindow()->txtCell()->text(), QString());
+}
+
+void EditCommandsTest::pasteWindows_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("fits") << "x\ty    1    2" << 25 << 24 << true;
+    QTest::newRow("past the last row") << "x\ry    2    1" << 25 << 1 << false;
+    QTest::newRow("past the last column") << "x\ty    1    2" << 1 << 25 << false;
+    QTest::newRow("foreign text") << "hello world" << 1 << 1 << false;
+    QTest::newRow("too short") << "x  1  1" << 1 << 1 << false;
+    QTest::newRow("empty") << "" << 1 << 1 << false;
+}
+
+void EditCommandsTest::pasteWindows()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(bool, pasted);
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    fill(grid);
+    const GridData before = grid.data();
+    grid.setRow(row);
+    grid.setCol(col);
+    QGuiApplication::clipboard()->setText(clipboard);
+    f.window->menuAction("mnuPaste")->trigger();
+    if (pasted) {
+        QCOMPARE(grid.TextMatrix(row, col), QString("x"));
+    } else {
+        for (int r = 1; r <= 25; ++r)
+            for (int c = 1; c <= 25; ++c)
+                QCOMPARE(grid.TextMatrix(r, c), before.cell(r, c).text);
+    }
+}
+
+void EditCommandsTest::selectAllThenCopyAndPaste()
+{
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    fill(grid);
+    f.window->menuAction("mnuSelect")->trigger();
+    QCOMPARE(grid.Row(), 1);
+    QCOMPARE(grid.Col(), 1);
+    QCOMPARE(grid.RowSel(), 25);
+    QCOMPARE(grid.ColSel(), 25);
+    f.window->menuAction("mnuCopy")->trigger();
+    QVERIFY(QGuiApplication::clipboard()->text().endsWith("    25    25"));
+
+    FlexGrid &other = f.sheet(2);
+    f.globals.ActiveSheet = &other;
+    other.setRow(2);
+    other.setCol(1);
+    f.window->menuAction("mnuPaste")->trigger();
+    QVERIFY(other.TextMatrix(2, 1).isEmpty());
+    other.setRow(1);
+    other.setCol(1);
+    f.window->menuAction("mnuPaste")->trigger();
+    for (int r = 1; r <= 25; ++r)
+        for (int c = 1; c <= 25; ++c)
+            QCOMPARE(other.TextMatrix(r, c), grid.TextMatrix(r, c));
+}
+
+void EditCommandsTest::sortFromTheToolbar()
+{
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    const QStringList keys = {"30", "4", "100", "7", "15"};
+    for (int r = 1; r <= 5; ++r) {
+        grid.setTextMatrix(r, 1, QString("row%1").arg(r));
+        grid.setTextMatrix(r, 2, keys[r - 1]);
+    }
+    grid.setTextMatrix(6, 2, "1");
+    MainWindowFixture::select(grid, 1, 2, 5, 2);
+    f.window->NewBar()->click(22);
+    const QStringList ascending = {"4", "7", "15", "30", "100"};
+    for (int r = 1; r <= 5; ++r)
+        QCOMPARE(grid.TextMatrix(r, 2), ascending[r - 1]);
+    QCOMPARE(grid.TextMatrix(1, 1), QString("row2")); // whole rows move
+    QCOMPARE(grid.TextMatrix(6, 2), QString("1"));   // outside the selection
+    QCOMPARE(grid.TextMatrix(1, 0), QString("1"));   // header column kept
+
+    MainWindowFixture::select(grid, 5, 2, 1, 2);
+    f.window->NewBar()->click(24);
+    for (int r = 1; r <= 5; ++r)
+        QCOMPARE(grid.TextMatrix(r, 2), ascending[5 - r]);
+}
+
+QTEST_MAIN(EditCommandsTest)
+#include "tst_editcommands.moc"
