@@ -7,7 +7,6 @@
 
 #include <QClipboard>
 #include <QLineEdit>
-#include <QMimeData>
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,11 +26,8 @@ void EditCommands::Direction()
 void EditCommands::Copy(QClipboard *clipboard)
 {
     Direction();
-    const QString block = m_globals.ActiveSheet->Clip();
-    auto *mime = new QMimeData;
-    mime->setText(clipboardText(block, m_globals.SelectionRowCount, m_globals.SelectionColCount));
-    mime->setHtml(htmlTable(block));
-    clipboard->setMimeData(mime);
+    clipboard->setMimeData(clipboardMimeData(m_globals.ActiveSheet->Clip(), m_globals.SelectionRowCount,
+                                             m_globals.SelectionColCount));
 }
 
 void EditCommands::CutToClipboard(QClipboard *clipboard)

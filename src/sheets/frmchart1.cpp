@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -29,17 +30,25 @@ frmChart1::frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent)
     setObjectName("frmChart1");
     resize(twipsSizeToPixels(11880, 6780));
 
+    // The tab control fills the window and each grid its page; the design
+    // sizes are where they start.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     m_tabSheet = new QTabWidget(this);
     m_tabSheet->setObjectName("TabSheet");
-    m_tabSheet->setGeometry(QRect(QPoint(0, 0), twipsSizeToPixels(11775, 6495)));
+    m_tabSheet->resize(twipsSizeToPixels(11775, 6495));
+    layout->addWidget(m_tabSheet);
+    const int margin = twipsToPixels(GridMarginTwips);
     for (int s = 1; s <= 3; ++s) {
         auto *page = new QWidget(m_tabSheet);
+        auto *pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(margin, margin, margin, margin);
         auto *grid = new FlexGrid(page);
+        pageLayout->addWidget(grid);
         grid->setObjectName(QStringLiteral("Sheet%1").arg(s));
         grid->setGridFont(QStringLiteral("MS Sans Serif"), 8.25f);
         grid->setRows(SheetRows);
         grid->setCols(SheetCols);
-        grid->setGeometry(twipsRectToPixels(GridMarginTwips, GridMarginTwips, 11535, 5895));
         m_sheets[std::size_t(s)] = grid;
         m_tabSheet->addTab(page, QStringLiteral("Sheet%1").arg(s));
 
@@ -70,6 +79,7 @@ frmChart1::frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent)
     m_txtCell->setObjectName("txtCell");
     m_txtCell->setGeometry(twipsRectToPixels(2040, 5760, 1695, 285));
     m_txtCell->setFrame(false);
+    m_txtCell->hide(); // shown over the current cell once the editor is armed
     m_txtCell->installEventFilter(this);
     connect(m_txtCell, &QLineEdit::textChanged, this, &frmChart1::txtCell_Change);
 
@@ -95,19 +105,6 @@ int frmChart1::sheetNumber(const FlexGrid *grid) const
         if (m_sheets[std::size_t(s)] == grid)
             return s;
     return 0;
-}
-
-void frmChart1::resizeEvent(QResizeEvent *event)
-{
-    // The sheets fill the window; the design sizes are where they start.
-    m_tabSheet->setGeometry(rect());
-    const int margin = twipsToPixels(GridMarginTwips);
-    for (int s = 1; s <= 3; ++s) {
-        auto *grid = m_sheets[std::size_t(s)];
-        QWidget *page = grid->parentWidget();
-        grid->setGeometry(page->rect().adjusted(margin, margin, -margin, -margin));
-    }
-    QWidget::resizeEvent(event);
 }
 
 void frmChart1::formatHeaders(FlexGrid &grid)

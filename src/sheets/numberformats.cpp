@@ -90,7 +90,7 @@ std::optional<double> readLocaleNumber(const QString &text, const QLocale &local
 
     const MoneyForm form = moneyFormOf(locale);
     bool inParentheses = false;
-    if (false && rest.size() >= 2 && rest.startsWith(u'(') && rest.endsWith(u')')) {
+    if (form.negativeInParentheses && rest.size() >= 2 && rest.startsWith(u'(') && rest.endsWith(u')')) {
         inParentheses = true;
         rest = rest.mid(1, rest.size() - 2).trimmed();
     }

@@ -614,30 +614,37 @@ void TestGridDocument::progressVisitsEveryRow()
 
 void TestGridDocument::fuzzRegressions_data()
 {
-    // Inputs the fuzzer once found troublesome; each must be read or refused
-    // cleanly, with a message naming the line.
+    // Inputs the fuzzer once found troublesome (tests/data/document/fuzz-*).
     QTest::addColumn<QString>("file");
     const QDir data(QStringLiteral(TABRO_TEST_DATA "/document"));
-    const QStringList files = data.entryList({QStringLiteral("fuzz-*.grd")}, QDir::Files, QDir::Name);
+    const QStringList files = data.entryList({QStringLiteral("fuzz-*")}, QDir::Files, QDir::Name);
     for (const QString &name : files)
         QTest::newRow(qPrintable(name)) << data.filePath(name);
-    if (files.isEmpty())
-        QTest::newRow("seed") << QString();
+    QTest::newRow("valid document") << QString();
 }
 
 void TestGridDocument::fuzzRegressions()
 {
+    // Each input is refused with a message naming the line, or it reads into
+    // content that writes and reads back unchanged.
     QFETCH(QString, file);
     QByteArray bytes = file.isEmpty() ? documentBytes(startupContent()) : readFile(file);
+    QVERIFY(file.isEmpty() || QFile::exists(file));
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     WorkbookContent content;
     QString error;
-    const bool ok = readDocument(buffer, startupCharts(), content, &error);
-    if (file.isEmpty())
-        QVERIFY2(ok, qPrintable(error));
-    else
-        QVERIFY2(!ok && error.startsWith(u"Line "), qPrintable(error));
+    if (!readDocument(buffer, startupCharts(), content, &error)) {
+        QVERIFY2(!file.isEmpty(), qPrintable(error));
+        QVERIFY2(error.startsWith(u"Line "), qPrintable(error));
+        return;
+    }
+    QByteArray written = documentBytes(content);
+    QBuffer again(&written);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    WorkbookContent reread;
+    QVERIFY2(readDocument(again, startupCharts(), reread, &error), qPrintable(error));
+    QVERIFY(reread == content);
 }
 
 QTEST_MAIN(TestGridDocument)
