@@ -14,12 +14,14 @@ namespace {
 GridData fullSheet(int sheet)
 {
     GridData grid(26, 26);
-    const QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Times New Roman"), QStringLiteral("Courier New")};
+    const QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
+                            QStringLiteral("Courier New")};
     for (int r = 0; r < 26; ++r) {
         for (int c = 0; c < 26; ++c) {
             GridCell &cell = grid.cell(r, c);
             const int k = sheet * 1000 + r * 26 + c;
-            cell.text = (k % 3 == 0) ? QStringLiteral("Item \"%1\"").arg(k) : QString::number(k * 12.25, 'f', 2);
+            cell.text = (k % 3 == 0) ? QStringLiteral("Item \"%1\"").arg(k)
+                                     : QString::number(k * 12.25, 'f', 2);
             cell.alignment = std::int16_t(k % 10);
             cell.backColor = (k * 7919) & 0x00FFFFFF;
             cell.foreColor = (k % 6 == 0) ? std::int32_t(0x8000000F) : (k * 104729) & 0x00FFFFFF;
@@ -79,7 +81,8 @@ std::array<QImage, 4> chartImages()
         image.fill(Qt::white);
         QPainter painter(&image);
         for (int bar = 0; bar < 10; ++bar)
-            painter.fillRect(50 + bar * 70, 500 - bar * 40 - s * 5, 40, bar * 40 + s * 5, QColor(40 * s, 20 * bar, 90));
+            painter.fillRect(50 + bar * 70, 500 - bar * 40 - s * 5, 40, bar * 40 + s * 5,
+                             QColor(40 * s, 20 * bar, 90));
         images[std::size_t(s)] = image;
     }
     return images;
@@ -128,7 +131,8 @@ void BM_SaveWithBitmaps(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("book.grd"));
     for (auto _ : state) {
         QString error;
-        if (!saveWorkbook(path, content.Sheets, content.Charts, {false, true, true, true}, images, {}, &error))
+        if (!saveWorkbook(path, content.Sheets, content.Charts, {false, true, true, true}, images,
+                          {}, &error))
             state.SkipWithError(qPrintable(error));
     }
 }
@@ -140,7 +144,8 @@ void BM_OpenWithBitmaps(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("book.grd"));
     QString error;
-    if (!saveWorkbook(path, content.Sheets, content.Charts, {false, true, true, true}, chartImages(), {}, &error)) {
+    if (!saveWorkbook(path, content.Sheets, content.Charts, {false, true, true, true},
+                      chartImages(), {}, &error)) {
         state.SkipWithError(qPrintable(error));
         return;
     }

@@ -592,9 +592,34 @@ void frmCMain::NewSheet()
 
 // ---- Documents ----
 
-void frmCMain::reportFailure(const QString &title, const QString &message)
+void frmCMain::reportFailure(const QString &message, QString *errorOut)
 {
-    QMessageBox::warning(this, title, message);
+    if (errorOut)
+        *errorOut = message;
+    else
+        QMessageBox::warning(this, ProgramTitle, message);
+}
+
+DocumentProgress frmCMain::beginLongRun(const QString &firstCaption, const QString &sheetCaption)
+{
+    m_chart1->showWait(firstCaption);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_chart1->showProgress(0);
+    auto shownSheet = std::make_shared<int>(1);
+    return [this, sheetCaption, shownSheet](int sheet, int row) {
+        if (sheet != *shownSheet) {
+            *shownSheet = sheet;
+            m_chart1->showWait(sheetCaption.arg(sheet));
+        }
+        m_chart1->setProgress(row);
+    };
+}
+
+void frmCMain::endLongRun()
+{
+    m_chart1->hideProgress();
+    QApplication::restoreOverrideCursor();
+    m_chart1->hideWait();
 }
 
 void frmCMain::SaveFile()
@@ -616,7 +641,7 @@ void frmCMain::mnuSave_Click()
     saveDocument(m_documentPath);
 }
 
-bool frmCMain::saveDocument(const QString &path)
+bool frmCMain::saveDocument(const QString &path, QString *errorOut)
 {
     std::array<GridData, 4> sheets;
     std::array<QImage, 4> images;
@@ -626,27 +651,20 @@ bool frmCMain::saveDocument(const QString &path)
             images[std::size_t(s)] = m_graph->surface(s)->Image();
     }
 
-    m_chart1->showWait(m_chart1->cmdSav()->text());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_chart1->showProgress(0);
-    int shownSheet = 1;
-    const DocumentProgress progress = [this, &shownSheet](int sheet, int row) {
-        if (sheet != shownSheet) {
-            shownSheet = sheet;
-            m_chart1->showWait(
-                QStringLiteral("Please wait..........while program file is saving Sheet%1.").arg(sheet));
-        }
+    FlexGrid *const activeBefore = m_globals.ActiveSheet;
+    const DocumentProgress showProgress =
+        beginLongRun(m_chart1->cmdSav()->text(), "Please wait..........while program file is saving Sheet%1.");
+    const DocumentProgress progress = [this, &showProgress](int sheet, int row) {
         m_globals.ActiveSheet = m_chart1->sheet(sheet);
-        m_chart1->setProgress(row);
+        showProgress(sheet, row);
     };
     QString error;
     const bool saved = saveWorkbook(path, sheets, m_globals.ChartDefinitions, m_globals.SheetHasChart,
                                     images, progress, &error);
-    m_chart1->hideProgress();
-    QApplication::restoreOverrideCursor();
-    m_chart1->hideWait();
+    endLongRun();
     if (!saved) {
-        reportFailure(ProgramTitle, error);
+        m_globals.ActiveSheet = activeBefore;
+        reportFailure(error, errorOut);
         return false;
     }
     for (int s = 1; s <= 3; ++s) {
@@ -668,28 +686,14 @@ void frmCMain::OpenFile()
 
 bool frmCMain::openDocument(const QString &path, QString *errorOut)
 {
-    m_chart1->showWait("Please wait..........while Data is being Transfered to Sheet1.");
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_chart1->showProgress(0);
-    int shownSheet = 1;
-    const DocumentProgress progress = [this, &shownSheet](int sheet, int row) {
-        if (sheet != shownSheet) {
-            shownSheet = sheet;
-            m_chart1->showWait(
-                QStringLiteral("Please wait..........while Data is being Transfered to Sheet%1.").arg(sheet));
-        }
-        m_chart1->setProgress(row);
-    };
+    const DocumentProgress progress =
+        beginLongRun("Please wait..........while Data is being Transfered to Sheet1.",
+                     "Please wait..........while Data is being Transfered to Sheet%1.");
     QString error;
     std::optional<OpenedWorkbook> opened = openWorkbook(path, m_globals.ChartDefinitions, progress, &error);
-    m_chart1->hideProgress();
-    QApplication::restoreOverrideCursor();
-    m_chart1->hideWait();
+    endLongRun();
     if (!opened) {
-        if (errorOut)
-            *errorOut = error;
-        else
-            reportFailure(ProgramTitle, error);
+        reportFailure(error, errorOut);
         return false;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/documentprogress.h"
 #include "sheets/sheetwindowhost.h"
 
 #include <QMainWindow>
@@ -75,7 +76,7 @@ public:
     void OpenFile();
     // Without a dialog; false (with a message) when the document cannot be
     // written or read, the workbook then unchanged.
-    bool saveDocument(const QString &path);
+    bool saveDocument(const QString &path, QString *error = nullptr);
     bool openDocument(const QString &path, QString *error = nullptr);
     void mnuSave_Click();
     void mnuExit_Click();
@@ -93,7 +94,13 @@ private:
     void createToolbars();
     void createChildWindows();
     void placeChartWindow();
-    void reportFailure(const QString &title, const QString &message);
+    // Shows the message, or hands it to the caller when errorOut is given.
+    void reportFailure(const QString &message, QString *errorOut);
+    // The wait panel, the progress bar and the hourglass of a long run; the
+    // returned callback shows the row and names the sheet being processed
+    // (sheetCaption holds %1 for its number).
+    DocumentProgress beginLongRun(const QString &firstCaption, const QString &sheetCaption);
+    void endLongRun();
     void createPalettes();
     void showPalette(QWidget *palette);
     void openSizeDialog(bool columns);

@@ -44,13 +44,21 @@ void CellRecord::applyTo(GridData &grid, int row, int col) const
 QString CellRecord::problem() const
 {
     if (Alignment < 0 || Alignment > MaxAlignment)
-        return QStringLiteral("alignment %1 is out of range 0..%2").arg(Alignment).arg(MaxAlignment);
+        return QStringLiteral("alignment %1 is out of range 0..%2")
+            .arg(Alignment)
+            .arg(MaxAlignment);
     if (!(FontSize > 0.0f && FontSize <= MaxFontSize)) // also refuses NaN
-        return QStringLiteral("font size %1 is out of range (above 0, up to %2)").arg(FontSize).arg(MaxFontSize);
+        return QStringLiteral("font size %1 is out of range (above 0, up to %2)")
+            .arg(FontSize)
+            .arg(MaxFontSize);
     if (RowHeight < 0 || RowHeight > GridData::MaxSizeTwips)
-        return QStringLiteral("row height %1 is out of range 0..%2").arg(RowHeight).arg(GridData::MaxSizeTwips);
+        return QStringLiteral("row height %1 is out of range 0..%2")
+            .arg(RowHeight)
+            .arg(GridData::MaxSizeTwips);
     if (ColWidth < 0 || ColWidth > GridData::MaxSizeTwips)
-        return QStringLiteral("column width %1 is out of range 0..%2").arg(ColWidth).arg(GridData::MaxSizeTwips);
+        return QStringLiteral("column width %1 is out of range 0..%2")
+            .arg(ColWidth)
+            .arg(GridData::MaxSizeTwips);
     return QString();
 }
 
@@ -74,16 +82,18 @@ bool CellRecord::read(LineReader &reader)
     std::int64_t alignment = 0;
     std::int64_t rowHeight = 0;
     std::int64_t colWidth = 0;
-    if (!reader.readText(Text) || !reader.readWholeNumber(alignment, 0, MaxAlignment, u"alignment")
-        || !reader.readInt32(BackColor) || !reader.readBoolean(Bold) || !reader.readBoolean(Italic)
-        || !reader.readText(FontName) || !reader.readSingle(FontSize))
+    if (!reader.readText(Text) ||
+        !reader.readWholeNumber(alignment, 0, MaxAlignment, u"alignment") ||
+        !reader.readInt32(BackColor) || !reader.readBoolean(Bold) || !reader.readBoolean(Italic) ||
+        !reader.readText(FontName) || !reader.readSingle(FontSize))
         return false;
     if (!(FontSize > 0.0f && FontSize <= MaxFontSize))
-        return reader.refuse(
-            QStringLiteral("font size %1 is out of range (above 0, up to %2)").arg(FontSize).arg(MaxFontSize));
-    if (!reader.readBoolean(Underline) || !reader.readInt32(ForeColor)
-        || !reader.readWholeNumber(rowHeight, 0, GridData::MaxSizeTwips, u"row height")
-        || !reader.readWholeNumber(colWidth, 0, GridData::MaxSizeTwips, u"column width"))
+        return reader.refuse(QStringLiteral("font size %1 is out of range (above 0, up to %2)")
+                                 .arg(FontSize)
+                                 .arg(MaxFontSize));
+    if (!reader.readBoolean(Underline) || !reader.readInt32(ForeColor) ||
+        !reader.readWholeNumber(rowHeight, 0, GridData::MaxSizeTwips, u"row height") ||
+        !reader.readWholeNumber(colWidth, 0, GridData::MaxSizeTwips, u"column width"))
         return false;
     Alignment = std::int16_t(alignment);
     RowHeight = std::int32_t(rowHeight);
@@ -91,8 +101,8 @@ bool CellRecord::read(LineReader &reader)
     return true;
 }
 
-bool WriteLoopRecords(LineWriter &writer, const GridData &grid, int sheet, const DocumentProgress &progress,
-                      QString *error)
+bool WriteLoopRecords(LineWriter &writer, const GridData &grid, int sheet,
+                      const DocumentProgress &progress, QString *error)
 {
     if (grid.rows() < CellRecord::SheetRows || grid.cols() < CellRecord::SheetCols) {
         if (error)
@@ -112,7 +122,11 @@ bool WriteLoopRecords(LineWriter &writer, const GridData &grid, int sheet, const
             const QString problem = record.problem();
             if (!problem.isEmpty()) {
                 if (error)
-                    *error = QStringLiteral("Sheet%1, cell (%2, %3): %4").arg(sheet).arg(row).arg(col).arg(problem);
+                    *error = QStringLiteral("Sheet%1, cell (%2, %3): %4")
+                                 .arg(sheet)
+                                 .arg(row)
+                                 .arg(col)
+                                 .arg(problem);
                 return false;
             }
             record.write(writer);
@@ -121,10 +135,12 @@ bool WriteLoopRecords(LineWriter &writer, const GridData &grid, int sheet, const
     return true;
 }
 
-bool ReadLoopRecords(LineReader &reader, GridData &grid, int sheet, const DocumentProgress &progress)
+bool ReadLoopRecords(LineReader &reader, GridData &grid, int sheet,
+                     const DocumentProgress &progress)
 {
     if (grid.rows() < CellRecord::SheetRows || grid.cols() < CellRecord::SheetCols)
-        grid.resize(std::max(grid.rows(), CellRecord::SheetRows), std::max(grid.cols(), CellRecord::SheetCols));
+        grid.resize(std::max(grid.rows(), CellRecord::SheetRows),
+                    std::max(grid.cols(), CellRecord::SheetCols));
     CellRecord record;
     for (int row = 0; row < CellRecord::SheetRows; ++row) {
         if (progress)

@@ -54,11 +54,12 @@ struct CellRecord {
 // useful, when the grid is smaller than 26 x 26 or a cell holds a value the
 // document cannot carry (alignment outside 0..9, a font size not in (0, 2048],
 // a size outside 0..GridData::MaxSizeTwips).
-bool WriteLoopRecords(LineWriter &writer, const GridData &grid, int sheet, const DocumentProgress &progress,
-                      QString *error);
+bool WriteLoopRecords(LineWriter &writer, const GridData &grid, int sheet,
+                      const DocumentProgress &progress, QString *error);
 
 // Reads 26 x 26 records into cells (0..25, 0..25) of a grid, row by row (a
 // smaller grid is enlarged first). Each record sets the height of its row and
 // the width of its column, so the last record of a row or column decides its
 // size. On failure the reader holds the message and the grid is half read.
-bool ReadLoopRecords(LineReader &reader, GridData &grid, int sheet, const DocumentProgress &progress);
+bool ReadLoopRecords(LineReader &reader, GridData &grid, int sheet,
+                     const DocumentProgress &progress);

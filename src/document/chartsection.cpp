@@ -18,17 +18,19 @@ struct ListRef {
     int slot;
     bool series;
 };
-constexpr std::array<ListRef, 6> SectionLists{{{1, false}, {2, false}, {3, false}, {1, true}, {2, true}, {3, true}}};
+constexpr std::array<ListRef, 6> SectionLists{
+    {{1, false}, {2, false}, {3, false}, {1, true}, {2, true}, {3, true}}};
 
-template <typename Charts>
-auto &listOf(Charts &charts, ListRef list)
+template <typename Charts> auto &listOf(Charts &charts, ListRef list)
 {
-    return list.series ? charts[std::size_t(list.slot)].SeriesNames : charts[std::size_t(list.slot)].CategoryTitles;
+    return list.series ? charts[std::size_t(list.slot)].SeriesNames
+                       : charts[std::size_t(list.slot)].CategoryTitles;
 }
 
 QString listName(ListRef list)
 {
-    return list.series ? QStringLiteral("series name count") : QStringLiteral("category title count");
+    return list.series ? QStringLiteral("series name count")
+                       : QStringLiteral("category title count");
 }
 
 // The numeric value of a text: the number it starts with, rounded; 0 for a
@@ -49,13 +51,17 @@ bool checkCount(QString *error, int slot, const QString &what, std::int64_t coun
 {
     if (count >= 0 && count <= ChartDefinition::MaxCount)
         return true;
-    return writeProblem(error, slot, QStringLiteral("the %1 %2 is out of range 0..%3").arg(what).arg(count).arg(
-                                          ChartDefinition::MaxCount));
+    return writeProblem(error, slot,
+                        QStringLiteral("the %1 %2 is out of range 0..%3")
+                            .arg(what)
+                            .arg(count)
+                            .arg(ChartDefinition::MaxCount));
 }
 
 } // namespace
 
-bool WriteChartData(LineWriter &writer, const std::array<ChartDefinition, 4> &charts, QString *error)
+bool WriteChartData(LineWriter &writer, const std::array<ChartDefinition, 4> &charts,
+                    QString *error)
 {
     // Check everything first, so a definition that cannot be written leaves
     // no half section behind.
@@ -69,12 +75,14 @@ bool WriteChartData(LineWriter &writer, const std::array<ChartDefinition, 4> &ch
     for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
         const ChartDefinition &chart = charts[std::size_t(slot)];
         chartTypes[std::size_t(slot)] = numericValue(chart.ExcelChartType);
-        if (chartTypes[std::size_t(slot)] < std::numeric_limits<std::int16_t>::min()
-            || chartTypes[std::size_t(slot)] > std::numeric_limits<std::int16_t>::max())
+        if (chartTypes[std::size_t(slot)] < std::numeric_limits<std::int16_t>::min() ||
+            chartTypes[std::size_t(slot)] > std::numeric_limits<std::int16_t>::max())
             return writeProblem(error, slot,
-                                QStringLiteral("the chart type %1 does not fit in 16 bits").arg(chart.ExcelChartType));
-        if (!checkCount(error, slot, QStringLiteral("data row count"), chart.DataRowCount.value_or(0))
-            || !checkCount(error, slot, QStringLiteral("data column count"), chart.DataColCount))
+                                QStringLiteral("the chart type %1 does not fit in 16 bits")
+                                    .arg(chart.ExcelChartType));
+        if (!checkCount(error, slot, QStringLiteral("data row count"),
+                        chart.DataRowCount.value_or(0)) ||
+            !checkCount(error, slot, QStringLiteral("data column count"), chart.DataColCount))
             return false;
     }
 
@@ -124,7 +132,8 @@ bool ReadChartData(LineReader &reader, std::array<ChartDefinition, 4> &charts)
     using EmptyLine = LineReader::EmptyLine;
     std::array<std::int64_t, 6> counts{};
     for (std::size_t i = 0; i < SectionLists.size(); ++i) {
-        if (!reader.readWholeNumber(counts[i], 0, ChartDefinition::MaxCount, listName(SectionLists[i])))
+        if (!reader.readWholeNumber(counts[i], 0, ChartDefinition::MaxCount,
+                                    listName(SectionLists[i])))
             return false;
         listOf(charts, SectionLists[i])[0] = QString::number(counts[i]);
     }
@@ -168,10 +177,11 @@ bool ReadChartData(LineReader &reader, std::array<ChartDefinition, 4> &charts)
         std::int16_t chartType = 0;
         std::int64_t rows = 0;
         std::int64_t cols = 0;
-        if (!reader.readInt16(chartType, EmptyLine::ReadsZero)
-            || !reader.readWholeNumber(rows, 0, ChartDefinition::MaxCount, u"data row count", EmptyLine::ReadsZero)
-            || !reader.readWholeNumber(cols, 0, ChartDefinition::MaxCount, u"data column count",
-                                       EmptyLine::ReadsZero))
+        if (!reader.readInt16(chartType, EmptyLine::ReadsZero) ||
+            !reader.readWholeNumber(rows, 0, ChartDefinition::MaxCount, u"data row count",
+                                    EmptyLine::ReadsZero) ||
+            !reader.readWholeNumber(cols, 0, ChartDefinition::MaxCount, u"data column count",
+                                    EmptyLine::ReadsZero))
             return false;
         chart.ExcelChartType = QString::number(chartType);
         chart.DataRowCount = int(rows);

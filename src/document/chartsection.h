@@ -22,7 +22,8 @@ class LineWriter;
 // empty chart type writes 0. Fails when a definition holds a count outside
 // 0..26 or a chart type that does not fit in 16 bits, since such a section
 // could not be read back.
-bool WriteChartData(LineWriter &writer, const std::array<ChartDefinition, 4> &charts, QString *error);
+bool WriteChartData(LineWriter &writer, const std::array<ChartDefinition, 4> &charts,
+                    QString *error);
 
 // Reads the section into the definitions, which hold the previous contents:
 // elements and values the section does not cover keep them. Counts must be

@@ -21,8 +21,10 @@ constexpr int HeaderLines = 3; // the three chart flags
 
 // Appends the whole document to `bytes`.
 bool composeDocument(QByteArray &bytes, const std::array<bool, 4> &sheetHasChart,
-                     const std::array<QString, 4> &bitmapPaths, const std::array<GridData, 4> &sheets,
-                     const std::array<ChartDefinition, 4> &charts, const DocumentProgress &progress, QString *error)
+                     const std::array<QString, 4> &bitmapPaths,
+                     const std::array<GridData, 4> &sheets,
+                     const std::array<ChartDefinition, 4> &charts, const DocumentProgress &progress,
+                     QString *error)
 {
     // A full workbook is about 170 kB; one reservation avoids regrowing.
     bytes.reserve(bytes.size() + 192 * 1024);
@@ -61,7 +63,10 @@ QString recordedFileName(const QString &recordedPath)
 bool saveBitmap(const QString &path, const QImage &image, int sheet, QString *error)
 {
     if (image.isNull())
-        return fail(error, cannotWrite(path, QStringLiteral("Sheet%1 has a chart but no chart picture").arg(sheet)));
+        return fail(
+            error,
+            cannotWrite(path,
+                        QStringLiteral("Sheet%1 has a chart but no chart picture").arg(sheet)));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, cannotWrite(path, file.errorString()));
@@ -79,16 +84,16 @@ bool writeDocument(QIODevice &device, const WorkbookContent &content, QString *e
                    const DocumentProgress &progress)
 {
     QByteArray bytes;
-    if (!composeDocument(bytes, content.SheetHasChart, content.BitmapPaths, content.Sheets, content.Charts, progress,
-                         error))
+    if (!composeDocument(bytes, content.SheetHasChart, content.BitmapPaths, content.Sheets,
+                         content.Charts, progress, error))
         return false;
     if (device.write(bytes) != bytes.size())
         return fail(error, device.errorString());
     return true;
 }
 
-bool readDocument(QIODevice &device, const std::array<ChartDefinition, 4> &previousCharts, WorkbookContent &content,
-                  QString *error, const DocumentProgress &progress)
+bool readDocument(QIODevice &device, const std::array<ChartDefinition, 4> &previousCharts,
+                  WorkbookContent &content, QString *error, const DocumentProgress &progress)
 {
     if (!device.isReadable())
         return fail(error, device.errorString());
@@ -113,13 +118,15 @@ bool readDocument(QIODevice &device, const std::array<ChartDefinition, 4> &previ
 
 QString chartBitmapPath(const QString &documentPath, int sheet)
 {
-    return documentPath.left(std::max<qsizetype>(0, documentPath.size() - 4)) + QString::number(sheet)
-           + QStringLiteral(".bmp");
+    return documentPath.left(std::max<qsizetype>(0, documentPath.size() - 4)) +
+           QString::number(sheet) + QStringLiteral(".bmp");
 }
 
 bool saveWorkbook(const QString &documentPath, const std::array<GridData, 4> &sheets,
-                  const std::array<ChartDefinition, 4> &charts, const std::array<bool, 4> &sheetHasChart,
-                  const std::array<QImage, 4> &chartImages, const DocumentProgress &progress, QString *error)
+                  const std::array<ChartDefinition, 4> &charts,
+                  const std::array<bool, 4> &sheetHasChart,
+                  const std::array<QImage, 4> &chartImages, const DocumentProgress &progress,
+                  QString *error)
 {
     const QString absolutePath = QFileInfo(documentPath).absoluteFilePath();
     std::array<QString, 4> bitmapPaths;
@@ -137,8 +144,8 @@ bool saveWorkbook(const QString &documentPath, const std::array<GridData, 4> &sh
         return fail(error, cannotWrite(documentPath, problem));
 
     for (int s = FirstSheet; s <= LastSheet; ++s)
-        if (sheetHasChart[std::size_t(s)]
-            && !saveBitmap(bitmapPaths[std::size_t(s)], chartImages[std::size_t(s)], s, error))
+        if (sheetHasChart[std::size_t(s)] &&
+            !saveBitmap(bitmapPaths[std::size_t(s)], chartImages[std::size_t(s)], s, error))
             return false;
 
     QSaveFile file(documentPath);
@@ -184,24 +191,27 @@ std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
         const QString recorded = opened.Content.BitmapPaths[std::size_t(s)];
         const QString name = recordedFileName(recorded);
         if (name.isEmpty() || name == u"." || name == u"..")
-            return cannotOpen(QStringLiteral("Line %1: the chart bitmap path \"%2\" of Sheet%3 names no file")
-                                  .arg(line)
-                                  .arg(recorded)
-                                  .arg(s));
+            return cannotOpen(
+                QStringLiteral("Line %1: the chart bitmap path \"%2\" of Sheet%3 names no file")
+                    .arg(line)
+                    .arg(recorded)
+                    .arg(s));
         const QString bitmapPath = folder.filePath(name);
         if (!QFileInfo::exists(bitmapPath))
-            return cannotOpen(QStringLiteral("Line %1: the chart bitmap %2 of Sheet%3 does not exist")
-                                  .arg(line)
-                                  .arg(QDir::toNativeSeparators(bitmapPath))
-                                  .arg(s));
+            return cannotOpen(
+                QStringLiteral("Line %1: the chart bitmap %2 of Sheet%3 does not exist")
+                    .arg(line)
+                    .arg(QDir::toNativeSeparators(bitmapPath))
+                    .arg(s));
         QImageReader bitmapReader(bitmapPath);
         QImage image = bitmapReader.read();
         if (image.isNull())
-            return cannotOpen(QStringLiteral("Line %1: the chart bitmap %2 of Sheet%3 cannot be read: %4")
-                                  .arg(line)
-                                  .arg(QDir::toNativeSeparators(bitmapPath))
-                                  .arg(s)
-                                  .arg(bitmapReader.errorString()));
+            return cannotOpen(
+                QStringLiteral("Line %1: the chart bitmap %2 of Sheet%3 cannot be read: %4")
+                    .arg(line)
+                    .arg(QDir::toNativeSeparators(bitmapPath))
+                    .arg(s)
+                    .arg(bitmapReader.errorString()));
         opened.ChartImages[std::size_t(s)] = std::move(image);
     }
     return opened;

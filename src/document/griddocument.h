@@ -24,8 +24,8 @@ bool writeDocument(QIODevice &device, const WorkbookContent &content, QString *e
 // Reads and checks the whole document from the device. The chart section is
 // read over previousCharts, so elements and values the document does not
 // cover keep their previous contents. `content` is changed only on success.
-bool readDocument(QIODevice &device, const std::array<ChartDefinition, 4> &previousCharts, WorkbookContent &content,
-                  QString *error, const DocumentProgress &progress = {});
+bool readDocument(QIODevice &device, const std::array<ChartDefinition, 4> &previousCharts,
+                  WorkbookContent &content, QString *error, const DocumentProgress &progress = {});
 
 // The bitmap of sheet 1..3 beside a document: the document's path less its
 // last four characters (its ".grd", whatever they are), then "1.bmp",
@@ -38,8 +38,10 @@ QString chartBitmapPath(const QString &documentPath, int sheet);
 // records the bitmaps' absolute paths. On failure *error is
 // "Cannot write file <file>:\n<reason>.".
 bool saveWorkbook(const QString &documentPath, const std::array<GridData, 4> &sheets,
-                  const std::array<ChartDefinition, 4> &charts, const std::array<bool, 4> &sheetHasChart,
-                  const std::array<QImage, 4> &chartImages, const DocumentProgress &progress, QString *error);
+                  const std::array<ChartDefinition, 4> &charts,
+                  const std::array<bool, 4> &sheetHasChart,
+                  const std::array<QImage, 4> &chartImages, const DocumentProgress &progress,
+                  QString *error);
 
 // A workbook read from a document with the chart pictures of its flagged
 // sheets (null images for the others).

@@ -56,9 +56,11 @@ bool LineReader::readText(QString &text)
         return true;
     }
     if (line.front() != '"')
-        return refuse(QStringLiteral("expected a text between double quotes, found %1").arg(quoted(line)));
+        return refuse(
+            QStringLiteral("expected a text between double quotes, found %1").arg(quoted(line)));
     if (line.size() < 2 || line.back() != '"')
-        return refuse(QStringLiteral("unpaired double quote: the text %1 is not closed").arg(quoted(line)));
+        return refuse(
+            QStringLiteral("unpaired double quote: the text %1 is not closed").arg(quoted(line)));
     const QByteArrayView inner = line.sliced(1, line.size() - 2);
     if (!inner.contains('"') && !inner.contains('\r')) {
         text = QString::fromUtf8(inner);
@@ -69,7 +71,8 @@ bool LineReader::readText(QString &text)
     for (qsizetype i = 0; i < inner.size(); ++i) {
         if (inner[i] == '"') {
             if (i + 1 >= inner.size() || inner[i + 1] != '"')
-                return refuse(QStringLiteral("unpaired double quote in the text %1").arg(quoted(line)));
+                return refuse(
+                    QStringLiteral("unpaired double quote in the text %1").arg(quoted(line)));
             ++i;
         }
         // A stray CR reads as the space the writer would have put there, so
@@ -94,8 +97,8 @@ bool LineReader::readBoolean(bool &value)
     return true;
 }
 
-bool LineReader::readWholeNumber(std::int64_t &value, std::int64_t min, std::int64_t max, QStringView what,
-                                 EmptyLine empty)
+bool LineReader::readWholeNumber(std::int64_t &value, std::int64_t min, std::int64_t max,
+                                 QStringView what, EmptyLine empty)
 {
     QByteArrayView line;
     if (!nextLine(line))
@@ -110,16 +113,19 @@ bool LineReader::readWholeNumber(std::int64_t &value, std::int64_t min, std::int
         // from_chars takes a leading "-" but no "+", blanks or decimal point:
         // exactly the plain decimal form.
         const auto result = std::from_chars(first, last, number);
-        if (result.ptr != last || (result.ec != std::errc() && result.ec != std::errc::result_out_of_range))
+        if (result.ptr != last ||
+            (result.ec != std::errc() && result.ec != std::errc::result_out_of_range))
             return refuse(QStringLiteral("expected a whole number, found %1").arg(quoted(line)));
         if (result.ec == std::errc::result_out_of_range)
             return refuse(QStringLiteral("%1 %2 is out of range %3..%4")
-                              .arg(what, QString::fromLatin1(line.first(std::min<qsizetype>(line.size(), 40))))
+                              .arg(what, QString::fromLatin1(
+                                             line.first(std::min<qsizetype>(line.size(), 40))))
                               .arg(min)
                               .arg(max));
     }
     if (number < min || number > max)
-        return refuse(QStringLiteral("%1 %2 is out of range %3..%4").arg(what).arg(number).arg(min).arg(max));
+        return refuse(
+            QStringLiteral("%1 %2 is out of range %3..%4").arg(what).arg(number).arg(min).arg(max));
     value = number;
     return true;
 }
@@ -127,8 +133,8 @@ bool LineReader::readWholeNumber(std::int64_t &value, std::int64_t min, std::int
 bool LineReader::readInt16(std::int16_t &value, EmptyLine empty)
 {
     std::int64_t number = 0;
-    if (!readWholeNumber(number, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(),
-                         u"the 16-bit number", empty))
+    if (!readWholeNumber(number, std::numeric_limits<std::int16_t>::min(),
+                         std::numeric_limits<std::int16_t>::max(), u"the 16-bit number", empty))
         return false;
     value = std::int16_t(number);
     return true;
@@ -137,8 +143,8 @@ bool LineReader::readInt16(std::int16_t &value, EmptyLine empty)
 bool LineReader::readInt32(std::int32_t &value, EmptyLine empty)
 {
     std::int64_t number = 0;
-    if (!readWholeNumber(number, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                         u"the 32-bit number", empty))
+    if (!readWholeNumber(number, std::numeric_limits<std::int32_t>::min(),
+                         std::numeric_limits<std::int32_t>::max(), u"the 32-bit number", empty))
         return false;
     value = std::int32_t(number);
     return true;
@@ -165,7 +171,8 @@ bool LineReader::expectEnd()
         QByteArrayView line;
         nextLine(line);
         if (!line.isEmpty())
-            return refuse(QStringLiteral("the document should end before this line, found %1").arg(quoted(line)));
+            return refuse(QStringLiteral("the document should end before this line, found %1")
+                              .arg(quoted(line)));
     }
     return true;
 }

@@ -17,7 +17,8 @@ struct WorkbookContent {
     // the others.
     std::array<QString, 4> BitmapPaths;
     // The three sheets, 26 x 26 cells each, the fixed row and column included.
-    std::array<GridData, 4> Sheets{GridData(26, 26), GridData(26, 26), GridData(26, 26), GridData(26, 26)};
+    std::array<GridData, 4> Sheets{GridData(26, 26), GridData(26, 26), GridData(26, 26),
+                                   GridData(26, 26)};
     std::array<ChartDefinition, 4> Charts{};
 
     bool operator==(const WorkbookContent &other) const = default;

@@ -105,12 +105,23 @@ void TestChartSection::sectionWithoutCharts()
 
     QList<QByteArray> expected(6, "0");
     for (int slot = 1; slot <= 3; ++slot) {
-        expected << "" << "" << "";                 // title texts, unset
+        expected << ""
+                 << ""
+                 << ""; // title texts, unset
         for (int i = 0; i < 9; ++i)
-            expected << "#FALSE#";                  // bold, italic, underline
-        expected << "" << "" << "" << "" << "" << ""; // font names and sizes, unset
-        expected << "\"\"" << "\"\"" << "\"\"";     // colours: empty texts
-        expected << "0" << "" << "0";               // chart type, rows unset, columns
+            expected << "#FALSE#"; // bold, italic, underline
+        expected << ""
+                 << ""
+                 << ""
+                 << ""
+                 << ""
+                 << ""; // font names and sizes, unset
+        expected << "\"\""
+                 << "\"\""
+                 << "\"\""; // colours: empty texts
+        expected << "0"
+                 << ""
+                 << "0"; // chart type, rows unset, columns
     }
     QCOMPARE(lines, expected);
     QCOMPARE(lines.size(), 6 + 72);
@@ -124,14 +135,16 @@ void TestChartSection::threeByFourChart()
 
     QCOMPARE(lines.size(), 6 + 7 + 72 + 12);
     QCOMPARE(lines.mid(0, 6), (QList<QByteArray>{"0", "4", "0", "0", "3", "0"}));
-    QCOMPARE(lines.mid(6, 7), (QList<QByteArray>{"\"B Q1\"", "\"B Q2\"", "\"B Q3\"", "\"B Q4\"", "\"B Series 1\"",
-                                                 "\"B Series 2\"", "\"B Series 3\""}));
+    QCOMPARE(lines.mid(6, 7),
+             (QList<QByteArray>{"\"B Q1\"", "\"B Q2\"", "\"B Q3\"", "\"B Q4\"", "\"B Series 1\"",
+                                "\"B Series 2\"", "\"B Series 3\""}));
     // Slot 2's block follows slot 1's 24 lines.
     const QList<QByteArray> block = lines.mid(13 + 24, 24);
-    QCOMPARE(block.mid(0, 3),
-             (QList<QByteArray>{"\"B \"\"title\"\" 1\"", "\"B \"\"title\"\" 2\"", "\"B \"\"title\"\" 3\""}));
-    QCOMPARE(block.mid(3, 9), (QList<QByteArray>{"#TRUE#", "#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#", "#FALSE#",
-                                                 "#TRUE#", "#FALSE#", "#TRUE#"}));
+    QCOMPARE(block.mid(0, 3), (QList<QByteArray>{"\"B \"\"title\"\" 1\"", "\"B \"\"title\"\" 2\"",
+                                                 "\"B \"\"title\"\" 3\""}));
+    QCOMPARE(block.mid(3, 9),
+             (QList<QByteArray>{"#TRUE#", "#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#", "#FALSE#",
+                                "#TRUE#", "#FALSE#", "#TRUE#"}));
     QCOMPARE(block.mid(12, 3), (QList<QByteArray>(3, "\"Arial\"")));
     QCOMPARE(block.mid(15, 3), (QList<QByteArray>{"\"9\"", "\"10\"", "\"11\""}));
     QCOMPARE(block.mid(18, 3), (QList<QByteArray>{"\"255\"", "\"510\"", "\"765\""}));
@@ -180,7 +193,8 @@ void TestChartSection::unsetValuesBecomeEmptyTexts()
     const QList<QByteArray> secondLines = linesOf(second);
     QCOMPARE(secondLines.size(), firstLines.size());
     for (qsizetype i = 0; i < firstLines.size(); ++i) {
-        const bool textLine = i >= 6 && ((i - 6) % 24 < 3 || ((i - 6) % 24 >= 12 && (i - 6) % 24 < 18));
+        const bool textLine =
+            i >= 6 && ((i - 6) % 24 < 3 || ((i - 6) % 24 >= 12 && (i - 6) % 24 < 18));
         const bool rowCountLine = i >= 6 && (i - 6) % 24 == 22;
         if (textLine)
             QCOMPARE(secondLines[i], QByteArray("\"\""));
@@ -256,25 +270,40 @@ void TestChartSection::readConversions()
 
 void TestChartSection::refusedSections_data()
 {
-    QTest::addColumn<int>("line");          // 1-based line of the section to replace
-    QTest::addColumn<QByteArray>("value");  // its new content
+    QTest::addColumn<int>("line");         // 1-based line of the section to replace
+    QTest::addColumn<QByteArray>("value"); // its new content
     QTest::addColumn<QString>("error");
 
     // Section of slot 2 = 3 x 4: counts 1-6, titles 7-13, blocks 14-85, values 86-97.
-    QTest::newRow("count above 26") << 1 << QByteArray("27") << "Line 1: category title count 27 is out of range 0..26";
-    QTest::newRow("negative count") << 5 << QByteArray("-1") << "Line 5: series name count -1 is out of range 0..26";
-    QTest::newRow("count not a number") << 2 << QByteArray("four") << "Line 2: expected a whole number, found \"four\"";
-    QTest::newRow("count empty") << 3 << QByteArray() << "Line 3: expected a whole number, found an empty line";
-    QTest::newRow("title unquoted") << 7 << QByteArray("B Q1") << "Line 7: expected a text between double quotes";
-    QTest::newRow("title unpaired quote") << 8 << QByteArray("\"B Q2") << "Line 8: unpaired double quote";
-    QTest::newRow("bold of wrong form") << 14 + 3 << QByteArray("True") << "Line 17: expected #TRUE# or #FALSE#, found \"True\"";
-    QTest::newRow("chart type beyond 16 bits") << 14 + 21 << QByteArray("65536") << "Line 35: the 16-bit number 65536 is out of range";
-    QTest::newRow("data rows above 26") << 38 + 22 << QByteArray("27") << "Line 60: data row count 27 is out of range 0..26";
-    QTest::newRow("data columns negative") << 38 + 23 << QByteArray("-3") << "Line 61: data column count -3 is out of range 0..26";
-    QTest::newRow("value beyond 32 bits") << 90 << QByteArray("2147483648") << "Line 90: the 32-bit number 2147483648 is out of range";
-    QTest::newRow("value not whole") << 97 << QByteArray("1.5") << "Line 97: expected a whole number, found \"1.5\"";
-    QTest::newRow("truncated before values") << -86 << QByteArray() << "Line 86: the document ends here; a value was expected";
-    QTest::newRow("truncated in a block") << -40 << QByteArray() << "Line 40: the document ends here; a value was expected";
+    QTest::newRow("count above 26")
+        << 1 << QByteArray("27") << "Line 1: category title count 27 is out of range 0..26";
+    QTest::newRow("negative count")
+        << 5 << QByteArray("-1") << "Line 5: series name count -1 is out of range 0..26";
+    QTest::newRow("count not a number")
+        << 2 << QByteArray("four") << "Line 2: expected a whole number, found \"four\"";
+    QTest::newRow("count empty") << 3 << QByteArray()
+                                 << "Line 3: expected a whole number, found an empty line";
+    QTest::newRow("title unquoted")
+        << 7 << QByteArray("B Q1") << "Line 7: expected a text between double quotes";
+    QTest::newRow("title unpaired quote")
+        << 8 << QByteArray("\"B Q2") << "Line 8: unpaired double quote";
+    QTest::newRow("bold of wrong form")
+        << 14 + 3 << QByteArray("True") << "Line 17: expected #TRUE# or #FALSE#, found \"True\"";
+    QTest::newRow("chart type beyond 16 bits")
+        << 14 + 21 << QByteArray("65536") << "Line 35: the 16-bit number 65536 is out of range";
+    QTest::newRow("data rows above 26")
+        << 38 + 22 << QByteArray("27") << "Line 60: data row count 27 is out of range 0..26";
+    QTest::newRow("data columns negative")
+        << 38 + 23 << QByteArray("-3") << "Line 61: data column count -3 is out of range 0..26";
+    QTest::newRow("value beyond 32 bits")
+        << 90 << QByteArray("2147483648")
+        << "Line 90: the 32-bit number 2147483648 is out of range";
+    QTest::newRow("value not whole")
+        << 97 << QByteArray("1.5") << "Line 97: expected a whole number, found \"1.5\"";
+    QTest::newRow("truncated before values")
+        << -86 << QByteArray() << "Line 86: the document ends here; a value was expected";
+    QTest::newRow("truncated in a block")
+        << -40 << QByteArray() << "Line 40: the document ends here; a value was expected";
 }
 
 void TestChartSection::refusedSections()
@@ -303,10 +332,16 @@ void TestChartSection::refusedDefinitions_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("error");
-    QTest::newRow("category count 27") << "categories" << "Chart 2: the category title count 27 is out of range 0..26";
-    QTest::newRow("negative series count") << "series" << "Chart 2: the series name count -2 is out of range 0..26";
-    QTest::newRow("rows 30") << "rows" << "Chart 2: the data row count 30 is out of range 0..26";
-    QTest::newRow("chart type 99999") << "type" << "Chart 2: the chart type 99999 does not fit in 16 bits";
+    QTest::newRow("category count 27")
+        << "categories"
+        << "Chart 2: the category title count 27 is out of range 0..26";
+    QTest::newRow("negative series count")
+        << "series"
+        << "Chart 2: the series name count -2 is out of range 0..26";
+    QTest::newRow("rows 30") << "rows"
+                             << "Chart 2: the data row count 30 is out of range 0..26";
+    QTest::newRow("chart type 99999") << "type"
+                                      << "Chart 2: the chart type 99999 does not fit in 16 bits";
 }
 
 void TestChartSection::refusedDefinitions()

@@ -48,15 +48,15 @@ GridData startupSheet()
 GridData richSheet(int sheet)
 {
     GridData grid = startupSheet();
-    const QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Times New Roman"), QStringLiteral("Courier New"),
-                            QStringLiteral("MS Sans Serif")};
+    const QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
+                            QStringLiteral("Courier New"), QStringLiteral("MS Sans Serif")};
     const float sizes[] = {8.25f, 10.0f, 12.5f, 9.75f, 24.0f, 2048.0f};
     for (int r = 0; r < 26; ++r) {
         for (int c = 0; c < 26; ++c) {
             GridCell &cell = grid.cell(r, c);
             const int k = sheet * 1000 + r * 26 + c;
             if (r > 0 && c > 0) {
-                cell.text = (k % 7 == 0) ? QStringLiteral("say \"%1\"").arg(k)
+                cell.text = (k % 7 == 0)   ? QStringLiteral("say \"%1\"").arg(k)
                             : (k % 7 == 1) ? QString()
                             : (k % 7 == 2) ? QStringLiteral("\u00c4pfel %1 \u20ac").arg(k)
                                            : QString::number(k * 1.5, 'f', 2);
@@ -214,9 +214,11 @@ void TestGridDocument::firstLinesWithoutCharts()
     const QList<QByteArray> expectedStart{
         "#FALSE#", "#FALSE#", "#FALSE#",
         // cell (0, 0): empty, general alignment, default colours, the grid's font
-        "\"\"", "9", "0", "#FALSE#", "#FALSE#", "\"MS Sans Serif\"", "8.25", "#FALSE#", "0", "300", "600",
+        "\"\"", "9", "0", "#FALSE#", "#FALSE#", "\"MS Sans Serif\"", "8.25", "#FALSE#", "0", "300",
+        "600",
         // cell (0, 1): "A", bold and centred
-        "\"A\"", "4", "0", "#TRUE#", "#FALSE#", "\"MS Sans Serif\"", "8.25", "#FALSE#", "0", "300", "960"};
+        "\"A\"", "4", "0", "#TRUE#", "#FALSE#", "\"MS Sans Serif\"", "8.25", "#FALSE#", "0", "300",
+        "960"};
     QCOMPARE(lines.mid(0, expectedStart.size()), expectedStart);
     // Cell (1, 1) of Sheet1 is white; cell (1, 0) holds "1".
     const int row1 = 3 + 26 * 11;
@@ -235,14 +237,16 @@ void TestGridDocument::headerWithChartsOnSheetsOneAndThree()
     const std::array<bool, 4> flags{false, true, false, true};
     const std::array<QImage, 4> images{QImage(), chartPicture(1), QImage(), chartPicture(3)};
     QString error;
-    QVERIFY2(saveWorkbook(path, startupSheets(), startupCharts(), flags, images, {}, &error), qPrintable(error));
+    QVERIFY2(saveWorkbook(path, startupSheets(), startupCharts(), flags, images, {}, &error),
+             qPrintable(error));
 
     const QList<QByteArray> lines = linesOf(readFile(path));
     const QString folder = QFileInfo(path).absolutePath();
-    QCOMPARE(lines.mid(0, 6), (QList<QByteArray>{"#TRUE#", "#FALSE#", "#TRUE#",
-                                                 "\"" + QDir::toNativeSeparators(folder + "/book1.bmp").toUtf8() + "\"",
-                                                 "\"" + QDir::toNativeSeparators(folder + "/book3.bmp").toUtf8() + "\"",
-                                                 "\"\""}));
+    QCOMPARE(lines.mid(0, 6),
+             (QList<QByteArray>{
+                 "#TRUE#", "#FALSE#", "#TRUE#",
+                 "\"" + QDir::toNativeSeparators(folder + "/book1.bmp").toUtf8() + "\"",
+                 "\"" + QDir::toNativeSeparators(folder + "/book3.bmp").toUtf8() + "\"", "\"\""}));
     QVERIFY(QFileInfo(folder + "/book1.bmp").isAbsolute());
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("book1.bmp"))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("book2.bmp"))));
@@ -321,7 +325,8 @@ void TestGridDocument::sameWorkbookSameBytes()
     WorkbookContent content;
     content.Sheets = richSheets();
     // Fully set definitions: unset texts would come back as empty texts.
-    content.Charts = {ChartDefinition(), richChart(1, 26, 1), richChart(5, 6, 2), richChart(26, 1, 3)};
+    content.Charts = {ChartDefinition(), richChart(1, 26, 1), richChart(5, 6, 2),
+                      richChart(26, 1, 3)};
     const QByteArray first = documentBytes(content);
 
     QBuffer buffer;
@@ -361,42 +366,62 @@ void TestGridDocument::bitmapNames()
 void TestGridDocument::malformedDocuments_data()
 {
     // Each row edits a valid document (no charts) and names the line at fault.
-    QTest::addColumn<int>("line");          // 1-based line to replace; 0: cut the file at `cut` bytes
+    QTest::addColumn<int>("line"); // 1-based line to replace; 0: cut the file at `cut` bytes
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<int>("cut");
     QTest::addColumn<QString>("error");
 
     constexpr int chart = 3 + 3 * FullSheetLines + 1; // first line of the chart section
-    QTest::newRow("boolean of the wrong form") << 2 << QByteArray("yes") << 0
-                                               << "Line 2: expected #TRUE# or #FALSE#, found \"yes\"";
-    QTest::newRow("flag without a path line") << 3 << QByteArray("#TRUE#") << 0
-                                              << "Line 5: expected a text between double quotes, found \"9\"";
-    QTest::newRow("bad alignment") << 5 << QByteArray("12") << 0 << "Line 5: alignment 12 is out of range 0..9";
-    QTest::newRow("negative alignment") << 5 + 11 << QByteArray("-1") << 0 << "Line 16: alignment -1 is out of range 0..9";
-    QTest::newRow("colour beyond 32 bits") << 6 << QByteArray("4294967295") << 0
-                                           << "Line 6: the 32-bit number 4294967295 is out of range";
-    QTest::newRow("font size zero") << 10 << QByteArray("0") << 0 << "Line 10: font size 0 is out of range";
-    QTest::newRow("font size too large") << 10 << QByteArray("2049") << 0 << "Line 10: font size 2049 is out of range";
-    QTest::newRow("font size not a number") << 10 << QByteArray("big") << 0 << "Line 10: expected a number, found \"big\"";
-    QTest::newRow("row height too large") << 13 << QByteArray("32768") << 0 << "Line 13: row height 32768 is out of range 0..32767";
-    QTest::newRow("negative column width") << 14 << QByteArray("-5") << 0 << "Line 14: column width -5 is out of range 0..32767";
-    QTest::newRow("unpaired quote") << 4 << QByteArray("\"abc") << 0 << "Line 4: unpaired double quote";
+    QTest::newRow("boolean of the wrong form")
+        << 2 << QByteArray("yes") << 0 << "Line 2: expected #TRUE# or #FALSE#, found \"yes\"";
+    QTest::newRow("flag without a path line")
+        << 3 << QByteArray("#TRUE#") << 0
+        << "Line 5: expected a text between double quotes, found \"9\"";
+    QTest::newRow("bad alignment")
+        << 5 << QByteArray("12") << 0 << "Line 5: alignment 12 is out of range 0..9";
+    QTest::newRow("negative alignment")
+        << 5 + 11 << QByteArray("-1") << 0 << "Line 16: alignment -1 is out of range 0..9";
+    QTest::newRow("colour beyond 32 bits")
+        << 6 << QByteArray("4294967295") << 0
+        << "Line 6: the 32-bit number 4294967295 is out of range";
+    QTest::newRow("font size zero")
+        << 10 << QByteArray("0") << 0 << "Line 10: font size 0 is out of range";
+    QTest::newRow("font size too large")
+        << 10 << QByteArray("2049") << 0 << "Line 10: font size 2049 is out of range";
+    QTest::newRow("font size not a number")
+        << 10 << QByteArray("big") << 0 << "Line 10: expected a number, found \"big\"";
+    QTest::newRow("row height too large")
+        << 13 << QByteArray("32768") << 0 << "Line 13: row height 32768 is out of range 0..32767";
+    QTest::newRow("negative column width")
+        << 14 << QByteArray("-5") << 0 << "Line 14: column width -5 is out of range 0..32767";
+    QTest::newRow("unpaired quote")
+        << 4 << QByteArray("\"abc") << 0 << "Line 4: unpaired double quote";
     QTest::newRow("undoubled quote") << 9 + 11 * 40 << QByteArray("\"MS \"Sans\" Serif\"") << 0
                                      << "Line 449: unpaired double quote in the text";
-    QTest::newRow("count above 26") << chart << QByteArray("27") << 0
-                                    << QStringLiteral("Line %1: category title count 27 is out of range 0..26").arg(chart);
-    QTest::newRow("negative count") << chart + 4 << QByteArray("-1") << 0
-                                    << QStringLiteral("Line %1: series name count -1 is out of range 0..26").arg(chart + 4);
-    QTest::newRow("content after the end") << chart + 78 << QByteArray("\"more\"") << 0
-                                           << QStringLiteral("Line %1: the document should end before this line").arg(chart + 78);
-    QTest::newRow("empty file") << 0 << QByteArray() << 0 << "Line 1: the document ends here; a value was expected";
-    QTest::newRow("truncated in the header") << 0 << QByteArray() << 12 << "Line 2: expected #TRUE# or #FALSE#, found \"#FA\"";
-    QTest::newRow("truncated after Sheet1 row 24") << 0 << QByteArray() << -(3 + 25 * 26 * 11) << "Line 7154: the document ends here";
-    QTest::newRow("truncated in Sheet3") << 0 << QByteArray() << -22309 << "Line 22310: the document ends here; a value was expected";
-    QTest::newRow("truncated before the chart section") << 0 << QByteArray() << -(chart - 1)
-                                                        << QStringLiteral("Line %1: the document ends here").arg(chart);
-    QTest::newRow("truncated in the chart section") << 0 << QByteArray() << -(chart + 40)
-                                                    << QStringLiteral("Line %1: the document ends here").arg(chart + 41);
+    QTest::newRow("count above 26")
+        << chart << QByteArray("27") << 0
+        << QStringLiteral("Line %1: category title count 27 is out of range 0..26").arg(chart);
+    QTest::newRow("negative count")
+        << chart + 4 << QByteArray("-1") << 0
+        << QStringLiteral("Line %1: series name count -1 is out of range 0..26").arg(chart + 4);
+    QTest::newRow("content after the end")
+        << chart + 78 << QByteArray("\"more\"") << 0
+        << QStringLiteral("Line %1: the document should end before this line").arg(chart + 78);
+    QTest::newRow("empty file") << 0 << QByteArray() << 0
+                                << "Line 1: the document ends here; a value was expected";
+    QTest::newRow("truncated in the header")
+        << 0 << QByteArray() << 12 << "Line 2: expected #TRUE# or #FALSE#, found \"#FA\"";
+    QTest::newRow("truncated after Sheet1 row 24")
+        << 0 << QByteArray() << -(3 + 25 * 26 * 11) << "Line 7154: the document ends here";
+    QTest::newRow("truncated in Sheet3")
+        << 0 << QByteArray() << -22309
+        << "Line 22310: the document ends here; a value was expected";
+    QTest::newRow("truncated before the chart section")
+        << 0 << QByteArray() << -(chart - 1)
+        << QStringLiteral("Line %1: the document ends here").arg(chart);
+    QTest::newRow("truncated in the chart section")
+        << 0 << QByteArray() << -(chart + 40)
+        << QStringLiteral("Line %1: the document ends here").arg(chart + 41);
 }
 
 void TestGridDocument::malformedDocuments()
@@ -438,17 +463,25 @@ void TestGridDocument::malformedDocuments()
     QVERIFY(writeFile(path, bytes));
     QString openError;
     QVERIFY(!openWorkbook(path, startupCharts(), {}, &openError));
-    QCOMPARE(openError, QStringLiteral("Cannot open %1:\n%2").arg(QDir::toNativeSeparators(path), message));
+    QCOMPARE(openError,
+             QStringLiteral("Cannot open %1:\n%2").arg(QDir::toNativeSeparators(path), message));
 }
 
 void TestGridDocument::missingDocumentOrBitmap_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("error");
-    QTest::newRow("missing document") << "document" << "Cannot open %1/book.grd:\n";
-    QTest::newRow("missing bitmap") << "bitmap" << "Cannot open %1/book.grd:\nLine 5: the chart bitmap %1/book3.bmp of Sheet3 does not exist";
-    QTest::newRow("unreadable bitmap") << "garbage" << "Cannot open %1/book.grd:\nLine 5: the chart bitmap %1/book3.bmp of Sheet3 cannot be read: ";
-    QTest::newRow("bitmap is a folder") << "folder" << "Cannot open %1/book.grd:\nLine 5: the chart bitmap %1/book3.bmp of Sheet3 cannot be read: ";
+    QTest::newRow("missing document") << "document"
+                                      << "Cannot open %1/book.grd:\n";
+    QTest::newRow("missing bitmap") << "bitmap"
+                                    << "Cannot open %1/book.grd:\nLine 5: the chart bitmap "
+                                       "%1/book3.bmp of Sheet3 does not exist";
+    QTest::newRow("unreadable bitmap") << "garbage"
+                                       << "Cannot open %1/book.grd:\nLine 5: the chart bitmap "
+                                          "%1/book3.bmp of Sheet3 cannot be read: ";
+    QTest::newRow("bitmap is a folder") << "folder"
+                                        << "Cannot open %1/book.grd:\nLine 5: the chart bitmap "
+                                           "%1/book3.bmp of Sheet3 cannot be read: ";
 }
 
 void TestGridDocument::missingDocumentOrBitmap()
@@ -461,7 +494,8 @@ void TestGridDocument::missingDocumentOrBitmap()
     const std::array<bool, 4> flags{false, false, true, true};
     const std::array<QImage, 4> images{QImage(), QImage(), chartPicture(2), chartPicture(3)};
     QString message;
-    QVERIFY2(saveWorkbook(path, richSheets(), startupCharts(), flags, images, {}, &message), qPrintable(message));
+    QVERIFY2(saveWorkbook(path, richSheets(), startupCharts(), flags, images, {}, &message),
+             qPrintable(message));
 
     const QString bitmap = dir.filePath(QStringLiteral("book3.bmp"));
     if (damage == u"document") {
@@ -474,7 +508,8 @@ void TestGridDocument::missingDocumentOrBitmap()
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("book3.bmp")));
     }
     QVERIFY(!openWorkbook(path, startupCharts(), {}, &message));
-    const QString expected = error.arg(QDir::toNativeSeparators(QFileInfo(dir.path()).absoluteFilePath()));
+    const QString expected =
+        error.arg(QDir::toNativeSeparators(QFileInfo(dir.path()).absoluteFilePath()));
     QVERIFY2(message.startsWith(expected), qPrintable(message));
 }
 
@@ -519,10 +554,18 @@ void TestGridDocument::failedSaveKeepsOldDocument_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("reasonStart");
-    QTest::newRow("bitmap path is a folder") << "bitmap" << "Cannot write file %1/book1.bmp:\n";
-    QTest::newRow("chart without picture") << "picture" << "Cannot write file %1/book1.bmp:\nSheet1 has a chart but no chart picture.";
-    QTest::newRow("cell the document cannot carry") << "cell" << "Cannot write file %1/book.grd:\nSheet2, cell (4, 5): alignment 11 is out of range 0..9.";
-    QTest::newRow("chart count above 26") << "chart" << "Cannot write file %1/book.grd:\nChart 3: the series name count 40 is out of range 0..26.";
+    QTest::newRow("bitmap path is a folder") << "bitmap"
+                                             << "Cannot write file %1/book1.bmp:\n";
+    QTest::newRow("chart without picture")
+        << "picture"
+        << "Cannot write file %1/book1.bmp:\nSheet1 has a chart but no chart picture.";
+    QTest::newRow("cell the document cannot carry")
+        << "cell"
+        << "Cannot write file %1/book.grd:\nSheet2, cell (4, 5): alignment 11 is out of range "
+           "0..9.";
+    QTest::newRow("chart count above 26") << "chart"
+                                          << "Cannot write file %1/book.grd:\nChart 3: the series "
+                                             "name count 40 is out of range 0..26.";
 }
 
 void TestGridDocument::failedSaveKeepsOldDocument()
@@ -550,7 +593,8 @@ void TestGridDocument::failedSaveKeepsOldDocument()
 
     QString error;
     QVERIFY(!saveWorkbook(path, sheets, charts, {false, true, false, false}, images, {}, &error));
-    QVERIFY2(error.startsWith(reasonStart.arg(QDir::toNativeSeparators(folder))), qPrintable(error));
+    QVERIFY2(error.startsWith(reasonStart.arg(QDir::toNativeSeparators(folder))),
+             qPrintable(error));
     QVERIFY(error.endsWith(u'.'));
     QCOMPARE(readFile(path), old);
     QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{QStringLiteral("book.grd")}));
@@ -560,10 +604,15 @@ void TestGridDocument::writerRefusesValuesItCannotCarry_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("error");
-    QTest::newRow("folder is a file") << "file/book.grd" << "Cannot write file %1/file/book.grd:\n";
-    QTest::newRow("missing folder") << "missing/deeper/book.grd" << "Cannot write file %1/missing/deeper/book.grd:\n";
-    QTest::newRow("font size NaN") << "nan" << "Cannot write file %1/book.grd:\nSheet1, cell (0, 0): font size nan is out of range";
-    QTest::newRow("sheet too small") << "small" << "Cannot write file %1/book.grd:\nSheet3 has 25 x 26 cells";
+    QTest::newRow("folder is a file") << "file/book.grd"
+                                      << "Cannot write file %1/file/book.grd:\n";
+    QTest::newRow("missing folder") << "missing/deeper/book.grd"
+                                    << "Cannot write file %1/missing/deeper/book.grd:\n";
+    QTest::newRow("font size NaN")
+        << "nan"
+        << "Cannot write file %1/book.grd:\nSheet1, cell (0, 0): font size nan is out of range";
+    QTest::newRow("sheet too small") << "small"
+                                     << "Cannot write file %1/book.grd:\nSheet3 has 25 x 26 cells";
 }
 
 void TestGridDocument::writerRefusesValuesItCannotCarry()
@@ -602,13 +651,21 @@ void TestGridDocument::progressVisitsEveryRow()
 
     QList<QPair<int, int>> saved;
     QString error;
-    QVERIFY(saveWorkbook(path, startupSheets(), startupCharts(), {}, {},
-                         [&saved](int sheet, int row) { saved.append({sheet, row}); }, &error));
+    QVERIFY(saveWorkbook(
+        path, startupSheets(), startupCharts(), {}, {},
+        [&saved](int sheet, int row) {
+            saved.append({sheet, row});
+        },
+        &error));
     QCOMPARE(saved, expected);
 
     QList<QPair<int, int>> opened;
-    QVERIFY(openWorkbook(path, startupCharts(), [&opened](int sheet, int row) { opened.append({sheet, row}); },
-                         &error));
+    QVERIFY(openWorkbook(
+        path, startupCharts(),
+        [&opened](int sheet, int row) {
+            opened.append({sheet, row});
+        },
+        &error));
     QCOMPARE(opened, expected);
 }
 

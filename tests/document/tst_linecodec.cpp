@@ -75,25 +75,32 @@ void TestLineCodec::writesForms_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("empty text") << Form::Text << QVariant(QString()) << QByteArray("\"\"\r\n");
-    QTest::newRow("plain text") << Form::Text << QVariant(QStringLiteral("Sheet1 total")) << QByteArray("\"Sheet1 total\"\r\n");
+    QTest::newRow("plain text") << Form::Text << QVariant(QStringLiteral("Sheet1 total"))
+                                << QByteArray("\"Sheet1 total\"\r\n");
     QTest::newRow("quotes doubled") << Form::Text << QVariant(QStringLiteral("say \"hi\""))
                                     << QByteArray("\"say \"\"hi\"\"\"\r\n");
-    QTest::newRow("only a quote") << Form::Text << QVariant(QStringLiteral("\"")) << QByteArray("\"\"\"\"\r\n");
-    QTest::newRow("line breaks become spaces") << Form::Text << QVariant(QStringLiteral("a\r\nb\nc\rd"))
-                                               << QByteArray("\"a  b c d\"\r\n");
+    QTest::newRow("only a quote") << Form::Text << QVariant(QStringLiteral("\""))
+                                  << QByteArray("\"\"\"\"\r\n");
+    QTest::newRow("line breaks become spaces")
+        << Form::Text << QVariant(QStringLiteral("a\r\nb\nc\rd")) << QByteArray("\"a  b c d\"\r\n");
     QTest::newRow("UTF-8") << Form::Text << QVariant(QStringLiteral("Gr\u00f6\u00dfe \u20ac"))
-                           << QByteArray("\"Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac\"\r\n");
-    QTest::newRow("tab kept") << Form::Text << QVariant(QStringLiteral("a\tb")) << QByteArray("\"a\tb\"\r\n");
+                           << QByteArray("\"Gr\xc3\xb6\xc3\x9f"
+                                         "e \xe2\x82\xac\"\r\n");
+    QTest::newRow("tab kept") << Form::Text << QVariant(QStringLiteral("a\tb"))
+                              << QByteArray("\"a\tb\"\r\n");
     QTest::newRow("unset text") << Form::OptionalUnset << QVariant() << QByteArray("\r\n");
     QTest::newRow("zero") << Form::WholeNumber << QVariant(qint64(0)) << QByteArray("0\r\n");
     QTest::newRow("height") << Form::WholeNumber << QVariant(qint64(300)) << QByteArray("300\r\n");
-    QTest::newRow("button face colour") << Form::WholeNumber << QVariant(qint64(std::int32_t(0x8000000F)))
-                                        << QByteArray("-2147483633\r\n");
-    QTest::newRow("white") << Form::WholeNumber << QVariant(qint64(0x00FFFFFF)) << QByteArray("16777215\r\n");
+    QTest::newRow("button face colour")
+        << Form::WholeNumber << QVariant(qint64(std::int32_t(0x8000000F)))
+        << QByteArray("-2147483633\r\n");
+    QTest::newRow("white") << Form::WholeNumber << QVariant(qint64(0x00FFFFFF))
+                           << QByteArray("16777215\r\n");
     QTest::newRow("single 8.25") << Form::Single << QVariant(8.25) << QByteArray("8.25\r\n");
     QTest::newRow("single 10") << Form::Single << QVariant(10.0) << QByteArray("10\r\n");
     QTest::newRow("single 12.5") << Form::Single << QVariant(12.5) << QByteArray("12.5\r\n");
-    QTest::newRow("single 0.1 shortest") << Form::Single << QVariant(double(0.1f)) << QByteArray("0.1\r\n");
+    QTest::newRow("single 0.1 shortest")
+        << Form::Single << QVariant(double(0.1f)) << QByteArray("0.1\r\n");
     QTest::newRow("single 9.75") << Form::Single << QVariant(9.75) << QByteArray("9.75\r\n");
     QTest::newRow("true") << Form::Boolean << QVariant(true) << QByteArray("#TRUE#\r\n");
     QTest::newRow("false") << Form::Boolean << QVariant(false) << QByteArray("#FALSE#\r\n");
@@ -166,7 +173,8 @@ void TestLineCodec::textRoundTrip()
 void TestLineCodec::singleRoundTrip()
 {
     // Every float the writer puts out reads back as the same float.
-    const float samples[] = {8.25f, 10.0f, 0.1f, 1.0f / 3.0f, 2048.0f, 1e-7f, 123456.789f, 3.4e38f, -7.5f};
+    const float samples[] = {8.25f, 10.0f,       0.1f,    1.0f / 3.0f, 2048.0f,
+                             1e-7f, 123456.789f, 3.4e38f, -7.5f};
     QByteArray bytes;
     LineWriter writer(bytes);
     for (float value : samples)
@@ -188,21 +196,31 @@ void TestLineCodec::readsForms_data()
 
     QTest::newRow("text CR LF") << QByteArray("\"abc\"\r\n") << Form::Text << "abc" << QString();
     QTest::newRow("text bare LF") << QByteArray("\"abc\"\n") << Form::Text << "abc" << QString();
-    QTest::newRow("text at end without line end") << QByteArray("\"abc\"") << Form::Text << "abc" << QString();
-    QTest::newRow("doubled quotes") << QByteArray("\"say \"\"hi\"\"\"\r\n") << Form::Text << "say \"hi\"" << QString();
-    QTest::newRow("stray CR reads as a space") << QByteArray("\"a\rb\"\r\n") << Form::Text << "a b" << QString();
-    QTest::newRow("empty line is an empty text") << QByteArray("\r\n") << Form::Text << "" << QString();
-    QTest::newRow("text not quoted") << QByteArray("abc\r\n") << Form::Text << QString()
-                                     << "Line 1: expected a text between double quotes, found \"abc\"";
-    QTest::newRow("unclosed text") << QByteArray("\"abc\r\n") << Form::Text << QString()
-                                   << "Line 1: unpaired double quote: the text \"\"abc\" is not closed";
-    QTest::newRow("lone quote") << QByteArray("\"\r\n") << Form::Text << QString() << "Line 1: unpaired double quote";
-    QTest::newRow("undoubled quote inside") << QByteArray("\"a\"b\"\r\n") << Form::Text << QString()
-                                            << "Line 1: unpaired double quote in the text \"\"a\"b\"\"";
-    QTest::newRow("undoubled quote at the end") << QByteArray("\"ab\"\"\r\n") << Form::Text << QString()
-                                                << "Line 1: unpaired double quote in the text";
+    QTest::newRow("text at end without line end")
+        << QByteArray("\"abc\"") << Form::Text << "abc" << QString();
+    QTest::newRow("doubled quotes")
+        << QByteArray("\"say \"\"hi\"\"\"\r\n") << Form::Text << "say \"hi\"" << QString();
+    QTest::newRow("stray CR reads as a space")
+        << QByteArray("\"a\rb\"\r\n") << Form::Text << "a b" << QString();
+    QTest::newRow("empty line is an empty text")
+        << QByteArray("\r\n") << Form::Text << "" << QString();
+    QTest::newRow("text not quoted")
+        << QByteArray("abc\r\n") << Form::Text << QString()
+        << "Line 1: expected a text between double quotes, found \"abc\"";
+    QTest::newRow("unclosed text")
+        << QByteArray("\"abc\r\n") << Form::Text << QString()
+        << "Line 1: unpaired double quote: the text \"\"abc\" is not closed";
+    QTest::newRow("lone quote") << QByteArray("\"\r\n") << Form::Text << QString()
+                                << "Line 1: unpaired double quote";
+    QTest::newRow("undoubled quote inside")
+        << QByteArray("\"a\"b\"\r\n") << Form::Text << QString()
+        << "Line 1: unpaired double quote in the text \"\"a\"b\"\"";
+    QTest::newRow("undoubled quote at the end")
+        << QByteArray("\"ab\"\"\r\n") << Form::Text << QString()
+        << "Line 1: unpaired double quote in the text";
     QTest::newRow("true") << QByteArray("#TRUE#\r\n") << Form::Boolean << "true" << QString();
-    QTest::newRow("false bare LF") << QByteArray("#FALSE#\n") << Form::Boolean << "false" << QString();
+    QTest::newRow("false bare LF")
+        << QByteArray("#FALSE#\n") << Form::Boolean << "false" << QString();
     QTest::newRow("boolean yes") << QByteArray("yes\r\n") << Form::Boolean << QString()
                                  << "Line 1: expected #TRUE# or #FALSE#, found \"yes\"";
     QTest::newRow("boolean lower case") << QByteArray("#true#\r\n") << Form::Boolean << QString()
@@ -210,7 +228,8 @@ void TestLineCodec::readsForms_data()
     QTest::newRow("boolean empty line") << QByteArray("\r\n") << Form::Boolean << QString()
                                         << "Line 1: expected #TRUE# or #FALSE#, found \"\"";
     QTest::newRow("number") << QByteArray("-42\r\n") << Form::WholeNumber << "-42" << QString();
-    QTest::newRow("number in range bound") << QByteArray("100\r\n") << Form::WholeNumber << "100" << QString();
+    QTest::newRow("number in range bound")
+        << QByteArray("100\r\n") << Form::WholeNumber << "100" << QString();
     QTest::newRow("number above range") << QByteArray("101\r\n") << Form::WholeNumber << QString()
                                         << "Line 1: the value 101 is out of range -100..100";
     QTest::newRow("number with plus") << QByteArray("+5\r\n") << Form::WholeNumber << QString()
@@ -221,17 +240,19 @@ void TestLineCodec::readsForms_data()
                                           << "Line 1: expected a whole number, found \"5.5\"";
     QTest::newRow("number empty refused") << QByteArray("\r\n") << Form::WholeNumber << QString()
                                           << "Line 1: expected a whole number, found an empty line";
-    QTest::newRow("number past 64 bits") << QByteArray("99999999999999999999999\r\n") << Form::WholeNumber
-                                         << QString() << "Line 1: the value 99999999999999999999999 is out of range";
+    QTest::newRow("number past 64 bits")
+        << QByteArray("99999999999999999999999\r\n") << Form::WholeNumber << QString()
+        << "Line 1: the value 99999999999999999999999 is out of range";
     QTest::newRow("16-bit max") << QByteArray("32767\r\n") << Form::Int16 << "32767" << QString();
     QTest::newRow("16-bit over") << QByteArray("32768\r\n") << Form::Int16 << QString()
                                  << "Line 1: the 16-bit number 32768 is out of range -32768..32767";
     QTest::newRow("16-bit under") << QByteArray("-32769\r\n") << Form::Int16 << QString()
                                   << "Line 1: the 16-bit number -32769 is out of range";
-    QTest::newRow("32-bit colour reference") << QByteArray("-2147483633\r\n") << Form::Int32 << "-2147483633"
-                                             << QString();
-    QTest::newRow("32-bit unsigned form refused") << QByteArray("2147483663\r\n") << Form::Int32 << QString()
-                                                  << "Line 1: the 32-bit number 2147483663 is out of range";
+    QTest::newRow("32-bit colour reference")
+        << QByteArray("-2147483633\r\n") << Form::Int32 << "-2147483633" << QString();
+    QTest::newRow("32-bit unsigned form refused")
+        << QByteArray("2147483663\r\n") << Form::Int32 << QString()
+        << "Line 1: the 32-bit number 2147483663 is out of range";
     QTest::newRow("single 8.25") << QByteArray("8.25\r\n") << Form::Single << "8.25" << QString();
     QTest::newRow("single 10") << QByteArray("10\n") << Form::Single << "10" << QString();
     QTest::newRow("single exponent") << QByteArray("1e1\r\n") << Form::Single << "10" << QString();
@@ -245,9 +266,10 @@ void TestLineCodec::readsForms_data()
                                            << "Line 1: expected a number, found";
     QTest::newRow("missing line") << QByteArray() << Form::Boolean << QString()
                                   << "Line 1: the document ends here; a value was expected";
-    QTest::newRow("long line cut in message") << QByteArray(300, 'x') + "\r\n" << Form::Boolean << QString()
-                                              << "Line 1: expected #TRUE# or #FALSE#, found \"" + QString(40, u'x')
-                                                     + "...\"";
+    QTest::newRow("long line cut in message")
+        << QByteArray(300, 'x') + "\r\n"
+        << Form::Boolean << QString()
+        << "Line 1: expected #TRUE# or #FALSE#, found \"" + QString(40, u'x') + "...\"";
 }
 
 void TestLineCodec::readsForms()
@@ -290,10 +312,12 @@ void TestLineCodec::countsLinesOverMixedEndings()
     QVERIFY(!flag);
     QCOMPARE(reader.lineNumber(), 5);
     QVERIFY(!reader.readBoolean(flag));
-    QCOMPARE(reader.errorString(), QStringLiteral("Line 6: expected #TRUE# or #FALSE#, found \"bad\""));
+    QCOMPARE(reader.errorString(),
+             QStringLiteral("Line 6: expected #TRUE# or #FALSE#, found \"bad\""));
     QVERIFY(reader.atEnd());
     QVERIFY(!reader.readBoolean(flag));
-    QCOMPARE(reader.errorString(), QStringLiteral("Line 7: the document ends here; a value was expected"));
+    QCOMPARE(reader.errorString(),
+             QStringLiteral("Line 7: the document ends here; a value was expected"));
 }
 
 void TestLineCodec::skipsByteOrderMark()
@@ -310,14 +334,17 @@ void TestLineCodec::endOfDocument()
         LineReader reader(QByteArrayView("1\r\n\r\n\n"));
         std::int32_t number = 0;
         QVERIFY(reader.readInt32(number));
-        QVERIFY2(reader.expectEnd(), qPrintable(reader.errorString())); // trailing empty lines are fine
+        QVERIFY2(reader.expectEnd(),
+                 qPrintable(reader.errorString())); // trailing empty lines are fine
     }
     {
         LineReader reader(QByteArrayView("1\r\n\r\nextra\r\n"));
         std::int32_t number = 0;
         QVERIFY(reader.readInt32(number));
         QVERIFY(!reader.expectEnd());
-        QCOMPARE(reader.errorString(), QStringLiteral("Line 3: the document should end before this line, found \"extra\""));
+        QCOMPARE(
+            reader.errorString(),
+            QStringLiteral("Line 3: the document should end before this line, found \"extra\""));
     }
 }
 
