@@ -21,6 +21,8 @@ private slots:
     void pasteWindows();
     void selectAllThenCopyAndPaste();
     void sortFromTheToolbar();
+    void menuShortcutsWinInsideTheTextFields_data();
+    void menuShortcutsWinInsideTheTextFields();
 };
 
 namespace {
@@ -210,6 +212,44 @@ void EditCommandsTest::sortFromTheToolbar()
     f.window->NewBar()->click(24);
     for (int r = 1; r <= 5; ++r)
         QCOMPARE(grid.TextMatrix(r, 2), ascending[5 - r]);
+}
+
+void EditCommandsTest::menuShortcutsWinInsideTheTextFields_data()
+{
+    QTest::addColumn<bool>("inEditLine");
+    QTest::newRow("cell editor") << false;
+    QTest::newRow("edit line") << true;
+}
+
+void EditCommandsTest::menuShortcutsWinInsideTheTextFields()
+{
+    QFETCH(bool, inEditLine);
+    MainWindowFixture f;
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    FlexGrid &grid = f.sheet(1);
+    grid.setTextMatrix(2, 2, "b2");
+    grid.setTextMatrix(2, 3, "c2");
+    MainWindowFixture::select(grid, 2, 2, 2, 3);
+    QLineEdit *field = inEditLine ? f.window->txtEdit() : f.window->sheetWindow()->txtCell();
+    field->show();
+    field->setFocus();
+    field->selectAll();
+    QGuiApplication::clipboard()->clear();
+
+    QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier); // copy, not the field's redo
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("b2\tc2    1    2"));
+    QCOMPARE(grid.TextMatrix(2, 2), QString("b2"));
+
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier); // cut cells, not the field's copy
+    QVERIFY(grid.TextMatrix(2, 2).isEmpty());
+    QVERIFY(grid.TextMatrix(2, 3).isEmpty());
+
+    grid.setRow(5);
+    grid.setCol(5);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); // paste the block into the sheet
+    QCOMPARE(grid.TextMatrix(5, 5), QString("b2"));
+    QCOMPARE(grid.TextMatrix(5, 6), QString("c2"));
 }
 
 QTEST_MAIN(EditCommandsTest)

@@ -1,0 +1,75 @@
+#include "app/toolbaricons.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QtTest>
+
+namespace {
+
+const QStringList Keys = {"New",     "Open",    "Save",  "Print",  "Cut",     "Copy",  "Paste",
+                          "Bold",    "Italics", "Under", "Left",   "Center",  "Right", "Currency",
+                          "Percent", "Back",    "Fore",  "Ascend", "Descend", "Graph", "Equals"};
+
+QImage picture(const QIcon &icon)
+{
+    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+int opaquePixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ++count;
+    return count;
+}
+
+} // namespace
+
+class ToolbarIconsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyKeyHasAPicture_data();
+    void everyKeyHasAPicture();
+    void picturesDiffer();
+    void unknownKeyAndBlankAreEmpty();
+};
+
+void ToolbarIconsTest::everyKeyHasAPicture_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const QString &key : Keys)
+        QTest::newRow(qPrintable(key)) << key;
+}
+
+void ToolbarIconsTest::everyKeyHasAPicture()
+{
+    QFETCH(QString, key);
+    const QImage image = picture(toolbarIcon(key));
+    QCOMPARE(image.size(), QSize(16, 16));
+    QVERIFY2(opaquePixels(image) >= 12, qPrintable(key));
+}
+
+void ToolbarIconsTest::picturesDiffer()
+{
+    QList<QImage> images;
+    for (const QString &key : Keys)
+        images << picture(toolbarIcon(key));
+    for (int i = 0; i < images.size(); ++i)
+        for (int j = i + 1; j < images.size(); ++j)
+            QVERIFY2(images[i] != images[j], qPrintable(Keys[i] + " = " + Keys[j]));
+}
+
+void ToolbarIconsTest::unknownKeyAndBlankAreEmpty()
+{
+    for (const QIcon &icon : {toolbarIcon("NoSuchButton"), blankIcon()}) {
+        const QImage image = picture(icon);
+        QCOMPARE(image.size(), QSize(16, 16));
+        QCOMPARE(opaquePixels(image), 0);
+    }
+}
+
+QTEST_MAIN(ToolbarIconsTest)
+#include "tst_toolbaricons.moc"
