@@ -287,7 +287,10 @@ void frmChart1::Sheet_SelChange(FlexGrid *grid)
 
 void frmChart1::Sheet_EnterCell(FlexGrid *grid)
 {
-    Q_UNUSED(grid);
+    // The user entered a cell of this grid: it is the sheet acted on, even
+    // when Save or Open left ActiveSheet on another one, so the editor never
+    // carries one sheet's text into another.
+    m_globals.ActiveSheet = grid;
     EnterCells();
     m_host.editLine()->setText(m_globals.ActiveSheet->Text());
     m_globals.FontSizeBoxActive = false;
@@ -319,7 +322,8 @@ void frmChart1::txtCell_Change(const QString &text)
 
 bool frmChart1::moveFromEditor(int key, Qt::KeyboardModifiers modifiers)
 {
-    FlexGrid *grid = m_globals.ActiveSheet;
+    // The editor stands over the sheet in front.
+    FlexGrid *grid = sheet(m_tabSheet->currentIndex() + 1);
     if (!grid)
         return false;
     const bool shift = modifiers & Qt::ShiftModifier;

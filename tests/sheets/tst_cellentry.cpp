@@ -28,6 +28,7 @@ private slots:
     void fontsIndicator();
     void tabMakesSheetActiveAndShowsItsChart();
     void editorUnarmedFollowsOnlyTheFont();
+    void enteringACellMakesItsSheetActive();
 };
 
 namespace {
@@ -250,6 +251,33 @@ void CellEntryTest::editorUnarmedFollowsOnlyTheFont()
     QCOMPARE(editor->font().family(), QString("Courier New"));
     QVERIFY(editor->text() != "cell");
     QCOMPARE(editor->geometry(), place);
+}
+
+void CellEntryTest::enteringACellMakesItsSheetActive()
+{
+    MainWindowFixture f;
+    f.globals.CellEditArmed = true;
+    f.sheet(3).setTextMatrix(1, 1, "third");
+    FlexGrid &grid = f.sheet(1);
+    grid.setTextMatrix(5, 4, "first");
+    grid.setRow(4);
+    grid.setCol(4);
+    // Save and Open leave ActiveSheet on Sheet3 while Sheet1 stays in front.
+    f.globals.ActiveSheet = &f.sheet(3);
+
+    QTest::keyClick(grid.viewport(), Qt::Key_Down);
+    QCOMPARE(f.globals.ActiveSheet, &grid);
+    QLineEdit *editor = f.window->sheetWindow()->txtCell();
+    QCOMPARE(editor->text(), QString("first"));
+    QCOMPARE(f.window->txtEdit()->text(), QString("first"));
+
+    f.globals.ActiveSheet = &f.sheet(3);
+    QTest::keyClick(editor, Qt::Key_Return); // moves the sheet in front
+    QCOMPARE(grid.Row(), 6);
+    QTest::keyClicks(editor, "x");
+    QCOMPARE(grid.TextMatrix(6, 4), QString("x"));
+    QCOMPARE(f.sheet(3).TextMatrix(1, 1), QString("third"));
+    QCOMPARE(f.sheet(3).Row(), 1);
 }
 
 QTEST_MAIN(CellEntryTest)
