@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QWidget>
 
-ButtonBar::ButtonBar(const QString &name, const std::vector<ButtonSpec> &layout,
+ButtonBar::ButtonBar(const QString &name, const std::vector<ToolbarEntry> &layout,
                      const QList<QWidget *> &leadingWidgets, QWidget *parent)
     : QToolBar(name, parent), m_layout(layout)
 {
@@ -17,12 +17,12 @@ ButtonBar::ButtonBar(const QString &name, const std::vector<ButtonSpec> &layout,
         addWidget(widget);
 
     int last = 0;
-    for (const ButtonSpec &spec : layout)
-        last = std::max(last, spec.position);
+    for (const ToolbarEntry &entry : layout)
+        last = std::max(last, entry.position);
     m_actions.assign(std::size_t(last + 1), nullptr);
 
-    for (const ButtonSpec &spec : layout) {
-        switch (spec.kind) {
+    for (const ToolbarEntry &entry : layout) {
+        switch (entry.kind) {
         case ButtonKind::Room:
             break;
         case ButtonKind::Spacer: {
@@ -39,21 +39,21 @@ ButtonBar::ButtonBar(const QString &name, const std::vector<ButtonSpec> &layout,
         case ButtonKind::Check:
         case ButtonKind::Toggle: {
             auto *action = new QAction(this);
-            action->setObjectName(spec.key.isEmpty() ? QStringLiteral("%1_%2").arg(name).arg(spec.position)
-                                                     : spec.key);
-            if (spec.kind == ButtonKind::Blank) {
+            action->setObjectName(entry.key.isEmpty() ? QStringLiteral("%1_%2").arg(name).arg(entry.position)
+                                                     : entry.key);
+            if (entry.kind == ButtonKind::Blank) {
                 action->setIcon(blankIcon());
             } else {
-                action->setIcon(toolbarIcon(spec.key));
-                action->setText(spec.tip);
-                action->setToolTip(spec.tip);
+                action->setIcon(toolbarIcon(entry.key));
+                action->setText(entry.tip);
+                action->setToolTip(entry.tip);
             }
-            action->setCheckable(spec.kind == ButtonKind::Check || spec.kind == ButtonKind::Toggle);
-            const int position = spec.position;
-            const QString key = spec.key;
+            action->setCheckable(entry.kind == ButtonKind::Check || entry.kind == ButtonKind::Toggle);
+            const int position = entry.position;
+            const QString key = entry.key;
             connect(action, &QAction::triggered, this, [this, position, key] { emit ButtonClick(position, key); });
             addAction(action);
-            m_actions[std::size_t(spec.position)] = action;
+            m_actions[std::size_t(entry.position)] = action;
             break;
         }
         }
@@ -74,9 +74,9 @@ QAction *ButtonBar::buttonByKey(const QString &key) const
 
 int ButtonBar::positionOf(const QString &key) const
 {
-    for (const ButtonSpec &spec : m_layout)
-        if (!key.isEmpty() && spec.key == key)
-            return spec.position;
+    for (const ToolbarEntry &entry : m_layout)
+        if (!key.isEmpty() && entry.key == key)
+            return entry.position;
     return -1;
 }
 

@@ -17,7 +17,7 @@ enum class ButtonKind {
     Room,      // taken by the widgets placed at the start of the bar
 };
 
-struct ButtonSpec {
+struct ToolbarEntry {
     int position; // from 1
     QString key;
     QString tip;
@@ -31,7 +31,7 @@ class ButtonBar : public QToolBar {
     Q_OBJECT
 
 public:
-    ButtonBar(const QString &name, const std::vector<ButtonSpec> &layout,
+    ButtonBar(const QString &name, const std::vector<ToolbarEntry> &layout,
               const QList<QWidget *> &leadingWidgets = {}, QWidget *parent = nullptr);
 
     QAction *button(int position) const;
@@ -48,6 +48,6 @@ signals:
     void ButtonClick(int position, const QString &key);
 
 private:
-    std::vector<ButtonSpec> m_layout;
+    std::vector<ToolbarEntry> m_layout;
     std::vector<QAction *> m_actions; // index = position; null where no button
 };

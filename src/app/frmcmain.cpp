@@ -51,7 +51,7 @@ constexpr int LeftPosition = 19;
 constexpr int CenterPosition = 20;
 constexpr int RightPosition = 21;
 
-std::vector<ButtonSpec> newBarLayout()
+std::vector<ToolbarEntry> newBarLayout()
 {
     using K = ButtonKind;
     return {
@@ -72,14 +72,14 @@ std::vector<ButtonSpec> newBarLayout()
     };
 }
 
-std::vector<ButtonSpec> fontBarLayout()
+std::vector<ToolbarEntry> fontBarLayout()
 {
     using K = ButtonKind;
-    std::vector<ButtonSpec> layout;
+    std::vector<ToolbarEntry> layout;
     // Positions 1..12 are the room of the font name and size boxes.
     for (int position = 1; position <= 12; ++position)
         layout.push_back({position, "", "", K::Room});
-    const std::vector<ButtonSpec> buttons = {
+    const std::vector<ToolbarEntry> buttons = {
         {13, "Bold", "Bold", K::Check},         {14, "", "", K::Spacer},
         {15, "Italics", "Italics", K::Check},   {16, "", "", K::Separator},
         {17, "Under", "UnderLine", K::Check},   {18, "", "", K::Spacer},
