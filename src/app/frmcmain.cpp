@@ -42,6 +42,9 @@ namespace {
 
 const QString ProgramTitle = QStringLiteral("Tabro WorkSheet");
 const QString GridFilter = QStringLiteral("Grid Files (.grd) (*.grd)");
+const char *const SavingCaption = "Please wait..........while program file is saving.";
+// %1 is the sheet being saved.
+const char *const SavingSheetCaption = "Please wait..........while program file is saving Sheet%1.";
 
 // Positions of the format toolbar's buttons that the program presses.
 constexpr int BoldPosition = 13;
@@ -130,15 +133,9 @@ void frmCMain::createMenus()
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName("mnuFile");
     add(file, "mnuNew", "&New........", QKeySequence("Ctrl+N"), [this] { NewWorkbook(); });
-    add(file, "mnuOpen", "&Open......." + QString(20, u' '), QKeySequence("Ctrl+O"), [this] {
-        m_chart1->cmdSav()->setText("Please wait..........while Data is being Transfered to Sheet1.");
-        OpenFile();
-    });
+    add(file, "mnuOpen", "&Open......." + QString(20, u' '), QKeySequence("Ctrl+O"), [this] { OpenFile(); });
     add(file, "mnuSave", "&Save", QKeySequence("Ctrl+S"), [this] { mnuSave_Click(); });
-    add(file, "mnuSaveAs", "Save &As.......", QKeySequence("Ctrl+A"), [this] {
-        m_chart1->cmdSav()->setText("Please wait..........while program file is saving.");
-        SaveFile();
-    });
+    add(file, "mnuSaveAs", "Save &As.......", QKeySequence("Ctrl+A"), [this] { SaveFile(SavingCaption); });
     file->addSeparator();
     // Printing goes through the spreadsheet engine, which this build does not have yet.
     add(file, "mnuPrint", "P&rint", QKeySequence("Ctrl+P"), [] {});
@@ -528,12 +525,10 @@ void frmCMain::NewBar_ButtonClick(int position)
         NewWorkbook();
         break;
     case 4:
-        m_chart1->cmdSav()->setText("Please wait..........while Data is being Transfered to Sheet1.");
         OpenFile();
         break;
     case 6:
-        m_chart1->cmdSav()->setText("Please wait..........while program file is saving Sheet1.");
-        SaveFile();
+        SaveFile(QString(SavingSheetCaption).arg(1));
         break;
     case 13:
         m_edit->CutToClipboard(clipboard);
@@ -622,26 +617,23 @@ void frmCMain::endLongRun()
     m_chart1->hideWait();
 }
 
-void frmCMain::SaveFile()
+void frmCMain::SaveFile(const QString &caption)
 {
     const QString path = QFileDialog::getSaveFileName(this, QString(), QString(), GridFilter);
     if (path.isEmpty())
         return; // a cancelled dialog writes nothing
-    saveDocument(path);
+    saveDocument(path, nullptr, caption);
 }
 
 void frmCMain::mnuSave_Click()
 {
-    if (m_documentPath.isEmpty()) {
-        m_chart1->cmdSav()->setText("Please wait..........while program file is saving.");
-        SaveFile();
-        return;
-    }
-    m_chart1->cmdSav()->setText("Please wait..........while program file is saving.");
-    saveDocument(m_documentPath);
+    if (m_documentPath.isEmpty())
+        SaveFile(SavingCaption);
+    else
+        saveDocument(m_documentPath, nullptr, SavingCaption);
 }
 
-bool frmCMain::saveDocument(const QString &path, QString *errorOut)
+bool frmCMain::saveDocument(const QString &path, QString *errorOut, const QString &caption)
 {
     std::array<GridData, 4> sheets;
     std::array<QImage, 4> images;
@@ -653,7 +645,7 @@ bool frmCMain::saveDocument(const QString &path, QString *errorOut)
 
     FlexGrid *const activeBefore = m_globals.ActiveSheet;
     const DocumentProgress showProgress =
-        beginLongRun(m_chart1->cmdSav()->text(), "Please wait..........while program file is saving Sheet%1.");
+        beginLongRun(caption.isEmpty() ? QString(SavingCaption) : caption, SavingSheetCaption);
     const DocumentProgress progress = [this, &showProgress](int sheet, int row) {
         m_globals.ActiveSheet = m_chart1->sheet(sheet);
         showProgress(sheet, row);

@@ -70,13 +70,15 @@ public:
     void txtEdit_Change(const QString &text);
     void NewWorkbook();
     void NewSheet();
-    // Save through the save dialog.
-    void SaveFile();
+    // Save through the save dialog; the wait panel starts with the caption.
+    void SaveFile(const QString &caption);
     // Open through the open dialog.
     void OpenFile();
-    // Without a dialog; false (with a message) when the document cannot be
-    // written or read, the workbook then unchanged.
-    bool saveDocument(const QString &path, QString *error = nullptr);
+    // Without a dialog. False when the document cannot be written or read,
+    // the workbook then unchanged; the reason goes to *error when given, to a
+    // message box otherwise. An empty caption is the menu's saving message.
+    bool saveDocument(const QString &path, QString *error = nullptr,
+                      const QString &caption = QString());
     bool openDocument(const QString &path, QString *error = nullptr);
     void mnuSave_Click();
     void mnuExit_Click();

@@ -99,14 +99,6 @@ FlexGrid *frmChart1::sheet(int number) const
     return number >= 1 && number <= 3 ? m_sheets[std::size_t(number)] : nullptr;
 }
 
-int frmChart1::sheetNumber(const FlexGrid *grid) const
-{
-    for (int s = 1; s <= 3; ++s)
-        if (m_sheets[std::size_t(s)] == grid)
-            return s;
-    return 0;
-}
-
 void frmChart1::formatHeaders(FlexGrid &grid)
 {
     for (int r = 1; r < SheetRows; ++r) {

@@ -28,8 +28,6 @@ public:
     QLineEdit *txtCell() const { return m_txtCell; }
     QPushButton *cmdSav() const { return m_cmdSav; }
     QProgressBar *Bar() const { return m_bar; }
-    // The sheet number (1..3) of a grid, 0 for any other.
-    int sheetNumber(const FlexGrid *grid) const;
 
     // The formatting of the three empty sheets at start-up: header texts and
     // formats, then every data cell made white one at a time behind the wait
