@@ -53,6 +53,9 @@ void WorkbookCommandsTest::newClearsTextsColoursAndSizes()
     QCOMPARE(f.globals.ActiveSheet, &f.sheet(1));
     QVERIFY(f.globals.SheetHasChart[2]);
     QVERIFY(!f.window->sheetWindow()->cmdSav()->isVisible());
+    f.window->sheetWindow()->TabSheet_Click(1); // the chart of Sheet2 is still there
+    QVERIFY(f.window->chartWindow()->isVisible());
+    QVERIFY(f.window->chartWindow()->picGraph(2)->isVisible());
     for (int s = 1; s <= 3; ++s) {
         const GridData &data = f.sheet(s).data();
         for (int r = 1; r <= 25; ++r) {
