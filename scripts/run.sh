@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Tabro WorkSheet.
+# Installs what is missing, builds and starts Tabro WorkSheet. Arguments go to
+# the program (a document to open), relative to the folder it is run from.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh
-exec build/tabro "$@"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+exec "$root/build/tabro" "$@"
