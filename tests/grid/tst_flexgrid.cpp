@@ -147,7 +147,8 @@ private slots:
     void sweepRepaintsOnce();
 };
 
-void TestFlexGrid::selectionByCode_data()
+// The same rectangle A2:C5 reached from each of its corners, and one cell.
+static void addDragDirections()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
@@ -159,6 +160,11 @@ void TestFlexGrid::selectionByCode_data()
     QTest::newRow("down left") << 2 << 3 << 5 << 1;
     QTest::newRow("up right") << 5 << 1 << 2 << 3;
     QTest::newRow("single cell") << 4 << 4 << 4 << 4;
+}
+
+void TestFlexGrid::selectionByCode_data()
+{
+    addDragDirections();
 }
 
 void TestFlexGrid::selectionByCode()
@@ -269,16 +275,7 @@ void TestFlexGrid::resizeKeepsCursorInside()
 
 void TestFlexGrid::selectionByMouse_data()
 {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("col");
-    QTest::addColumn<int>("rowSel");
-    QTest::addColumn<int>("colSel");
-
-    QTest::newRow("down right") << 2 << 1 << 5 << 3;
-    QTest::newRow("up left") << 5 << 3 << 2 << 1;
-    QTest::newRow("down left") << 2 << 3 << 5 << 1;
-    QTest::newRow("up right") << 5 << 1 << 2 << 3;
-    QTest::newRow("no movement") << 4 << 4 << 4 << 4;
+    addDragDirections();
 }
 
 void TestFlexGrid::selectionByMouse()
