@@ -6,8 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev
-  fonts-liberation
+  pkg-config libxlsxwriter-dev
+  fonts-liberation fonts-crosextra-carlito
   libbenchmark-dev
+  clang-format
 )
 # Extra packages a caller may ask for (the fuzz script asks for clang).
 packages+=("$@")
