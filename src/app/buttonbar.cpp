@@ -39,8 +39,9 @@ ButtonBar::ButtonBar(const QString &name, const std::vector<ToolbarEntry> &layou
         case ButtonKind::Check:
         case ButtonKind::Toggle: {
             auto *action = new QAction(this);
-            action->setObjectName(entry.key.isEmpty() ? QStringLiteral("%1_%2").arg(name).arg(entry.position)
-                                                     : entry.key);
+            action->setObjectName(entry.key.isEmpty()
+                                      ? QStringLiteral("%1_%2").arg(name).arg(entry.position)
+                                      : entry.key);
             if (entry.kind == ButtonKind::Blank) {
                 action->setIcon(blankIcon());
             } else {
@@ -48,10 +49,12 @@ ButtonBar::ButtonBar(const QString &name, const std::vector<ToolbarEntry> &layou
                 action->setText(entry.tip);
                 action->setToolTip(entry.tip);
             }
-            action->setCheckable(entry.kind == ButtonKind::Check || entry.kind == ButtonKind::Toggle);
+            action->setCheckable(entry.kind == ButtonKind::Check ||
+                                 entry.kind == ButtonKind::Toggle);
             const int position = entry.position;
             const QString key = entry.key;
-            connect(action, &QAction::triggered, this, [this, position, key] { emit ButtonClick(position, key); });
+            connect(action, &QAction::triggered, this,
+                    [this, position, key] { emit ButtonClick(position, key); });
             addAction(action);
             m_actions[std::size_t(entry.position)] = action;
             break;

@@ -58,19 +58,32 @@ std::vector<ToolbarEntry> newBarLayout()
 {
     using K = ButtonKind;
     return {
-        {1, "", "", K::Spacer},          {2, "New", "New", K::Button},
-        {3, "", "", K::Spacer},          {4, "Open", "Open", K::Button},
-        {5, "", "", K::Spacer},          {6, "Save", "Save", K::Button},
-        {7, "", "", K::Spacer},          {8, "Print", "Print", K::Button},
-        {9, "", "", K::Spacer},          {10, "", "", K::Blank},
-        {11, "", "", K::Blank},          {12, "", "", K::Spacer},
-        {13, "Cut", "Cut", K::Button},   {14, "", "", K::Spacer},
-        {15, "Copy", "Copy", K::Button}, {16, "", "", K::Spacer},
-        {17, "Paste", "Paste", K::Button}, {18, "", "", K::Spacer},
-        {19, "", "", K::Blank},          {20, "", "", K::Blank},
-        {21, "", "", K::Spacer},         {22, "Ascend", "Ascending", K::Button},
-        {23, "", "", K::Spacer},         {24, "Descend", "Descending", K::Button},
-        {25, "", "", K::Separator},      {26, "Graph", "Graph", K::Button},
+        {1, "", "", K::Spacer},
+        {2, "New", "New", K::Button},
+        {3, "", "", K::Spacer},
+        {4, "Open", "Open", K::Button},
+        {5, "", "", K::Spacer},
+        {6, "Save", "Save", K::Button},
+        {7, "", "", K::Spacer},
+        {8, "Print", "Print", K::Button},
+        {9, "", "", K::Spacer},
+        {10, "", "", K::Blank},
+        {11, "", "", K::Blank},
+        {12, "", "", K::Spacer},
+        {13, "Cut", "Cut", K::Button},
+        {14, "", "", K::Spacer},
+        {15, "Copy", "Copy", K::Button},
+        {16, "", "", K::Spacer},
+        {17, "Paste", "Paste", K::Button},
+        {18, "", "", K::Spacer},
+        {19, "", "", K::Blank},
+        {20, "", "", K::Blank},
+        {21, "", "", K::Spacer},
+        {22, "Ascend", "Ascending", K::Button},
+        {23, "", "", K::Spacer},
+        {24, "Descend", "Descending", K::Button},
+        {25, "", "", K::Separator},
+        {26, "Graph", "Graph", K::Button},
         {27, "", "", K::Separator},
     };
 }
@@ -83,14 +96,22 @@ std::vector<ToolbarEntry> fontBarLayout()
     for (int position = 1; position <= 12; ++position)
         layout.push_back({position, "", "", K::Room});
     const std::vector<ToolbarEntry> buttons = {
-        {13, "Bold", "Bold", K::Check},         {14, "", "", K::Spacer},
-        {15, "Italics", "Italics", K::Check},   {16, "", "", K::Separator},
-        {17, "Under", "UnderLine", K::Check},   {18, "", "", K::Spacer},
-        {19, "Left", "Left Align", K::Toggle},  {20, "Center", "Center", K::Toggle},
-        {21, "Right", "Right Align", K::Toggle}, {22, "", "", K::Spacer},
-        {23, "Currency", "Currency", K::Button}, {24, "Percent", "Percent", K::Button},
-        {25, "", "", K::Spacer},                {26, "Back", "BackColor", K::Button},
-        {27, "", "", K::Spacer},                {28, "Fore", "ForeColor", K::Button},
+        {13, "Bold", "Bold", K::Check},
+        {14, "", "", K::Spacer},
+        {15, "Italics", "Italics", K::Check},
+        {16, "", "", K::Separator},
+        {17, "Under", "UnderLine", K::Check},
+        {18, "", "", K::Spacer},
+        {19, "Left", "Left Align", K::Toggle},
+        {20, "Center", "Center", K::Toggle},
+        {21, "Right", "Right Align", K::Toggle},
+        {22, "", "", K::Spacer},
+        {23, "Currency", "Currency", K::Button},
+        {24, "Percent", "Percent", K::Button},
+        {25, "", "", K::Spacer},
+        {26, "Back", "BackColor", K::Button},
+        {27, "", "", K::Spacer},
+        {28, "Fore", "ForeColor", K::Button},
     };
     layout.insert(layout.end(), buttons.begin(), buttons.end());
     return layout;
@@ -133,9 +154,11 @@ void frmCMain::createMenus()
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName("mnuFile");
     add(file, "mnuNew", "&New........", QKeySequence("Ctrl+N"), [this] { NewWorkbook(); });
-    add(file, "mnuOpen", "&Open......." + QString(20, u' '), QKeySequence("Ctrl+O"), [this] { OpenFile(); });
+    add(file, "mnuOpen", "&Open......." + QString(20, u' '), QKeySequence("Ctrl+O"),
+        [this] { OpenFile(); });
     add(file, "mnuSave", "&Save", QKeySequence("Ctrl+S"), [this] { mnuSave_Click(); });
-    add(file, "mnuSaveAs", "Save &As.......", QKeySequence("Ctrl+A"), [this] { SaveFile(SavingCaption); });
+    add(file, "mnuSaveAs", "Save &As.......", QKeySequence("Ctrl+A"),
+        [this] { SaveFile(SavingCaption); });
     file->addSeparator();
     // Printing goes through the spreadsheet engine, which this build does not have yet.
     add(file, "mnuPrint", "P&rint", QKeySequence("Ctrl+P"), [] {});
@@ -292,8 +315,8 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
         const QKeySequence pressed(key->keyCombination());
         const auto actions = findChildren<QAction *>();
         for (QAction *action : actions) {
-            if (action->objectName().startsWith("mnu") && !action->shortcut().isEmpty()
-                && action->shortcut() == pressed) {
+            if (action->objectName().startsWith("mnu") && !action->shortcut().isEmpty() &&
+                action->shortcut() == pressed) {
                 event->ignore();
                 return true;
             }
@@ -557,7 +580,8 @@ void frmCMain::NewBar_ButtonClick(int position)
 void frmCMain::NewWorkbook()
 {
     for (int s = 3; s >= 1; --s) {
-        m_chart1->showWait(QStringLiteral("Please wait......while Data is being Cleared from Sheet%1.").arg(s));
+        m_chart1->showWait(
+            QStringLiteral("Please wait......while Data is being Cleared from Sheet%1.").arg(s));
         m_globals.ActiveSheet = m_chart1->sheet(s);
         NewSheet();
     }
@@ -651,8 +675,8 @@ bool frmCMain::saveDocument(const QString &path, QString *errorOut, const QStrin
         showProgress(sheet, row);
     };
     QString error;
-    const bool saved = saveWorkbook(path, sheets, m_globals.ChartDefinitions, m_globals.SheetHasChart,
-                                    images, progress, &error);
+    const bool saved = saveWorkbook(path, sheets, m_globals.ChartDefinitions,
+                                    m_globals.SheetHasChart, images, progress, &error);
     endLongRun();
     if (!saved) {
         m_globals.ActiveSheet = activeBefore;
@@ -682,7 +706,8 @@ bool frmCMain::openDocument(const QString &path, QString *errorOut)
         beginLongRun("Please wait..........while Data is being Transfered to Sheet1.",
                      "Please wait..........while Data is being Transfered to Sheet%1.");
     QString error;
-    std::optional<OpenedWorkbook> opened = openWorkbook(path, m_globals.ChartDefinitions, progress, &error);
+    std::optional<OpenedWorkbook> opened =
+        openWorkbook(path, m_globals.ChartDefinitions, progress, &error);
     endLongRun();
     if (!opened) {
         reportFailure(error, errorOut);

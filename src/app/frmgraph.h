@@ -13,12 +13,12 @@ class frmGraph : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int PictureWidth = 11640;  // twips
-    static constexpr int PictureHeight = 7735;  // twips
+    static constexpr int PictureWidth = 11640; // twips
+    static constexpr int PictureHeight = 7735; // twips
 
     explicit frmGraph(QWidget *parent = nullptr);
 
-    Surface *surface(int sheet) const;    // 1..3
+    Surface *surface(int sheet) const;     // 1..3
     PictureBox *picGraph(int sheet) const; // 1..3
 
     void hideAllPictures();

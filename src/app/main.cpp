@@ -40,8 +40,9 @@ void substituteFonts()
 int main(int argc, char *argv[])
 {
     if (!displayAvailable()) {
-        std::fprintf(stderr, "tabro: no display found (DISPLAY is not set); "
-                             "run it under Xvfb: xvfb-run -a %s\n",
+        std::fprintf(stderr,
+                     "tabro: no display found (DISPLAY is not set); "
+                     "run it under Xvfb: xvfb-run -a %s\n",
                      argv[0]);
         return 1;
     }

@@ -30,13 +30,20 @@ const QColor Blue(0, 0, 160);
 QString themeName(const QString &key)
 {
     static const QHash<QString, QString> names = {
-        {"New", "document-new"},       {"Open", "document-open"},
-        {"Save", "document-save"},     {"Print", "document-print"},
-        {"Cut", "edit-cut"},           {"Copy", "edit-copy"},
-        {"Paste", "edit-paste"},       {"Ascend", "view-sort-ascending"},
-        {"Descend", "view-sort-descending"}, {"Bold", "format-text-bold"},
-        {"Italics", "format-text-italic"},   {"Under", "format-text-underline"},
-        {"Left", "format-justify-left"},     {"Center", "format-justify-center"},
+        {"New", "document-new"},
+        {"Open", "document-open"},
+        {"Save", "document-save"},
+        {"Print", "document-print"},
+        {"Cut", "edit-cut"},
+        {"Copy", "edit-copy"},
+        {"Paste", "edit-paste"},
+        {"Ascend", "view-sort-ascending"},
+        {"Descend", "view-sort-descending"},
+        {"Bold", "format-text-bold"},
+        {"Italics", "format-text-italic"},
+        {"Under", "format-text-underline"},
+        {"Left", "format-justify-left"},
+        {"Center", "format-justify-center"},
         {"Right", "format-justify-right"},
     };
     return names.value(key);

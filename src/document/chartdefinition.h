@@ -27,9 +27,9 @@ struct ChartDefinition {
     std::array<std::array<std::int32_t, 27>, 27> Values{};
     std::array<QString, 27> CategoryTitles;
     std::array<QString, 27> SeriesNames;
-    QString ExcelChartType;            // "51" bar, "4" line, "65" line with markers
-    std::optional<int> DataRowCount;   // series, 0..26
-    std::int16_t DataColCount = 0;     // categories, 0..26
+    QString ExcelChartType;                // "51" bar, "4" line, "65" line with markers
+    std::optional<int> DataRowCount;       // series, 0..26
+    std::int16_t DataColCount = 0;         // categories, 0..26
     std::array<TitleStyle, 4> TitleStyles; // 1 chart title, 2 X axis, 3 Y axis; 0 unused
 
     // The start-up state: both name counts "0", everything else empty or unset.

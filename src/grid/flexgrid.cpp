@@ -29,7 +29,9 @@ constexpr int TextMargin = 2;
 
 QColor mixed(const QColor &base, const QColor &tint, double share)
 {
-    auto channel = [share](int a, int b) { return int(std::lround(a * (1.0 - share) + b * share)); };
+    auto channel = [share](int a, int b) {
+        return int(std::lround(a * (1.0 - share) + b * share));
+    };
     return QColor(channel(base.red(), tint.red()), channel(base.green(), tint.green()),
                   channel(base.blue(), tint.blue()));
 }
@@ -37,15 +39,24 @@ QColor mixed(const QColor &base, const QColor &tint, double share)
 Qt::Alignment qtAlignment(std::int16_t code, const QString &text)
 {
     switch (code) {
-    case AlignLeftTop: return Qt::AlignLeft | Qt::AlignTop;
-    case AlignLeftCenter: return Qt::AlignLeft | Qt::AlignVCenter;
-    case AlignLeftBottom: return Qt::AlignLeft | Qt::AlignBottom;
-    case AlignCenterTop: return Qt::AlignHCenter | Qt::AlignTop;
-    case AlignCenterCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case AlignCenterBottom: return Qt::AlignHCenter | Qt::AlignBottom;
-    case AlignRightTop: return Qt::AlignRight | Qt::AlignTop;
-    case AlignRightCenter: return Qt::AlignRight | Qt::AlignVCenter;
-    case AlignRightBottom: return Qt::AlignRight | Qt::AlignBottom;
+    case AlignLeftTop:
+        return Qt::AlignLeft | Qt::AlignTop;
+    case AlignLeftCenter:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case AlignLeftBottom:
+        return Qt::AlignLeft | Qt::AlignBottom;
+    case AlignCenterTop:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case AlignCenterCenter:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case AlignCenterBottom:
+        return Qt::AlignHCenter | Qt::AlignBottom;
+    case AlignRightTop:
+        return Qt::AlignRight | Qt::AlignTop;
+    case AlignRightCenter:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case AlignRightBottom:
+        return Qt::AlignRight | Qt::AlignBottom;
     default: // general: numbers to the right, texts to the left
         return (wholeNumber(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     }
@@ -474,7 +485,9 @@ void FlexGrid::sizesChanged()
 
 void FlexGrid::clampCursor()
 {
-    auto clampTo = [](int value, int count) { return std::clamp(value, 0, std::max(count - 1, 0)); };
+    auto clampTo = [](int value, int count) {
+        return std::clamp(value, 0, std::max(count - 1, 0));
+    };
     m_row = clampTo(m_row, m_data.rows());
     m_rowSel = clampTo(m_rowSel, m_data.rows());
     m_col = clampTo(m_col, m_data.cols());
@@ -489,10 +502,12 @@ void FlexGrid::ensureLayout() const
     const int rows = m_data.rows();
     m_colX.assign(std::size_t(cols) + 1, 0);
     for (int c = 0; c < cols; ++c)
-        m_colX[std::size_t(c) + 1] = m_colX[std::size_t(c)] + std::max(twipsToPixels(m_data.colWidth(c)), 0);
+        m_colX[std::size_t(c) + 1] =
+            m_colX[std::size_t(c)] + std::max(twipsToPixels(m_data.colWidth(c)), 0);
     m_rowY.assign(std::size_t(rows) + 1, 0);
     for (int r = 0; r < rows; ++r)
-        m_rowY[std::size_t(r) + 1] = m_rowY[std::size_t(r)] + std::max(twipsToPixels(m_data.rowHeight(r)), 0);
+        m_rowY[std::size_t(r) + 1] =
+            m_rowY[std::size_t(r)] + std::max(twipsToPixels(m_data.rowHeight(r)), 0);
     m_layoutDirty = false;
 }
 
@@ -589,7 +604,12 @@ void FlexGrid::scheduleScrollBarUpdate()
     // Counts and sizes often change many times in a row (a size sweep); the
     // scroll bars follow once, when control returns to the event loop.
     QMetaObject::invokeMethod(
-        this, [this] { if (m_scrollBarsPending) updateScrollBars(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (m_scrollBarsPending)
+                updateScrollBars();
+        },
+        Qt::QueuedConnection);
 }
 
 void FlexGrid::updateScrollBars()
@@ -602,7 +622,8 @@ void FlexGrid::updateScrollBars()
 
     // The largest first row (column) that still leaves no room unused below
     // (to the right of) the last one.
-    auto configure = [](QScrollBar *bar, const std::vector<int> &edges, int count, int fixed, int extent) {
+    auto configure = [](QScrollBar *bar, const std::vector<int> &edges, int count, int fixed,
+                        int extent) {
         const int available = std::max(extent - fixed, 0);
         int maximum = 0;
         int page = 1;
@@ -631,7 +652,8 @@ void FlexGrid::ensureCellVisible(int row, int col)
     if (m_scrollBarsPending)
         updateScrollBars();
     ensureLayout();
-    auto reveal = [](QScrollBar *bar, const std::vector<int> &edges, int index, int fixed, int extent) {
+    auto reveal = [](QScrollBar *bar, const std::vector<int> &edges, int index, int fixed,
+                     int extent) {
         if (index < 1)
             return;
         const int available = std::max(extent - fixed, 0);
@@ -639,8 +661,8 @@ void FlexGrid::ensureCellVisible(int row, int col)
         if (index < 1 + value) {
             value = index - 1;
         } else {
-            while (value < bar->maximum() && value + 1 < index
-                   && edges[std::size_t(index) + 1] - edges[std::size_t(1 + value)] > available)
+            while (value < bar->maximum() && value + 1 < index &&
+                   edges[std::size_t(index) + 1] - edges[std::size_t(1 + value)] > available)
                 ++value;
         }
         bar->setValue(value);
@@ -660,7 +682,8 @@ int FlexGrid::stepRow(int from, int steps) const
 {
     const int direction = steps < 0 ? -1 : 1;
     int result = from;
-    for (int r = from + direction, left = std::abs(steps); left > 0 && r >= 1 && r < m_data.rows(); r += direction) {
+    for (int r = from + direction, left = std::abs(steps); left > 0 && r >= 1 && r < m_data.rows();
+         r += direction) {
         if (m_data.rowHeight(r) > 0) {
             result = r;
             --left;
@@ -673,7 +696,8 @@ int FlexGrid::stepCol(int from, int steps) const
 {
     const int direction = steps < 0 ? -1 : 1;
     int result = from;
-    for (int c = from + direction, left = std::abs(steps); left > 0 && c >= 1 && c < m_data.cols(); c += direction) {
+    for (int c = from + direction, left = std::abs(steps); left > 0 && c >= 1 && c < m_data.cols();
+         c += direction) {
         if (m_data.colWidth(c) > 0) {
             result = c;
             --left;
@@ -719,16 +743,19 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
     const GridCell &cell = m_data.cell(row, col);
     const bool fixed = row == 0 || col == 0;
     const bool isCurrent = row == m_row && col == m_col;
-    const bool selected = !fixed && row >= std::min(m_row, m_rowSel) && row <= std::max(m_row, m_rowSel)
-        && col >= std::min(m_col, m_colSel) && col <= std::max(m_col, m_colSel);
+    const bool selected = !fixed && row >= std::min(m_row, m_rowSel) &&
+                          row <= std::max(m_row, m_rowSel) && col >= std::min(m_col, m_colSel) &&
+                          col <= std::max(m_col, m_colSel);
 
-    QColor background = cell.backColor == 0 ? defaultBackColor(fixed) : colorFromBgr(cell.backColor);
+    QColor background =
+        cell.backColor == 0 ? defaultBackColor(fixed) : colorFromBgr(cell.backColor);
     if (selected && !isCurrent)
         background = mixed(background, palette().color(QPalette::Highlight), SelectionTint);
     painter.fillRect(rect, background);
 
     // The grid line takes the last pixel column and row of the cell.
-    const QRect inner(rect.left(), rect.top(), std::max(rect.width() - 1, 0), std::max(rect.height() - 1, 0));
+    const QRect inner(rect.left(), rect.top(), std::max(rect.width() - 1, 0),
+                      std::max(rect.height() - 1, 0));
     painter.setPen(fixed ? FixedGridLineColor : DataGridLineColor);
     painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
     painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
@@ -793,8 +820,8 @@ void FlexGrid::paintEvent(QPaintEvent *)
             }
         }
     };
-    paintBlock(QRect(fixedW, fixedH, view.width() - fixedW, view.height() - fixedH), firstRow, lastRow, firstCol,
-               lastCol);
+    paintBlock(QRect(fixedW, fixedH, view.width() - fixedW, view.height() - fixedH), firstRow,
+               lastRow, firstCol, lastCol);
     paintBlock(QRect(fixedW, 0, view.width() - fixedW, fixedH), 0, 0, firstCol, lastCol);
     paintBlock(QRect(0, fixedH, fixedW, view.height() - fixedH), firstRow, lastRow, 0, 0);
     paintBlock(QRect(0, 0, fixedW, fixedH), 0, 0, 0, 0);
@@ -895,12 +922,24 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     int row = std::clamp(extend ? m_rowSel : m_row, 1, rows - 1);
     int col = std::clamp(extend ? m_colSel : m_col, 1, cols - 1);
     switch (event->key()) {
-    case Qt::Key_Up: row = stepRow(row, -1); break;
-    case Qt::Key_Down: row = stepRow(row, 1); break;
-    case Qt::Key_Left: col = stepCol(col, -1); break;
-    case Qt::Key_Right: col = stepCol(col, 1); break;
-    case Qt::Key_PageUp: row = stepRow(row, -rowsPerPage()); break;
-    case Qt::Key_PageDown: row = stepRow(row, rowsPerPage()); break;
+    case Qt::Key_Up:
+        row = stepRow(row, -1);
+        break;
+    case Qt::Key_Down:
+        row = stepRow(row, 1);
+        break;
+    case Qt::Key_Left:
+        col = stepCol(col, -1);
+        break;
+    case Qt::Key_Right:
+        col = stepCol(col, 1);
+        break;
+    case Qt::Key_PageUp:
+        row = stepRow(row, -rowsPerPage());
+        break;
+    case Qt::Key_PageDown:
+        row = stepRow(row, rowsPerPage());
+        break;
     case Qt::Key_Home:
         col = stepCol(0, 1);
         if (control)

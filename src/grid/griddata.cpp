@@ -153,8 +153,9 @@ void GridData::sortRows(int row1, int row2, int col1, int col2, SortOrder order)
     }
     auto compareRows = [&](int a, int b) {
         for (int k = 0; k < keyCount; ++k) {
-            const int order = compareKeys(keys[std::size_t(a) * std::size_t(keyCount) + std::size_t(k)],
-                                          keys[std::size_t(b) * std::size_t(keyCount) + std::size_t(k)]);
+            const int order =
+                compareKeys(keys[std::size_t(a) * std::size_t(keyCount) + std::size_t(k)],
+                            keys[std::size_t(b) * std::size_t(keyCount) + std::size_t(k)]);
             if (order != 0)
                 return order;
         }
@@ -183,5 +184,6 @@ void GridData::sortRows(int row1, int row2, int col1, int col2, SortOrder order)
     }
     for (int i = 0; i < rowCount; ++i)
         for (int c = 1; c < m_cols; ++c)
-            cell(range.firstRow + i, c) = std::move(moved[std::size_t(i) * dataCols + std::size_t(c - 1)]);
+            cell(range.firstRow + i, c) =
+                std::move(moved[std::size_t(i) * dataCols + std::size_t(c - 1)]);
 }

@@ -13,12 +13,13 @@ enum class SortOrder { GenericAscending = 1, GenericDescending = 2 };
 // saving a sheet works on this value without any widget.
 class GridData {
 public:
-    static constexpr int DefaultRowHeight = 300;  // twips
-    static constexpr int DefaultColWidth = 960;   // twips
-    static constexpr int MaxCount = 4096;         // upper bound for rows and columns
-    static constexpr int MaxSizeTwips = 32767;    // largest row height or column width
+    static constexpr int DefaultRowHeight = 300; // twips
+    static constexpr int DefaultColWidth = 960;  // twips
+    static constexpr int MaxCount = 4096;        // upper bound for rows and columns
+    static constexpr int MaxSizeTwips = 32767;   // largest row height or column width
 
-    explicit GridData(int rows = 2, int cols = 2, const QString &fontName = QStringLiteral("MS Sans Serif"),
+    explicit GridData(int rows = 2, int cols = 2,
+                      const QString &fontName = QStringLiteral("MS Sans Serif"),
                       float fontSize = 8.25f);
 
     int rows() const { return m_rows; }
@@ -28,8 +29,14 @@ public:
     // take the default font, new rows and columns the default sizes.
     void resize(int rows, int cols);
 
-    bool contains(int row, int col) const { return row >= 0 && row < m_rows && col >= 0 && col < m_cols; }
-    GridCell &cell(int row, int col) { return m_cells[std::size_t(row) * std::size_t(m_cols) + std::size_t(col)]; }
+    bool contains(int row, int col) const
+    {
+        return row >= 0 && row < m_rows && col >= 0 && col < m_cols;
+    }
+    GridCell &cell(int row, int col)
+    {
+        return m_cells[std::size_t(row) * std::size_t(m_cols) + std::size_t(col)];
+    }
     const GridCell &cell(int row, int col) const
     {
         return m_cells[std::size_t(row) * std::size_t(m_cols) + std::size_t(col)];

@@ -40,8 +40,8 @@ std::optional<int> countIn(const QString &window)
 
 QString clipboardText(const QString &block, int rowCount, int colCount)
 {
-    return block + CountSeparator + QString::number(rowCount) + CountSeparator
-        + QString::number(colCount);
+    return block + CountSeparator + QString::number(rowCount) + CountSeparator +
+           QString::number(colCount);
 }
 
 std::optional<PasteBlock> readPasteText(const QString &clipboard)
@@ -60,8 +60,8 @@ std::optional<PasteBlock> readPasteText(const QString &clipboard)
         return std::nullopt;
     // The windows are fixed places; make sure they did not cut into something
     // else, such as "Total 12345678": the text must end exactly as copy ends it.
-    if (!text.endsWith(CountSeparator + QString::number(*rowCount) + CountSeparator
-                       + QString::number(*colCount)))
+    if (!text.endsWith(CountSeparator + QString::number(*rowCount) + CountSeparator +
+                       QString::number(*colCount)))
         return std::nullopt;
 
     QString block = withoutOuterSpaces(text.left(length - 8));

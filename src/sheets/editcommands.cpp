@@ -26,8 +26,8 @@ void EditCommands::Direction()
 void EditCommands::Copy(QClipboard *clipboard)
 {
     Direction();
-    clipboard->setMimeData(clipboardMimeData(m_globals.ActiveSheet->Clip(), m_globals.SelectionRowCount,
-                                             m_globals.SelectionColCount));
+    clipboard->setMimeData(clipboardMimeData(
+        m_globals.ActiveSheet->Clip(), m_globals.SelectionRowCount, m_globals.SelectionColCount));
 }
 
 void EditCommands::CutToClipboard(QClipboard *clipboard)

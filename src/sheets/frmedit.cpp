@@ -24,13 +24,11 @@ void placeTwips(QWidget *widget, int left, int top, int width, int height)
 } // namespace
 
 frmEdit::frmEdit(Globals &globals, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint),
-      lblW(new QLabel(this)),
-      txtENum(new QLineEdit(this)),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      lblW(new QLabel(this)), txtENum(new QLineEdit(this)),
       cmdOK(new QPushButton(QStringLiteral("&OK"), this)),
-      cmdCancel(new QPushButton(QStringLiteral("&Cancel"), this)),
-      lblStatus(new QLabel(this)),
+      cmdCancel(new QPushButton(QStringLiteral("&Cancel"), this)), lblStatus(new QLabel(this)),
       m_globals(globals)
 {
     setObjectName(QStringLiteral("frmEdit"));

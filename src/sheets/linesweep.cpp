@@ -1,6 +1,7 @@
 #include "linesweep.h"
 
-void sweepLine(int anchor, int farCorner, const LinePasses &passes, const std::function<void(int)> &visit)
+void sweepLine(int anchor, int farCorner, const LinePasses &passes,
+               const std::function<void(int)> &visit)
 {
     for (const LinePass &pass : passes) {
         const int from = pass.fromAnchor ? anchor : farCorner;

@@ -26,4 +26,5 @@ inline constexpr LinePasses ColumnSizePasses{{{true, +1}, {true, -1}, {true, -1}
 
 // Runs the passes from anchor to farCorner, calling visit with each index in
 // the order visited.
-void sweepLine(int anchor, int farCorner, const LinePasses &passes, const std::function<void(int)> &visit);
+void sweepLine(int anchor, int farCorner, const LinePasses &passes,
+               const std::function<void(int)> &visit);

@@ -6,9 +6,9 @@ namespace {
 
 // How a locale writes and reads amounts of money.
 struct MoneyForm {
-    QLocale numbers;               // group separators written and accepted
-    QString symbol;                // the currency symbol
-    bool fixed = false;            // the locale has no currency form; ours is used
+    QLocale numbers;    // group separators written and accepted
+    QString symbol;     // the currency symbol
+    bool fixed = false; // the locale has no currency form; ours is used
     bool negativeInParentheses = false;
 };
 
@@ -90,7 +90,8 @@ std::optional<double> readLocaleNumber(const QString &text, const QLocale &local
 
     const MoneyForm form = moneyFormOf(locale);
     bool inParentheses = false;
-    if (form.negativeInParentheses && rest.size() >= 2 && rest.startsWith(u'(') && rest.endsWith(u')')) {
+    if (form.negativeInParentheses && rest.size() >= 2 && rest.startsWith(u'(') &&
+        rest.endsWith(u')')) {
         inParentheses = true;
         rest = rest.mid(1, rest.size() - 2).trimmed();
     }

@@ -76,18 +76,38 @@ void StartupTest::menuCaptionsAndShortcuts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("new") << "mnuNew" << "&New........" << "Ctrl+N";
+    QTest::newRow("new") << "mnuNew"
+                         << "&New........"
+                         << "Ctrl+N";
     QTest::newRow("open") << "mnuOpen" << QString("&Open.......") + QString(20, ' ') << "Ctrl+O";
-    QTest::newRow("save") << "mnuSave" << "&Save" << "Ctrl+S";
-    QTest::newRow("save as") << "mnuSaveAs" << "Save &As......." << "Ctrl+A";
-    QTest::newRow("print") << "mnuPrint" << "P&rint" << "Ctrl+P";
-    QTest::newRow("exit") << "mnuExit" << "E&xit" << "Ctrl+X";
+    QTest::newRow("save") << "mnuSave"
+                          << "&Save"
+                          << "Ctrl+S";
+    QTest::newRow("save as") << "mnuSaveAs"
+                             << "Save &As......."
+                             << "Ctrl+A";
+    QTest::newRow("print") << "mnuPrint"
+                           << "P&rint"
+                           << "Ctrl+P";
+    QTest::newRow("exit") << "mnuExit"
+                          << "E&xit"
+                          << "Ctrl+X";
     QTest::newRow("cut") << "mnuCut" << QString("&Cut") + QString(29, ' ') << "Ctrl+C";
-    QTest::newRow("copy") << "mnuCopy" << "&Copy" << "Ctrl+Y";
-    QTest::newRow("paste") << "mnuPaste" << "&Paste" << "Ctrl+V";
-    QTest::newRow("select all") << "mnuSelect" << "S&elect All" << "Ctrl+L";
-    QTest::newRow("row height") << "mnuRHeight" << "Row &Height" << "";
-    QTest::newRow("column width") << "mnuCWidth" << "Column &Width" << "";
+    QTest::newRow("copy") << "mnuCopy"
+                          << "&Copy"
+                          << "Ctrl+Y";
+    QTest::newRow("paste") << "mnuPaste"
+                           << "&Paste"
+                           << "Ctrl+V";
+    QTest::newRow("select all") << "mnuSelect"
+                                << "S&elect All"
+                                << "Ctrl+L";
+    QTest::newRow("row height") << "mnuRHeight"
+                                << "Row &Height"
+                                << "";
+    QTest::newRow("column width") << "mnuCWidth"
+                                  << "Column &Width"
+                                  << "";
 }
 
 void StartupTest::menuCaptionsAndShortcuts()
@@ -140,7 +160,8 @@ void StartupTest::exitShortcutFromCellEditor()
     editor->setText("keep");
     editor->selectAll();
     bool timedOut = false;
-    QTimer::singleShot(0, editor, [editor] { QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier); });
+    QTimer::singleShot(0, editor,
+                       [editor] { QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier); });
     QTimer::singleShot(5000, qApp, [&timedOut] {
         timedOut = true;
         QCoreApplication::exit(1);

@@ -109,7 +109,8 @@ void WorkbookCommandsTest::saveAndOpenRoundTrip()
         const GridData &opened = f.sheet(s).data();
         for (int r = 0; r < 26; ++r)
             for (int c = 0; c < 26; ++c)
-                QVERIFY2(opened.cell(r, c) == expected.cell(r, c), qPrintable(QString("cell %1,%2").arg(r).arg(c)));
+                QVERIFY2(opened.cell(r, c) == expected.cell(r, c),
+                         qPrintable(QString("cell %1,%2").arg(r).arg(c)));
         QCOMPARE(opened.rowHeight(3), 777);
         QCOMPARE(opened.colWidth(4), 1500);
         QCOMPARE(f.sheet(s).Row(), 1);

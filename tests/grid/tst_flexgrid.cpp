@@ -37,7 +37,8 @@ std::unique_ptr<FlexGrid> makeSheet()
 // Middle of a cell in viewport pixels, with the grid not scrolled.
 QPoint cellCentre(int row, int col)
 {
-    const int x = col == 0 ? HeaderWidthPx / 2 : HeaderWidthPx + (col - 1) * ColWidthPx + ColWidthPx / 2;
+    const int x =
+        col == 0 ? HeaderWidthPx / 2 : HeaderWidthPx + (col - 1) * ColWidthPx + ColWidthPx / 2;
     const int y = row * RowHeightPx + RowHeightPx / 2;
     return QPoint(x, y);
 }
@@ -60,8 +61,10 @@ class SignalLog : public QObject {
 public:
     explicit SignalLog(FlexGrid &grid)
     {
-        connect(&grid, &FlexGrid::EnterCell, this, [this] { names << QStringLiteral("EnterCell"); });
-        connect(&grid, &FlexGrid::SelChange, this, [this] { names << QStringLiteral("SelChange"); });
+        connect(&grid, &FlexGrid::EnterCell, this,
+                [this] { names << QStringLiteral("EnterCell"); });
+        connect(&grid, &FlexGrid::SelChange, this,
+                [this] { names << QStringLiteral("SelChange"); });
         connect(&grid, &FlexGrid::Click, this, [this] { names << QStringLiteral("Click"); });
     }
     QStringList names;
@@ -317,9 +320,11 @@ void TestFlexGrid::headerPresses_data()
     QTest::addColumn<QRect>("selection"); // left = Col, top = Row, right = ColSel, bottom = RowSel
 
     QTest::newRow("column header") << 0 << 3 << 0 << 3 << QRect(QPoint(3, 1), QPoint(3, 25));
-    QTest::newRow("column headers dragged left") << 0 << 4 << 0 << 2 << QRect(QPoint(4, 1), QPoint(2, 25));
+    QTest::newRow("column headers dragged left")
+        << 0 << 4 << 0 << 2 << QRect(QPoint(4, 1), QPoint(2, 25));
     QTest::newRow("row header") << 6 << 0 << 6 << 0 << QRect(QPoint(1, 6), QPoint(25, 6));
-    QTest::newRow("row headers dragged down") << 6 << 0 << 8 << 0 << QRect(QPoint(1, 6), QPoint(25, 8));
+    QTest::newRow("row headers dragged down")
+        << 6 << 0 << 8 << 0 << QRect(QPoint(1, 6), QPoint(25, 8));
     QTest::newRow("corner") << 0 << 0 << 0 << 0 << QRect(QPoint(1, 1), QPoint(25, 25));
 }
 
@@ -357,10 +362,11 @@ void TestFlexGrid::clipOnSelection_data()
 
     QTest::newRow("fits") << QStringLiteral("a\tb\rc\td")
                           << QStringLiteral("2:2\t2:3\t2:4\r3:2\ta\tb\r4:2\tc\td");
-    QTest::newRow("larger: outside dropped") << QStringLiteral("a\tb\tX\rc\td\tX\rX\tX\tX")
-                                             << QStringLiteral("2:2\t2:3\t2:4\r3:2\ta\tb\r4:2\tc\td");
-    QTest::newRow("partial: rest unchanged") << QStringLiteral("a\r\nc")
-                                             << QStringLiteral("2:2\t2:3\t2:4\r3:2\ta\t3:4\r4:2\tc\t4:4");
+    QTest::newRow("larger: outside dropped")
+        << QStringLiteral("a\tb\tX\rc\td\tX\rX\tX\tX")
+        << QStringLiteral("2:2\t2:3\t2:4\r3:2\ta\tb\r4:2\tc\td");
+    QTest::newRow("partial: rest unchanged")
+        << QStringLiteral("a\r\nc") << QStringLiteral("2:2\t2:3\t2:4\r3:2\ta\t3:4\r4:2\tc\t4:4");
 }
 
 void TestFlexGrid::clipOnSelection()
@@ -593,9 +599,10 @@ void TestFlexGrid::colourPainting()
     // Another white cell nearby: colours are per cell.
     grid->setRow(row == 0 ? 1 : row + 1);
     grid->setTextMatrix(grid->Row(), col, QString());
-    QCOMPARE(currentCellPixel(*grid, image), row == 0 ? QColor(Qt::white)
-                                                     : (col == 0 ? FlexGrid::defaultBackColor(true)
-                                                                 : FlexGrid::defaultBackColor(false)));
+    QCOMPARE(currentCellPixel(*grid, image), row == 0
+                                                 ? QColor(Qt::white)
+                                                 : (col == 0 ? FlexGrid::defaultBackColor(true)
+                                                             : FlexGrid::defaultBackColor(false)));
 }
 
 void TestFlexGrid::selectionIsTinted()
@@ -656,7 +663,8 @@ void TestFlexGrid::alignmentPainting()
     grid->setCellAlignment(std::int16_t(alignment));
     grid->setCellFontSize(14.0f);
     grid->setText(text);
-    const QRect cell(grid->CellLeft() / 15, grid->CellTop() / 15, grid->CellWidth() / 15, grid->CellHeight() / 15);
+    const QRect cell(grid->CellLeft() / 15, grid->CellTop() / 15, grid->CellWidth() / 15,
+                     grid->CellHeight() / 15);
     grid->setRow(5); // keep the focus frame out of the probed cell
     const QImage image = grabImage(*grid);
     // Leave out the grid line on the right and bottom pixel.
@@ -745,12 +753,12 @@ void TestFlexGrid::codeMovesNotifyNothing()
 
 void TestFlexGrid::keyboard_data()
 {
-    QTest::addColumn<QPoint>("start");     // (col, row) current cell
-    QTest::addColumn<QPoint>("startSel");  // (colSel, rowSel)
+    QTest::addColumn<QPoint>("start");    // (col, row) current cell
+    QTest::addColumn<QPoint>("startSel"); // (colSel, rowSel)
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QPoint>("cell");      // (Col, Row) afterwards
-    QTest::addColumn<QPoint>("sel");       // (ColSel, RowSel) afterwards
+    QTest::addColumn<QPoint>("cell"); // (Col, Row) afterwards
+    QTest::addColumn<QPoint>("sel");  // (ColSel, RowSel) afterwards
     QTest::addColumn<QStringList>("notifications");
 
     const QStringList moved{"EnterCell", "SelChange"};
@@ -758,42 +766,48 @@ void TestFlexGrid::keyboard_data()
     const int none = Qt::NoModifier;
     const int shift = Qt::ShiftModifier;
     const int ctrl = Qt::ControlModifier;
-    QTest::newRow("down") << QPoint(3, 3) << QPoint(3, 3) << int(Qt::Key_Down) << none << QPoint(3, 4)
-                          << QPoint(3, 4) << moved;
-    QTest::newRow("up") << QPoint(3, 3) << QPoint(3, 3) << int(Qt::Key_Up) << none << QPoint(3, 2) << QPoint(3, 2)
-                        << moved;
-    QTest::newRow("left") << QPoint(3, 3) << QPoint(3, 3) << int(Qt::Key_Left) << none << QPoint(2, 3)
-                          << QPoint(2, 3) << moved;
-    QTest::newRow("right") << QPoint(3, 3) << QPoint(3, 3) << int(Qt::Key_Right) << none << QPoint(4, 3)
-                           << QPoint(4, 3) << moved;
-    QTest::newRow("up at the top stays on data") << QPoint(3, 1) << QPoint(3, 1) << int(Qt::Key_Up) << none
-                                                 << QPoint(3, 1) << QPoint(3, 1) << QStringList();
-    QTest::newRow("left at the edge stays on data") << QPoint(1, 3) << QPoint(1, 3) << int(Qt::Key_Left) << none
-                                                    << QPoint(1, 3) << QPoint(1, 3) << QStringList();
-    QTest::newRow("down at the bottom") << QPoint(3, 25) << QPoint(3, 25) << int(Qt::Key_Down) << none
-                                        << QPoint(3, 25) << QPoint(3, 25) << QStringList();
-    QTest::newRow("shift down extends") << QPoint(3, 3) << QPoint(3, 3) << int(Qt::Key_Down) << shift
-                                        << QPoint(3, 3) << QPoint(3, 4) << extended;
+    QTest::newRow("down") << QPoint(3, 3) << QPoint(3, 3) << int(Qt::Key_Down) << none
+                          << QPoint(3, 4) << QPoint(3, 4) << moved;
+    QTest::newRow("up") << QPoint(3, 3) << QPoint(3, 3) << int(Qt::Key_Up) << none << QPoint(3, 2)
+                        << QPoint(3, 2) << moved;
+    QTest::newRow("left") << QPoint(3, 3) << QPoint(3, 3) << int(Qt::Key_Left) << none
+                          << QPoint(2, 3) << QPoint(2, 3) << moved;
+    QTest::newRow("right") << QPoint(3, 3) << QPoint(3, 3) << int(Qt::Key_Right) << none
+                           << QPoint(4, 3) << QPoint(4, 3) << moved;
+    QTest::newRow("up at the top stays on data")
+        << QPoint(3, 1) << QPoint(3, 1) << int(Qt::Key_Up) << none << QPoint(3, 1) << QPoint(3, 1)
+        << QStringList();
+    QTest::newRow("left at the edge stays on data")
+        << QPoint(1, 3) << QPoint(1, 3) << int(Qt::Key_Left) << none << QPoint(1, 3) << QPoint(1, 3)
+        << QStringList();
+    QTest::newRow("down at the bottom") << QPoint(3, 25) << QPoint(3, 25) << int(Qt::Key_Down)
+                                        << none << QPoint(3, 25) << QPoint(3, 25) << QStringList();
+    QTest::newRow("shift down extends") << QPoint(3, 3) << QPoint(3, 3) << int(Qt::Key_Down)
+                                        << shift << QPoint(3, 3) << QPoint(3, 4) << extended;
     QTest::newRow("shift left extends the far corner")
-        << QPoint(3, 3) << QPoint(5, 6) << int(Qt::Key_Left) << shift << QPoint(3, 3) << QPoint(4, 6) << extended;
-    QTest::newRow("shift up past the anchor") << QPoint(3, 3) << QPoint(3, 3) << int(Qt::Key_Up) << shift
-                                              << QPoint(3, 3) << QPoint(3, 2) << extended;
+        << QPoint(3, 3) << QPoint(5, 6) << int(Qt::Key_Left) << shift << QPoint(3, 3)
+        << QPoint(4, 6) << extended;
+    QTest::newRow("shift up past the anchor") << QPoint(3, 3) << QPoint(3, 3) << int(Qt::Key_Up)
+                                              << shift << QPoint(3, 3) << QPoint(3, 2) << extended;
     QTest::newRow("arrow collapses an extended selection")
-        << QPoint(3, 3) << QPoint(5, 6) << int(Qt::Key_Right) << none << QPoint(4, 3) << QPoint(4, 3) << moved;
+        << QPoint(3, 3) << QPoint(5, 6) << int(Qt::Key_Right) << none << QPoint(4, 3)
+        << QPoint(4, 3) << moved;
     QTest::newRow("arrow at the edge still collapses")
-        << QPoint(3, 1) << QPoint(5, 6) << int(Qt::Key_Up) << none << QPoint(3, 1) << QPoint(3, 1) << extended;
-    QTest::newRow("home") << QPoint(7, 4) << QPoint(7, 4) << int(Qt::Key_Home) << none << QPoint(1, 4)
-                          << QPoint(1, 4) << moved;
-    QTest::newRow("end") << QPoint(7, 4) << QPoint(7, 4) << int(Qt::Key_End) << none << QPoint(25, 4)
-                         << QPoint(25, 4) << moved;
-    QTest::newRow("ctrl home") << QPoint(7, 4) << QPoint(7, 4) << int(Qt::Key_Home) << ctrl << QPoint(1, 1)
-                               << QPoint(1, 1) << moved;
-    QTest::newRow("ctrl end") << QPoint(7, 4) << QPoint(7, 4) << int(Qt::Key_End) << ctrl << QPoint(25, 25)
-                              << QPoint(25, 25) << moved;
-    QTest::newRow("shift end") << QPoint(7, 4) << QPoint(7, 4) << int(Qt::Key_End) << shift << QPoint(7, 4)
-                               << QPoint(25, 4) << extended;
+        << QPoint(3, 1) << QPoint(5, 6) << int(Qt::Key_Up) << none << QPoint(3, 1) << QPoint(3, 1)
+        << extended;
+    QTest::newRow("home") << QPoint(7, 4) << QPoint(7, 4) << int(Qt::Key_Home) << none
+                          << QPoint(1, 4) << QPoint(1, 4) << moved;
+    QTest::newRow("end") << QPoint(7, 4) << QPoint(7, 4) << int(Qt::Key_End) << none
+                         << QPoint(25, 4) << QPoint(25, 4) << moved;
+    QTest::newRow("ctrl home") << QPoint(7, 4) << QPoint(7, 4) << int(Qt::Key_Home) << ctrl
+                               << QPoint(1, 1) << QPoint(1, 1) << moved;
+    QTest::newRow("ctrl end") << QPoint(7, 4) << QPoint(7, 4) << int(Qt::Key_End) << ctrl
+                              << QPoint(25, 25) << QPoint(25, 25) << moved;
+    QTest::newRow("shift end") << QPoint(7, 4) << QPoint(7, 4) << int(Qt::Key_End) << shift
+                               << QPoint(7, 4) << QPoint(25, 4) << extended;
     QTest::newRow("from a header cell made current by code")
-        << QPoint(0, 4) << QPoint(0, 4) << int(Qt::Key_Down) << none << QPoint(1, 5) << QPoint(1, 5) << moved;
+        << QPoint(0, 4) << QPoint(0, 4) << int(Qt::Key_Down) << none << QPoint(1, 5) << QPoint(1, 5)
+        << moved;
 }
 
 void TestFlexGrid::keyboard()
@@ -833,8 +847,8 @@ void TestFlexGrid::keyboardScrollsIntoView()
     auto fullyShown = [&] {
         const QRect cell(grid->CellLeft() / 15, grid->CellTop() / 15, grid->CellWidth() / 15,
                          grid->CellHeight() / 15);
-        return view.contains(cell) && cell.top() >= view.top() + RowHeightPx
-            && cell.left() >= view.left() + HeaderWidthPx;
+        return view.contains(cell) && cell.top() >= view.top() + RowHeightPx &&
+               cell.left() >= view.left() + HeaderWidthPx;
     };
     QVERIFY(fullyShown());
     QTest::keyClick(grid.get(), Qt::Key_Home, Qt::ControlModifier);

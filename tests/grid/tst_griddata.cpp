@@ -11,7 +11,8 @@ GridData labelledGrid(int rows, int cols)
     GridData data(rows, cols);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            data.cell(r, c).text = (c == 0 && r > 0) ? QString::number(r) : QStringLiteral("%1:%2").arg(r).arg(c);
+            data.cell(r, c).text =
+                (c == 0 && r > 0) ? QString::number(r) : QStringLiteral("%1:%2").arg(r).arg(c);
     return data;
 }
 
@@ -89,7 +90,8 @@ void TestGridData::clipText_data()
     QTest::newRow("single cell, no separator") << 4 << 2 << 4 << 2 << QStringLiteral("4:2");
     QTest::newRow("one column") << 1 << 2 << 3 << 2 << QStringLiteral("1:2\r2:2\r3:2");
     QTest::newRow("one row") << 1 << 1 << 1 << 3 << QStringLiteral("1:1\t1:2\t1:3");
-    QTest::newRow("corner beyond the grid is cut") << 4 << 3 << 9 << 9 << QStringLiteral("4:3\t4:4");
+    QTest::newRow("corner beyond the grid is cut")
+        << 4 << 3 << 9 << 9 << QStringLiteral("4:3\t4:4");
 }
 
 void TestGridData::clipText()
@@ -113,9 +115,8 @@ void TestGridData::setClipText_data()
     QTest::addColumn<QString>("expected"); // rows 1..3 x columns 1..3 afterwards
 
     // Before: 1:1|1:2|1:3/2:1|2:2|2:3/3:1|3:2|3:3
-    QTest::newRow("exact fit, CR rows")
-        << 1 << 1 << 2 << 2 << QStringLiteral("a\tb\rc\td")
-        << QStringLiteral("a|b|1:3/c|d|2:3/3:1|3:2|3:3");
+    QTest::newRow("exact fit, CR rows") << 1 << 1 << 2 << 2 << QStringLiteral("a\tb\rc\td")
+                                        << QStringLiteral("a|b|1:3/c|d|2:3/3:1|3:2|3:3");
     QTest::newRow("CR LF rows") << 1 << 1 << 2 << 2 << QStringLiteral("a\tb\r\nc\td")
                                 << QStringLiteral("a|b|1:3/c|d|2:3/3:1|3:2|3:3");
     QTest::newRow("LF rows") << 1 << 1 << 2 << 2 << QStringLiteral("a\tb\nc\td")
@@ -128,12 +129,14 @@ void TestGridData::setClipText_data()
     QTest::newRow("partial block: rest unchanged")
         << 1 << 1 << 3 << 3 << QStringLiteral("a\tb\rc")
         << QStringLiteral("a|b|1:3/c|2:2|2:3/3:1|3:2|3:3");
-    QTest::newRow("empty cells are written")
-        << 1 << 1 << 1 << 3 << QStringLiteral("a\t\tc") << QStringLiteral("a||c/2:1|2:2|2:3/3:1|3:2|3:3");
+    QTest::newRow("empty cells are written") << 1 << 1 << 1 << 3 << QStringLiteral("a\t\tc")
+                                             << QStringLiteral("a||c/2:1|2:2|2:3/3:1|3:2|3:3");
     QTest::newRow("trailing tab empties the next cell")
-        << 1 << 1 << 1 << 3 << QStringLiteral("a\t") << QStringLiteral("a||1:3/2:1|2:2|2:3/3:1|3:2|3:3");
+        << 1 << 1 << 1 << 3 << QStringLiteral("a\t")
+        << QStringLiteral("a||1:3/2:1|2:2|2:3/3:1|3:2|3:3");
     QTest::newRow("trailing line break opens no row")
-        << 1 << 1 << 2 << 1 << QStringLiteral("a\r\n") << QStringLiteral("a|1:2|1:3/2:1|2:2|2:3/3:1|3:2|3:3");
+        << 1 << 1 << 2 << 1 << QStringLiteral("a\r\n")
+        << QStringLiteral("a|1:2|1:3/2:1|2:2|2:3/3:1|3:2|3:3");
     QTest::newRow("empty first row") << 1 << 1 << 2 << 1 << QStringLiteral("\rb")
                                      << QStringLiteral("|1:2|1:3/b|2:2|2:3/3:1|3:2|3:3");
     QTest::newRow("empty block empties the first cell")
@@ -202,9 +205,8 @@ void TestGridData::sortRows_data()
     QTest::newRow("signs, fractions, blanks")
         << Rows{{" 3 "}, {"-1"}, {"2.5"}, {"1e1"}} << 1 << 4 << 1 << 1 << up
         << QStringList{"#2", "#3", "#1", "#4"};
-    QTest::newRow("texts ignore case")
-        << Rows{{"banana"}, {"Cherry"}, {"apple"}, {"Banana2"}} << 1 << 4 << 1 << 1 << up
-        << QStringList{"#3", "#1", "#4", "#2"};
+    QTest::newRow("texts ignore case") << Rows{{"banana"}, {"Cherry"}, {"apple"}, {"Banana2"}} << 1
+                                       << 4 << 1 << 1 << up << QStringList{"#3", "#1", "#4", "#2"};
     QTest::newRow("numbers before texts")
         << Rows{{"b"}, {"10"}, {"12a"}, {"9"}, {""}} << 1 << 5 << 1 << 1 << up
         << QStringList{"#4", "#2", "#5", "#3", "#1"};
@@ -232,8 +234,8 @@ void TestGridData::sortRows_data()
     QTest::newRow("range given bottom to top")
         << Rows{{"9"}, {"3"}, {"2"}, {"1"}, {"0"}} << 4 << 2 << 1 << 1 << up
         << QStringList{"#1", "#4", "#3", "#2", "#5"};
-    QTest::newRow("single row does nothing") << Rows{{"9"}, {"3"}} << 2 << 2 << 1 << 1 << up
-                                             << QStringList{"#1", "#2"};
+    QTest::newRow("single row does nothing")
+        << Rows{{"9"}, {"3"}} << 2 << 2 << 1 << 1 << up << QStringList{"#1", "#2"};
 }
 
 void TestGridData::sortRows()

@@ -187,14 +187,22 @@ void CellEntryTest::fontsIndicator_data()
     QTest::addColumn<QString>("shownFace");
     QTest::addColumn<QString>("shownSize");
     // The boxes start on "Tahoma" and "12" before each row.
-    QTest::newRow("sheet font") << "MS Sans Serif" << 8.25 << "MS Sans Serif" << "8";
-    QTest::newRow("rounds up") << "Arial" << 9.75 << "Arial" << "10";
-    QTest::newRow("half to even down") << "Arial" << 12.5 << "Arial" << "12";
-    QTest::newRow("half to even up") << "Arial" << 13.5 << "Arial" << "14";
-    QTest::newRow("first size is not searched") << "Arial" << 6.0 << "Arial" << "12";
-    QTest::newRow("first face is not searched") << "AcmoSSK" << 8.0 << "Tahoma" << "8";
-    QTest::newRow("case differs") << "arial" << 8.0 << "Tahoma" << "8";
-    QTest::newRow("unknown face") << "Nowhere Sans" << 65.0 << "Tahoma" << "65";
+    QTest::newRow("sheet font") << "MS Sans Serif" << 8.25 << "MS Sans Serif"
+                                << "8";
+    QTest::newRow("rounds up") << "Arial" << 9.75 << "Arial"
+                               << "10";
+    QTest::newRow("half to even down") << "Arial" << 12.5 << "Arial"
+                                       << "12";
+    QTest::newRow("half to even up") << "Arial" << 13.5 << "Arial"
+                                     << "14";
+    QTest::newRow("first size is not searched") << "Arial" << 6.0 << "Arial"
+                                                << "12";
+    QTest::newRow("first face is not searched") << "AcmoSSK" << 8.0 << "Tahoma"
+                                                << "8";
+    QTest::newRow("case differs") << "arial" << 8.0 << "Tahoma"
+                                  << "8";
+    QTest::newRow("unknown face") << "Nowhere Sans" << 65.0 << "Tahoma"
+                                  << "65";
 }
 
 void CellEntryTest::fontsIndicator()

@@ -44,11 +44,10 @@ void EditCommandsTest::copyWritesBlockAndCounts_data()
     QTest::addColumn<int>("colSel");
     QTest::addColumn<QString>("text");
     QTest::newRow("C5 up left to A2")
-        << 5 << 3 << 2 << 1
-        << "A2\tB2\tC2\rA3\tB3\tC3\rA4\tB4\tC4\rA5\tB5\tC5    4    3";
+        << 5 << 3 << 2 << 1 << "A2\tB2\tC2\rA3\tB3\tC3\rA4\tB4\tC4\rA5\tB5\tC5    4    3";
     QTest::newRow("one cell") << 7 << 4 << 7 << 4 << "D7    1    1";
-    QTest::newRow("two digit rows") << 1 << 1 << 12 << 1
-                                    << "A1\rA2\rA3\rA4\rA5\rA6\rA7\rA8\rA9\rA10\rA11\rA12    12    1";
+    QTest::newRow("two digit rows")
+        << 1 << 1 << 12 << 1 << "A1\rA2\rA3\rA4\rA5\rA6\rA7\rA8\rA9\rA10\rA11\rA12    12    1";
 }
 
 void EditCommandsTest::copyWritesBlockAndCounts()
@@ -93,7 +92,7 @@ void EditCommandsTest::copyThenPasteElsewhere()
     QCOMPARE(grid.TextMatrix(10, 11), QString("b"));
     QCOMPARE(grid.TextMatrix(11, 10), QString("c"));
     QCOMPARE(grid.TextMatrix(11, 11), QString("d")); // no trailing blanks in the last cell
-    QVERIFY(grid.data().cell(10, 10).italic); // formats are not pasted
+    QVERIFY(grid.data().cell(10, 10).italic);        // formats are not pasted
     QVERIFY(!grid.data().cell(11, 11).bold);
     QCOMPARE(grid.RowSel(), 11);
     QCOMPARE(grid.ColSel(), 11);
@@ -205,8 +204,8 @@ void EditCommandsTest::sortFromTheToolbar()
     for (int r = 1; r <= 5; ++r)
         QCOMPARE(grid.TextMatrix(r, 2), ascending[r - 1]);
     QCOMPARE(grid.TextMatrix(1, 1), QString("row2")); // whole rows move
-    QCOMPARE(grid.TextMatrix(6, 2), QString("1"));   // outside the selection
-    QCOMPARE(grid.TextMatrix(1, 0), QString("1"));   // header column kept
+    QCOMPARE(grid.TextMatrix(6, 2), QString("1"));    // outside the selection
+    QCOMPARE(grid.TextMatrix(1, 0), QString("1"));    // header column kept
 
     MainWindowFixture::select(grid, 5, 2, 1, 2);
     f.window->NewBar()->click(24);

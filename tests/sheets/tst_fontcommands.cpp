@@ -66,8 +66,8 @@ void FontCommandsTest::sweepReachesTheRectangle()
 
     for (int r = 1; r <= 25; ++r)
         for (int c = 1; c <= 25; ++c) {
-            const bool inside = r >= std::min(row, rowSel) && r <= std::max(row, rowSel)
-                                && c >= std::min(col, colSel) && c <= std::max(col, colSel);
+            const bool inside = r >= std::min(row, rowSel) && r <= std::max(row, rowSel) &&
+                                c >= std::min(col, colSel) && c <= std::max(col, colSel);
             QCOMPARE(grid.data().cell(r, c).underline, inside);
         }
     QCOMPARE(grid.Row(), row);

@@ -138,12 +138,16 @@ void TestFrmEdit::opening_data()
 
     const QString width = u"Edit Column Width"_s;
     const QString height = u"Edit Row Height"_s;
-    QTest::newRow("column of 600") << SizeEditMode::ColumnWidth << 600 << u"6.25"_s << width << u"Column Width"_s;
-    QTest::newRow("column of 960") << SizeEditMode::ColumnWidth << 960 << u"10"_s << width << u"Column Width"_s;
-    QTest::newRow("column of 0") << SizeEditMode::ColumnWidth << 0 << u"0"_s << width << u"Column Width"_s;
-    QTest::newRow("row of 300") << SizeEditMode::RowHeight << 300 << u"10"_s << height << u"Row Height"_s;
-    QTest::newRow("row of 1000") << SizeEditMode::RowHeight << 1000 << u"33.3333333333333"_s << height
-                                 << u"Row Height"_s;
+    QTest::newRow("column of 600")
+        << SizeEditMode::ColumnWidth << 600 << u"6.25"_s << width << u"Column Width"_s;
+    QTest::newRow("column of 960")
+        << SizeEditMode::ColumnWidth << 960 << u"10"_s << width << u"Column Width"_s;
+    QTest::newRow("column of 0") << SizeEditMode::ColumnWidth << 0 << u"0"_s << width
+                                 << u"Column Width"_s;
+    QTest::newRow("row of 300") << SizeEditMode::RowHeight << 300 << u"10"_s << height
+                                << u"Row Height"_s;
+    QTest::newRow("row of 1000") << SizeEditMode::RowHeight << 1000 << u"33.3333333333333"_s
+                                 << height << u"Row Height"_s;
 }
 
 void TestFrmEdit::opening()
@@ -211,9 +215,9 @@ void TestFrmEdit::readingTheEntry_data()
     QTest::newRow("columns abc") << cols << u"abc"_s << true << 0;
     QTest::newRow("rows blank then 7x") << rows << u" 7x"_s << true << 210;
     QTest::newRow("rows empty") << rows << QString() << true << 0;
-    QTest::newRow("rows half to even down") << rows << u"0.75"_s << true << 22;   // 22.5
-    QTest::newRow("rows half to even up") << rows << u"0.25"_s << true << 8;      // 7.5
-    QTest::newRow("columns half to even") << cols << u"0.046875"_s << true << 4;  // 4.5
+    QTest::newRow("rows half to even down") << rows << u"0.75"_s << true << 22;  // 22.5
+    QTest::newRow("rows half to even up") << rows << u"0.25"_s << true << 8;     // 7.5
+    QTest::newRow("columns half to even") << cols << u"0.046875"_s << true << 4; // 4.5
     QTest::newRow("rows tiny negative rounds to 0") << rows << u"-0.01"_s << true << 0;
     QTest::newRow("rows largest") << rows << u"1092"_s << true << 32760;
     QTest::newRow("columns largest") << cols << u"341"_s << true << 32736;
@@ -259,7 +263,8 @@ void TestFrmEdit::readingTheEntry()
         // Nothing changed, the command is kept for a corrected entry, and
         // the dialog says what it takes.
         QCOMPARE(d.sizeEditMode(), mode);
-        QCOMPARE(d.lblStatus->text(), heights ? u"Enter a size from 0 to 1092."_s : u"Enter a size from 0 to 341."_s);
+        QCOMPARE(d.lblStatus->text(),
+                 heights ? u"Enter a size from 0 to 1092."_s : u"Enter a size from 0 to 341."_s);
         QCOMPARE(f.globals.SavedSelection.Row, 9);
         QCOMPARE(f.sheet.RowSel(), 5);
 

@@ -33,21 +33,26 @@ void TestNumberFormats::rewrite_data()
     const QString en = u"en_US"_s;
     QTest::newRow("en_US positive") << en << u"1234.5"_s << u"$1,234.50"_s << u"123,450.00%"_s;
     QTest::newRow("en_US negative") << en << u"-1234.5"_s << u"($1,234.50)"_s << u"-123,450.00%"_s;
-    QTest::newRow("en_US thousands") << en << u"1,234,567.891"_s << u"$1,234,567.89"_s << u"123,456,789.10%"_s;
+    QTest::newRow("en_US thousands")
+        << en << u"1,234,567.891"_s << u"$1,234,567.89"_s << u"123,456,789.10%"_s;
     QTest::newRow("en_US half") << en << u"0.5"_s << u"$0.50"_s << u"50.00%"_s;
     QTest::newRow("en_US eighth") << en << u"0.125"_s << u"$0.13"_s << u"12.50%"_s;
     QTest::newRow("en_US blanks") << en << u"  42  "_s << u"$42.00"_s << u"4,200.00%"_s;
-    QTest::newRow("en_US currency text") << en << u"$1,234.50"_s << u"$1,234.50"_s << u"123,450.00%"_s;
-    QTest::newRow("en_US minus currency") << en << u"-$1,234.50"_s << u"($1,234.50)"_s << u"-123,450.00%"_s;
-    QTest::newRow("en_US bracketed currency") << en << u"($1,234.50)"_s << u"($1,234.50)"_s
-                                              << u"-123,450.00%"_s;
-    QTest::newRow("en_US blanks in currency") << en << u" ( $ 7 ) "_s << u"($7.00)"_s << u"-700.00%"_s;
+    QTest::newRow("en_US currency text")
+        << en << u"$1,234.50"_s << u"$1,234.50"_s << u"123,450.00%"_s;
+    QTest::newRow("en_US minus currency")
+        << en << u"-$1,234.50"_s << u"($1,234.50)"_s << u"-123,450.00%"_s;
+    QTest::newRow("en_US bracketed currency")
+        << en << u"($1,234.50)"_s << u"($1,234.50)"_s << u"-123,450.00%"_s;
+    QTest::newRow("en_US blanks in currency")
+        << en << u" ( $ 7 ) "_s << u"($7.00)"_s << u"-700.00%"_s;
     QTest::newRow("en_US tiny negative") << en << u"-0.001"_s << u"$0.00"_s << u"-0.10%"_s;
     QTest::newRow("en_US word") << en << u"hello"_s << u"hello"_s << u"hello"_s;
     QTest::newRow("en_US empty") << en << QString() << QString() << QString();
     QTest::newRow("en_US only blanks") << en << u"   "_s << u"   "_s << u"   "_s;
     QTest::newRow("en_US percent text") << en << u"12.50%"_s << u"12.50%"_s << u"12.50%"_s;
-    QTest::newRow("en_US number then word") << en << u"12 apples"_s << u"12 apples"_s << u"12 apples"_s;
+    QTest::newRow("en_US number then word")
+        << en << u"12 apples"_s << u"12 apples"_s << u"12 apples"_s;
     QTest::newRow("en_US misplaced group") << en << u"1,5"_s << u"1,5"_s << u"1,5"_s;
     QTest::newRow("en_US German number") << en << u"1.234,50"_s << u"1.234,50"_s << u"1.234,50"_s;
     QTest::newRow("en_US two signs") << en << u"--5"_s << u"--5"_s << u"--5"_s;
@@ -60,12 +65,15 @@ void TestNumberFormats::rewrite_data()
     const QString c = u"C"_s;
     QTest::newRow("C positive") << c << u"1234.5"_s << u"$1,234.50"_s << u"123,450.00%"_s;
     QTest::newRow("C negative") << c << u"-1234.5"_s << u"($1,234.50)"_s << u"-123,450.00%"_s;
-    QTest::newRow("C thousands") << c << u"1,234,567.891"_s << u"$1,234,567.89"_s << u"123,456,789.10%"_s;
+    QTest::newRow("C thousands") << c << u"1,234,567.891"_s << u"$1,234,567.89"_s
+                                 << u"123,456,789.10%"_s;
     QTest::newRow("C half") << c << u"0.5"_s << u"$0.50"_s << u"50.00%"_s;
     QTest::newRow("C blanks") << c << u" 3 "_s << u"$3.00"_s << u"300.00%"_s;
     QTest::newRow("C currency text") << c << u"$1,234.50"_s << u"$1,234.50"_s << u"123,450.00%"_s;
-    QTest::newRow("C bracketed currency") << c << u"($1,234.50)"_s << u"($1,234.50)"_s << u"-123,450.00%"_s;
-    QTest::newRow("C minus currency") << c << u"-$1,234.50"_s << u"($1,234.50)"_s << u"-123,450.00%"_s;
+    QTest::newRow("C bracketed currency")
+        << c << u"($1,234.50)"_s << u"($1,234.50)"_s << u"-123,450.00%"_s;
+    QTest::newRow("C minus currency")
+        << c << u"-$1,234.50"_s << u"($1,234.50)"_s << u"-123,450.00%"_s;
     QTest::newRow("C tiny negative") << c << u"-0.001"_s << u"$0.00"_s << u"-0.10%"_s;
     QTest::newRow("C word") << c << u"total"_s << u"total"_s << u"total"_s;
     QTest::newRow("C empty") << c << QString() << QString() << QString();
@@ -75,10 +83,12 @@ void TestNumberFormats::rewrite_data()
     // negative amounts carry a minus sign, not brackets.
     const QString de = u"de_DE"_s;
     QTest::newRow("de_DE positive") << de << u"1234,5"_s << euro(u"1.234,50"_s) << u"123.450,00%"_s;
-    QTest::newRow("de_DE negative") << de << u"-1234,5"_s << euro(u"-1.234,50"_s) << u"-123.450,00%"_s;
-    QTest::newRow("de_DE currency text") << de << euro(u"1.234,50"_s) << euro(u"1.234,50"_s)
-                                         << u"123.450,00%"_s;
-    QTest::newRow("de_DE plain space before symbol") << de << u"7 €"_s << euro(u"7,00"_s) << u"700,00%"_s;
+    QTest::newRow("de_DE negative")
+        << de << u"-1234,5"_s << euro(u"-1.234,50"_s) << u"-123.450,00%"_s;
+    QTest::newRow("de_DE currency text")
+        << de << euro(u"1.234,50"_s) << euro(u"1.234,50"_s) << u"123.450,00%"_s;
+    QTest::newRow("de_DE plain space before symbol")
+        << de << u"7 €"_s << euro(u"7,00"_s) << u"700,00%"_s;
     QTest::newRow("de_DE half") << de << u"0,5"_s << euro(u"0,50"_s) << u"50,00%"_s;
     QTest::newRow("de_DE English decimal point") << de << u"1234.5"_s << u"1234.5"_s << u"1234.5"_s;
     QTest::newRow("de_DE brackets") << de << u"(5)"_s << u"(5)"_s << u"(5)"_s;
