@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/globals.h"
+#include "grid/selectionrect.h"
 
 #include <functional>
 

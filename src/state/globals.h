@@ -1,28 +1,13 @@
 #pragma once
 
 #include "document/chartdefinition.h"
+#include "document/chartkindflags.h"
+#include "grid/selectionrect.h"
 
 #include <array>
 #include <cstdint>
 
 class FlexGrid;
-
-// A selection as the grid holds it: the anchor (the current cell) and the far
-// corner, which may lie above or left of the anchor.
-struct SelectionRect {
-    std::int32_t Row = 0;
-    std::int32_t Col = 0;
-    std::int32_t RowSel = 0;
-    std::int32_t ColSel = 0;
-};
-
-// The kind of chart chosen for the wizard; at most one is true.
-struct ChartKindFlags {
-    bool BarChart = false;
-    bool LineChart = false;
-    bool CircleLineChart = false;
-    bool SquareLineChart = false;
-};
 
 // The state through which the windows meet. One instance lives as long as the
 // program; it is owned by the application and handed by reference to the
