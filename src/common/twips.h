@@ -35,3 +35,9 @@ inline QRect twipsRectToPixels(int left, int top, int width, int height)
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
                  twipsToPixels(height));
 }
+
+// A rectangle given in twips (left, top, width, height) in pixels.
+inline QRect twipsRectToPixels(const QRect &twips)
+{
+    return twipsRectToPixels(twips.x(), twips.y(), twips.width(), twips.height());
+}

@@ -844,8 +844,10 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
     const int rows = m_data.rows();
     const int cols = m_data.cols();
     m_drag = DragMode::None;
+    m_click.cancel();
     if (row < 0 || col < 0 || rows < 2 || cols < 2)
         return;
+    m_click.press(*event);
 
     if (row >= 1 && col >= 1) {
         m_drag = DragMode::Cells;
@@ -901,9 +903,8 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
         QAbstractScrollArea::mouseReleaseEvent(event);
         return;
     }
-    const bool pressed = m_drag != DragMode::None;
     m_drag = DragMode::None;
-    if (pressed && viewport()->rect().contains(event->position().toPoint()))
+    if (m_click.release(*event, viewport()->rect()))
         emit Click();
 }
 

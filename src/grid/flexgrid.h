@@ -1,6 +1,7 @@
 #pragma once
 
 #include "griddata.h"
+#include "ui/pressreleaseclick.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -173,4 +174,5 @@ private:
     bool m_scrollBarsPending = false;
     bool m_updatingScrollBars = false;
     DragMode m_drag = DragMode::None;
+    PressReleaseClick m_click; // a press on a cell and its release in the view
 };

@@ -3,10 +3,11 @@
 #include "common/colors.h"
 #include "surface.h"
 
-#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
-PictureBox::PictureBox(Surface *surface, QWidget *parent) : QWidget(parent), m_surface(surface)
+PictureBox::PictureBox(Surface *surface, QWidget *parent)
+    : ClickablePicture(parent), m_surface(surface)
 {
     // The image covers the widget, so Qt need not erase it before painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -24,7 +25,7 @@ Surface *PictureBox::surface() const
 
 QSize PictureBox::sizeHint() const
 {
-    return m_surface ? m_surface->Image().size() : QWidget::sizeHint();
+    return m_surface ? m_surface->Image().size() : ClickablePicture::sizeHint();
 }
 
 void PictureBox::surfaceChanged()
@@ -53,21 +54,4 @@ void PictureBox::paintEvent(QPaintEvent *event)
     for (const QRect &rect : outside)
         painter.fillRect(rect, colorFromBgr(m_surface->BackColor()));
     painter.drawImage(event->rect().topLeft(), image, event->rect());
-}
-
-void PictureBox::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
-    QWidget::mousePressEvent(event);
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && m_pressed) {
-        m_pressed = false;
-        if (rect().contains(event->position().toPoint()))
-            emit clicked();
-    }
-    QWidget::mouseReleaseEvent(event);
 }

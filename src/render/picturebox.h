@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/clickablepicture.h"
+
 #include <QPointer>
-#include <QWidget>
 
 class Surface;
 
@@ -10,7 +11,7 @@ class Surface;
 // outlive the widget or be given the widget as its QObject parent (a surface
 // deleted first simply leaves the widget blank). A left-button press and
 // release inside the widget emit clicked().
-class PictureBox : public QWidget {
+class PictureBox : public ClickablePicture {
     Q_OBJECT
 
 public:
@@ -21,18 +22,12 @@ public:
     // The surface's size in pixels.
     QSize sizeHint() const override;
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void surfaceChanged();
 
     QPointer<Surface> m_surface;
     QSize m_imageSize; // pixel size of the surface at the last change
-    bool m_pressed = false;
 };

@@ -2,10 +2,9 @@
 
 #include "common/colors.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
-ColorSwatch::ColorSwatch(QWidget *parent) : QWidget(parent)
+ColorSwatch::ColorSwatch(QWidget *parent) : ClickablePicture(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -31,21 +30,4 @@ void ColorSwatch::paintEvent(QPaintEvent *)
     // visible as a box.
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void ColorSwatch::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
-    QWidget::mousePressEvent(event);
-}
-
-void ColorSwatch::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && m_pressed) {
-        m_pressed = false;
-        if (rect().contains(event->position().toPoint()))
-            emit clicked();
-    }
-    QWidget::mouseReleaseEvent(event);
 }

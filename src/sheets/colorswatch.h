@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/clickablepicture.h"
+
 #include <cstdint>
 
 // A box showing one colour (an 0x00BBGGRR value or a system colour
 // reference), like a picture box used only for its back colour. A left-button
 // press and release inside it emit clicked().
-class ColorSwatch : public QWidget {
+class ColorSwatch : public ClickablePicture {
     Q_OBJECT
 
 public:
@@ -16,15 +17,9 @@ public:
     // Schedules a repaint when the colour changes.
     void setColor(std::int32_t bgr);
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     std::int32_t m_color = 0x00FFFFFF;
-    bool m_pressed = false;
 };

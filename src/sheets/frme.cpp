@@ -13,7 +13,6 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -92,7 +91,13 @@ frmE::frmE(Globals &globals, QWidget *parent)
     m_picPal = new PictureBox(m_picPalSurface, m_fraEdit);
     m_picPal->setObjectName(QStringLiteral("picPal"));
     m_picPal->move(pixels(PicPalTwips).topLeft());
-    m_picPal->installEventFilter(this);
+    // A click on an editor swatch is a press and release over the same swatch.
+    connect(m_picPal, &PictureBox::clicked, this,
+            [this](const QPoint &pressedAt, const QPoint &releasedAt) {
+                const int under = swatchAt(releasedAt);
+                if (under >= 0 && under == swatchAt(pressedAt))
+                    picSamp_Click(under);
+            });
 
     m_picColor = new ColorSwatch(m_fraEdit);
     m_picColor->setObjectName(QStringLiteral("picColor"));
@@ -263,28 +268,6 @@ bool frmE::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate)
         Form_Activate();
     return QWidget::event(event);
-}
-
-bool frmE::eventFilter(QObject *watched, QEvent *event)
-{
-    // A click on an editor swatch is a left-button press and release over
-    // the same swatch of picPal.
-    if (watched == m_picPal && (event->type() == QEvent::MouseButtonPress ||
-                                event->type() == QEvent::MouseButtonRelease)) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            const int under = swatchAt(mouse->position().toPoint());
-            if (event->type() == QEvent::MouseButtonPress) {
-                m_pressedSwatch = under;
-            } else {
-                const int pressed = m_pressedSwatch;
-                m_pressedSwatch = -1;
-                if (under >= 0 && under == pressed)
-                    picSamp_Click(under);
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 int frmE::swatchAt(const QPoint &pixel) const

@@ -77,7 +77,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Change and Scroll of a bar: mixes the colour from all three bars, shows
@@ -99,7 +98,6 @@ private:
     std::int16_t m_red = 0;
     std::int16_t m_green = 0;
     std::int16_t m_blue = 0;
-    int m_pressedSwatch = -1; // editor swatch under the last left-button press
 
     QGroupBox *m_fraEdit = nullptr;
     Surface *m_picPalSurface = nullptr;

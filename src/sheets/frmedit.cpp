@@ -7,6 +7,7 @@
 #include "linesweep.h"
 #include "selectionsweep.h"
 #include "state/globals.h"
+#include "ui/controltable.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -16,47 +17,48 @@
 
 namespace {
 
-void placeTwips(QWidget *widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twipsRectToPixels(left, top, width, height));
-}
+constexpr QSize WindowTwips(4530, 1065);
+
+using K = ControlKind;
+constexpr ControlDesign Design[] = {
+    {.name = "lblW",
+     .kind = K::Label,
+     .twips = {120, 150, 1455, 255},
+     .font = {"Arial", 8.25, true}},
+    {.name = "txtENum", .kind = K::TextBox, .twips = {1620, 120, 1095, 335}},
+    {.name = "cmdOK", .kind = K::CommandButton, .twips = {3195, 120, 1215, 375}, .caption = "&OK"},
+    {.name = "cmdCancel",
+     .kind = K::CommandButton,
+     .twips = {3195, 570, 1215, 375},
+     .caption = "&Cancel"},
+    // Says why an entry was refused.
+    {.name = "lblStatus", .kind = K::Label, .twips = {120, 540, 2955, 450}},
+};
 
 } // namespace
 
 frmEdit::frmEdit(Globals &globals, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      lblW(new QLabel(this)), txtENum(new QLineEdit(this)),
-      cmdOK(new QPushButton(QStringLiteral("&OK"), this)),
-      cmdCancel(new QPushButton(QStringLiteral("&Cancel"), this)), lblStatus(new QLabel(this)),
       m_globals(globals)
 {
     setObjectName(QStringLiteral("frmEdit"));
-    lblW->setObjectName(QStringLiteral("lblW"));
-    txtENum->setObjectName(QStringLiteral("txtENum"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-
     setModal(false);
-    setFixedSize(twipsSizeToPixels(4530, 1065));
+    setFixedSize(twipsSizeToPixels(WindowTwips.width(), WindowTwips.height()));
 
-    QFont labelFont(QStringLiteral("Arial"));
-    labelFont.setPointSizeF(8.25);
-    labelFont.setBold(true);
-    lblW->setFont(labelFont);
+    const ControlTable controls(this, Design);
+    m_lblW = controls.get<QLabel>("lblW");
+    m_txtENum = controls.get<QLineEdit>("txtENum");
+    m_lblStatus = controls.get<QLabel>("lblStatus");
+    m_cmdOK = controls.get<QPushButton>("cmdOK");
+    m_cmdCancel = controls.get<QPushButton>("cmdCancel");
 
-    placeTwips(lblW, 120, 150, 1455, 255);
-    placeTwips(txtENum, 1620, 120, 1095, 335);
-    placeTwips(lblStatus, 120, 540, 2955, 450);
-    placeTwips(cmdOK, 3195, 120, 1215, 375);
-    placeTwips(cmdCancel, 3195, 570, 1215, 375);
-    lblStatus->setWordWrap(true);
-    lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cmdOK->setDefault(true);
+    m_lblStatus->setWordWrap(true);
+    m_lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_cmdOK->setDefault(true);
 
-    connect(cmdOK, &QPushButton::clicked, this, &frmEdit::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmEdit::cmdCancel_Click);
+    connect(m_cmdOK, &QPushButton::clicked, this, &frmEdit::cmdOK_Click);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &frmEdit::cmdCancel_Click);
 }
 
 void frmEdit::mnuCWidth_Click()
@@ -80,18 +82,18 @@ void frmEdit::openFor(SizeEditMode mode)
                                : double(sheet->RowHeight(sheet->Row())) / RowHeightUnitTwips;
     // Fifteen significant digits, as a double is written for the user:
     // 600 / 96 shows as 6.25, 1000 / 30 as 33.3333333333333.
-    txtENum->setText(QString::number(units, 'g', 15));
+    m_txtENum->setText(QString::number(units, 'g', 15));
     setWindowTitle(width ? QStringLiteral("Edit Column Width") : QStringLiteral("Edit Row Height"));
-    lblW->setText(width ? QStringLiteral("Column Width") : QStringLiteral("Row Height"));
-    lblStatus->clear();
+    m_lblW->setText(width ? QStringLiteral("Column Width") : QStringLiteral("Row Height"));
+    m_lblStatus->clear();
 
     // A dialog left open behind the main window comes to the front again.
     if (isVisible())
         raise();
     show();
     activateWindow();
-    txtENum->setSelection(0, int(txtENum->text().size()));
-    txtENum->setFocus();
+    m_txtENum->setSelection(0, int(m_txtENum->text().size()));
+    m_txtENum->setFocus();
 }
 
 void frmEdit::cmdOK_Click()
@@ -152,7 +154,8 @@ void frmEdit::EditWidth()
 
 std::optional<int> frmEdit::enteredSize(int twipsPerUnit) const
 {
-    const std::optional<std::int32_t> size = toInt32(leadingNumber(txtENum->text()) * twipsPerUnit);
+    const std::optional<std::int32_t> size =
+        toInt32(leadingNumber(m_txtENum->text()) * twipsPerUnit);
     if (!size || *size < 0 || *size > GridData::MaxSizeTwips)
         return std::nullopt;
     return *size;
@@ -161,10 +164,11 @@ std::optional<int> frmEdit::enteredSize(int twipsPerUnit) const
 bool frmEdit::acceptEntry(int twipsPerUnit)
 {
     if (enteredSize(twipsPerUnit)) {
-        lblStatus->clear();
+        m_lblStatus->clear();
         return true;
     }
-    lblStatus->setText(tr("Enter a size from 0 to %1.").arg(GridData::MaxSizeTwips / twipsPerUnit));
+    m_lblStatus->setText(
+        tr("Enter a size from 0 to %1.").arg(GridData::MaxSizeTwips / twipsPerUnit));
     return false;
 }
 

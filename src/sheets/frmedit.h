@@ -32,11 +32,11 @@ public:
 
     // The dialog's controls. lblStatus, under the entry box, says why an
     // entry was refused and is empty otherwise.
-    QLabel *const lblW;
-    QLineEdit *const txtENum;
-    QPushButton *const cmdOK;
-    QPushButton *const cmdCancel;
-    QLabel *const lblStatus;
+    QLabel *lblW() const { return m_lblW; }
+    QLineEdit *txtENum() const { return m_txtENum; }
+    QPushButton *cmdOK() const { return m_cmdOK; }
+    QPushButton *cmdCancel() const { return m_cmdCancel; }
+    QLabel *lblStatus() const { return m_lblStatus; }
 
 public slots:
     // The Format menu's "Column &Width" and "Row &Height": fill the entry box
@@ -82,4 +82,9 @@ private:
 
     Globals &m_globals;
     SizeEditMode m_sizeEditMode = SizeEditMode::None;
+    QLabel *m_lblW = nullptr;
+    QLineEdit *m_txtENum = nullptr;
+    QPushButton *m_cmdOK = nullptr;
+    QPushButton *m_cmdCancel = nullptr;
+    QLabel *m_lblStatus = nullptr;
 };

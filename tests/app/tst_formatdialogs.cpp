@@ -59,8 +59,8 @@ void FormatDialogsTest::sizeDialogFromTheFormatMenu()
     frmEdit *dialog = f.window->sizeDialog();
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QString("Edit Row Height"));
-    QCOMPARE(dialog->txtENum->text(), QString("10"));
-    dialog->txtENum->setText("20");
+    QCOMPARE(dialog->txtENum()->text(), QString("10"));
+    dialog->txtENum()->setText("20");
     dialog->cmdOK_Click();
     for (int r = 3; r <= 7; ++r)
         QCOMPARE(grid.RowHeight(r), 600);
@@ -68,7 +68,7 @@ void FormatDialogsTest::sizeDialogFromTheFormatMenu()
 
     f.window->menuAction("mnuCWidth")->trigger();
     QCOMPARE(dialog->windowTitle(), QString("Edit Column Width"));
-    QCOMPARE(dialog->txtENum->text(), QString("10"));
+    QCOMPARE(dialog->txtENum()->text(), QString("10"));
 }
 
 QTEST_MAIN(FormatDialogsTest)

@@ -104,27 +104,27 @@ void TestFrmEdit::layout()
     QVERIFY(!(d.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(d.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(d.size(), twipsSizeToPixels(4530, 1065));
-    QCOMPARE(d.txtENum->size(), twipsSizeToPixels(1095, 335));
-    QCOMPARE(d.cmdOK->size(), twipsSizeToPixels(1215, 375));
-    QCOMPARE(d.cmdCancel->size(), twipsSizeToPixels(1215, 375));
-    QCOMPARE(d.cmdOK->text(), u"&OK"_s);
-    QCOMPARE(d.cmdCancel->text(), u"&Cancel"_s);
+    QCOMPARE(d.txtENum()->size(), twipsSizeToPixels(1095, 335));
+    QCOMPARE(d.cmdOK()->size(), twipsSizeToPixels(1215, 375));
+    QCOMPARE(d.cmdCancel()->size(), twipsSizeToPixels(1215, 375));
+    QCOMPARE(d.cmdOK()->text(), u"&OK"_s);
+    QCOMPARE(d.cmdCancel()->text(), u"&Cancel"_s);
 
     // Label at the left, entry in the middle, OK above Cancel at the right,
     // the status line under the entry; everything inside the dialog.
-    QVERIFY(d.lblW->geometry().right() < d.txtENum->geometry().left());
-    QVERIFY(d.txtENum->geometry().right() < d.cmdOK->geometry().left());
-    QVERIFY(d.cmdOK->geometry().bottom() < d.cmdCancel->geometry().top());
-    QCOMPARE(d.cmdOK->geometry().left(), d.cmdCancel->geometry().left());
-    QVERIFY(d.lblStatus->geometry().top() > d.txtENum->geometry().bottom());
-    for (QWidget *w : {static_cast<QWidget *>(d.lblW), static_cast<QWidget *>(d.txtENum),
-                       static_cast<QWidget *>(d.cmdOK), static_cast<QWidget *>(d.cmdCancel),
-                       static_cast<QWidget *>(d.lblStatus)})
+    QVERIFY(d.lblW()->geometry().right() < d.txtENum()->geometry().left());
+    QVERIFY(d.txtENum()->geometry().right() < d.cmdOK()->geometry().left());
+    QVERIFY(d.cmdOK()->geometry().bottom() < d.cmdCancel()->geometry().top());
+    QCOMPARE(d.cmdOK()->geometry().left(), d.cmdCancel()->geometry().left());
+    QVERIFY(d.lblStatus()->geometry().top() > d.txtENum()->geometry().bottom());
+    for (QWidget *w : {static_cast<QWidget *>(d.lblW()), static_cast<QWidget *>(d.txtENum()),
+                       static_cast<QWidget *>(d.cmdOK()), static_cast<QWidget *>(d.cmdCancel()),
+                       static_cast<QWidget *>(d.lblStatus())})
         QVERIFY2(d.rect().contains(w->geometry()), qPrintable(w->objectName()));
 
-    QCOMPARE(d.lblW->font().family(), u"Arial"_s);
-    QCOMPARE(d.lblW->font().pointSizeF(), 8.25);
-    QVERIFY(d.lblW->font().bold());
+    QCOMPARE(d.lblW()->font().family(), u"Arial"_s);
+    QCOMPARE(d.lblW()->font().pointSizeF(), 8.25);
+    QVERIFY(d.lblW()->font().bold());
     QCOMPARE(d.sizeEditMode(), SizeEditMode::None);
 }
 
@@ -173,12 +173,12 @@ void TestFrmEdit::opening()
     QCOMPARE(d.sizeEditMode(), mode);
     QVERIFY(d.isVisible());
     QVERIFY(!d.isModal());
-    QCOMPARE(d.txtENum->text(), text);
-    QCOMPARE(d.txtENum->selectedText(), text);
-    QCOMPARE(d.txtENum->selectionStart(), 0);
-    QCOMPARE(d.focusWidget(), d.txtENum);
+    QCOMPARE(d.txtENum()->text(), text);
+    QCOMPARE(d.txtENum()->selectedText(), text);
+    QCOMPARE(d.txtENum()->selectionStart(), 0);
+    QCOMPARE(d.focusWidget(), d.txtENum());
     QCOMPARE(d.windowTitle(), caption);
-    QCOMPARE(d.lblW->text(), label);
+    QCOMPARE(d.lblW()->text(), label);
     // Opening changes no size.
     QCOMPARE(f.sheet.ColWidth(3), mode == SizeEditMode::ColumnWidth ? twips : DefaultWidth);
     QCOMPARE(f.sheet.RowHeight(4), mode == SizeEditMode::RowHeight ? twips : DefaultHeight);
@@ -241,9 +241,9 @@ void TestFrmEdit::readingTheEntry()
     f.select(3, 2, 5, 4);
     f.open(mode);
     frmEdit &d = *f.dialog;
-    d.txtENum->setText(entry);
+    d.txtENum()->setText(entry);
     f.globals.SavedSelection = SelectionRect{9, 9, 9, 9};
-    d.cmdOK->click();
+    d.cmdOK()->click();
 
     const int unchanged = heights ? DefaultHeight : DefaultWidth;
     const QList<int> sizes = heights ? f.rowHeights(3, 5) : f.colWidths(2, 4);
@@ -252,26 +252,26 @@ void TestFrmEdit::readingTheEntry()
     QCOMPARE(heights ? f.colWidths(2, 4) : f.rowHeights(3, 5),
              repeated(heights ? DefaultWidth : DefaultHeight, 3));
     QVERIFY(d.isVisible());
-    QCOMPARE(d.txtENum->text(), entry);
+    QCOMPARE(d.txtENum()->text(), entry);
 
     if (accepted) {
         QCOMPARE(d.sizeEditMode(), SizeEditMode::None);
-        QVERIFY(d.lblStatus->text().isEmpty());
+        QVERIFY(d.lblStatus()->text().isEmpty());
         QCOMPARE(f.globals.SavedSelection.Row, 3);
         QCOMPARE(f.globals.SavedSelection.RowSel, 5);
     } else {
         // Nothing changed, the command is kept for a corrected entry, and
         // the dialog says what it takes.
         QCOMPARE(d.sizeEditMode(), mode);
-        QCOMPARE(d.lblStatus->text(),
+        QCOMPARE(d.lblStatus()->text(),
                  heights ? u"Enter a size from 0 to 1092."_s : u"Enter a size from 0 to 341."_s);
         QCOMPARE(f.globals.SavedSelection.Row, 9);
         QCOMPARE(f.sheet.RowSel(), 5);
 
-        d.txtENum->setText(u"2"_s);
-        d.cmdOK->click();
+        d.txtENum()->setText(u"2"_s);
+        d.cmdOK()->click();
         QCOMPARE(heights ? f.rowHeights(3, 5) : f.colWidths(2, 4), repeated(heights ? 60 : 192, 3));
-        QVERIFY(d.lblStatus->text().isEmpty());
+        QVERIFY(d.lblStatus()->text().isEmpty());
     }
 }
 
@@ -308,7 +308,7 @@ void TestFrmEdit::passes()
     else
         f.select(10, anchor, 12, farCorner);
     f.open(mode);
-    f.dialog->txtENum->setText(u"20"_s);
+    f.dialog->txtENum()->setText(u"20"_s);
     f.dialog->cmdOK_Click();
 
     const int first = std::min(anchor, farCorner);
@@ -339,8 +339,8 @@ void TestFrmEdit::lastMenuCommandWins()
     f.dialog->mnuCWidth_Click();
     f.dialog->mnuRHeight_Click();
     QCOMPARE(f.dialog->windowTitle(), u"Edit Row Height"_s);
-    QCOMPARE(f.dialog->txtENum->text(), u"10"_s);
-    f.dialog->txtENum->setText(u"20"_s);
+    QCOMPARE(f.dialog->txtENum()->text(), u"10"_s);
+    f.dialog->txtENum()->setText(u"20"_s);
     f.dialog->cmdOK_Click();
 
     QCOMPARE(f.rowHeights(3, 4), repeated(600, 2));
@@ -352,8 +352,8 @@ void TestFrmEdit::cancelForgetsTheCommand()
     Fixture f;
     f.select(3, 2, 4, 5);
     f.dialog->mnuCWidth_Click();
-    f.dialog->txtENum->setText(u"20"_s);
-    f.dialog->cmdCancel->click();
+    f.dialog->txtENum()->setText(u"20"_s);
+    f.dialog->cmdCancel()->click();
     QVERIFY(!f.dialog->isVisible());
     QCOMPARE(f.dialog->sizeEditMode(), SizeEditMode::None);
 
@@ -363,15 +363,15 @@ void TestFrmEdit::cancelForgetsTheCommand()
 
     f.dialog->mnuRHeight_Click();
     QVERIFY(f.dialog->isVisible());
-    QCOMPARE(f.dialog->txtENum->text(), u"10"_s);
-    f.dialog->txtENum->setText(u"20"_s);
+    QCOMPARE(f.dialog->txtENum()->text(), u"10"_s);
+    f.dialog->txtENum()->setText(u"20"_s);
     f.dialog->cmdOK_Click();
     QCOMPARE(f.rowHeights(3, 4), repeated(600, 2));
     QCOMPARE(f.colWidths(1, 25), repeated(DefaultWidth, 25));
 
     // Escape acts as Cancel.
     f.dialog->mnuCWidth_Click();
-    QTest::keyClick(f.dialog->txtENum, Qt::Key_Escape);
+    QTest::keyClick(f.dialog->txtENum(), Qt::Key_Escape);
     QVERIFY(!f.dialog->isVisible());
     QCOMPARE(f.dialog->sizeEditMode(), SizeEditMode::None);
 }
@@ -381,12 +381,12 @@ void TestFrmEdit::secondOkChangesNothing()
     Fixture f;
     f.select(3, 1, 4, 1);
     f.dialog->mnuRHeight_Click();
-    f.dialog->txtENum->setText(u"20"_s);
+    f.dialog->txtENum()->setText(u"20"_s);
     f.dialog->cmdOK_Click();
     QCOMPARE(f.rowHeights(3, 4), repeated(600, 2));
 
     f.select(8, 1, 9, 1);
-    f.dialog->txtENum->setText(u"30"_s);
+    f.dialog->txtENum()->setText(u"30"_s);
     f.dialog->cmdOK_Click();
     QVERIFY(f.dialog->isVisible());
     QCOMPARE(f.rowHeights(3, 4), repeated(600, 2));
@@ -404,7 +404,7 @@ void TestFrmEdit::okUsesTheSelectionOfTheMoment()
     f.select(2, 2, 2, 2);
     f.dialog->mnuCWidth_Click();
     f.select(5, 6, 5, 8);
-    f.dialog->txtENum->setText(u"5"_s);
+    f.dialog->txtENum()->setText(u"5"_s);
     f.dialog->cmdOK_Click();
     QCOMPARE(f.sheet.ColWidth(2), DefaultWidth);
     QCOMPARE(f.colWidths(6, 8), repeated(480, 3));
