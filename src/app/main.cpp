@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "frmcmain.h"
 #include "state/globals.h"
 
@@ -39,14 +40,28 @@ void substituteFonts()
 
 int main(int argc, char *argv[])
 {
+    // A program started with an empty argument list still has a name.
+    char fallbackName[] = "tabro";
+    char *programName = argc > 0 && argv[0] ? argv[0] : fallbackName;
+    QStringList arguments = {QString::fromLocal8Bit(programName)};
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLineRequest request = parseCommandLine(arguments);
+    if (request.action != CommandLineRequest::Action::Start)
+        return answerWithoutWindow(request, arguments.first());
+
     if (!displayAvailable()) {
         std::fprintf(stderr,
                      "tabro: no display found (DISPLAY is not set); "
                      "run it under Xvfb: xvfb-run -a %s\n",
-                     argv[0]);
+                     programName);
         return 1;
     }
-    QApplication app(argc, argv);
+    // The command line is read above; Qt gets only the program's name, so it
+    // never takes a document's name for one of its own options.
+    int applicationArgc = 1;
+    char *applicationArgv[] = {programName, nullptr};
+    QApplication app(applicationArgc, applicationArgv);
     QApplication::setApplicationName("Tabro WorkSheet");
     substituteFonts();
 
@@ -55,9 +70,8 @@ int main(int argc, char *argv[])
     window.showMaximized();
     window.Startup();
 
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) {
-        const QString path = arguments.at(1);
+    if (!request.document.isEmpty()) {
+        const QString path = request.document;
         QTimer::singleShot(0, &window, [&window, path] {
             QString error;
             if (!window.openDocument(path, &error)) {

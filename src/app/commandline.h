@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program's command line asks for.
+struct CommandLineRequest {
+    enum class Action {
+        Start,       // open the main window, with `document` when one is named
+        ShowHelp,    // print the usage on stdout and stop
+        ShowVersion, // print the program's name and version on stdout and stop
+        Refuse,      // print `error` and the usage on stderr and stop
+    };
+    Action action = Action::Start;
+    QString document;
+    QString error;
+};
+
+// Exit status of a command line that cannot be followed.
+constexpr int UsageExitStatus = 2;
+
+// Reads the arguments as main() receives them, the program's name first.
+// Needs no application object and no display, so help and version answer on
+// a machine without a screen.
+CommandLineRequest parseCommandLine(const QStringList &arguments);
+
+// The text --help prints; `programName` stands in its usage line.
+QString commandLineUsage(const QString &programName);
+
+// The line --version prints.
+QString programVersionLine();
+
+// Answers a request that needs no window (help, version, a refused command
+// line) on stdout or stderr and returns the program's exit status.
+int answerWithoutWindow(const CommandLineRequest &request, const QString &programName);

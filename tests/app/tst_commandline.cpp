@@ -1,0 +1,152 @@
+#include "app/commandline.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Action = CommandLineRequest::Action;
+Q_DECLARE_METATYPE(CommandLineRequest::Action)
+
+namespace {
+
+// The program's environment without any display, as on a build machine.
+QProcessEnvironment environmentWithoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void answersWithoutDisplay_data();
+    void answersWithoutDisplay();
+    void documentReachesTheWindow();
+};
+
+void CommandLineTest::parse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("nothing") << QStringList{"tabro"} << Action::Start << ""
+                             << "";
+    QTest::newRow("document") << QStringList{"tabro", "book.grd"} << Action::Start << "book.grd"
+                              << "";
+    QTest::newRow("document with blanks")
+        << QStringList{"tabro", "/tmp/my books/q1.grd"} << Action::Start << "/tmp/my books/q1.grd"
+        << "";
+    QTest::newRow("document after --")
+        << QStringList{"tabro", "--", "-odd.grd"} << Action::Start << "-odd.grd"
+        << "";
+    QTest::newRow("--help") << QStringList{"tabro", "--help"} << Action::ShowHelp << ""
+                            << "";
+    QTest::newRow("-h beside a document")
+        << QStringList{"tabro", "book.grd", "-h"} << Action::ShowHelp << ""
+        << "";
+    QTest::newRow("--version") << QStringList{"tabro", "--version"} << Action::ShowVersion << ""
+                               << "";
+    QTest::newRow("-v") << QStringList{"tabro", "-v"} << Action::ShowVersion << ""
+                        << "";
+    QTest::newRow("unknown long option")
+        << QStringList{"tabro", "--frobnicate"} << Action::Refuse << ""
+        << "Unknown option 'frobnicate'.";
+    QTest::newRow("unknown short option")
+        << QStringList{"tabro", "-q", "book.grd"} << Action::Refuse << ""
+        << "Unknown option 'q'.";
+    QTest::newRow("value given to --help")
+        << QStringList{"tabro", "--help=yes"} << Action::Refuse << ""
+        << "Unexpected value after '--help'.";
+    QTest::newRow("two documents") << QStringList{"tabro", "a.grd", "b.grd"} << Action::Refuse << ""
+                                   << "Only one document can be opened at a time.";
+}
+
+void CommandLineTest::parse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QString, document);
+    QFETCH(QString, error);
+
+    const CommandLineRequest request = parseCommandLine(arguments);
+    QCOMPARE(request.action, action);
+    QCOMPARE(request.document, document);
+    QCOMPARE(request.error, error);
+}
+
+void CommandLineTest::answersWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");      // what stdout must hold, whole
+    QTest::addColumn<QString>("errorOutput"); // what stderr must start with
+
+    const QString usage = commandLineUsage("tabro");
+    const QString version = QStringLiteral("Tabro WorkSheet " TABRO_EXPECTED_VERSION "\n");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate", "book.grd"} << 2 << ""
+                                    << "tabro: Unknown option 'frobnicate'.\n" + usage;
+    QTest::newRow("two documents") << QStringList{"a.grd", "b.grd"} << 2 << ""
+                                   << "tabro: Only one document can be opened at a time.\n" + usage;
+}
+
+void CommandLineTest::answersWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errorOutput);
+
+    QProcess program;
+    program.setProcessEnvironment(environmentWithoutDisplay());
+    program.start(TABRO_PROGRAM, arguments);
+    QVERIFY2(program.waitForFinished(60000), qPrintable(program.errorString()));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), output);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), errorOutput);
+}
+
+// The document named on the command line is opened once the window stands:
+// a missing one is reported on stderr under its own path.
+void CommandLineTest::documentReachesTheWindow()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString missing = folder.filePath("no such book.grd");
+
+    QProcess program;
+    QProcessEnvironment environment = environmentWithoutDisplay();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.setReadChannel(QProcess::StandardError);
+    program.start(TABRO_PROGRAM, {missing});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    // Qt may warn on stderr first; the program's own report is a line of its own.
+    const auto reported = [&missing](const QByteArray &errorOutput) {
+        for (const QByteArray &line : errorOutput.split('\n'))
+            if (line.startsWith("tabro: ") && line.contains(missing.toLocal8Bit()))
+                return true;
+        return false;
+    };
+    QByteArray errorOutput;
+    while (!reported(errorOutput) && program.waitForReadyRead(60000))
+        errorOutput += program.readAllStandardError();
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(reported(errorOutput), errorOutput.constData());
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
