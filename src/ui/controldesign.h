@@ -50,9 +50,9 @@ struct ControlDesign {
     // The element index of a control array; -1 for a control on its own.
     static constexpr int NoIndex = -1;
 
-    const char *name;   // design name, e.g. "txtENum"; "" for an unnamed caption
+    const char *name; // design name, e.g. "txtENum"; "" for an unnamed caption
     ControlKind kind;
-    QRect twips;        // left, top, width, height in the container, twips
+    QRect twips; // left, top, width, height in the container, twips
     const char *caption = "";
     int index = NoIndex;
     const char *container = nullptr; // design name of an earlier row; null for the window

@@ -32,7 +32,8 @@ constexpr ControlDesign Design[] = {
 
 ControlTable::Factory clickableBoxes()
 {
-    return [](const ControlDesign &, QWidget *container) { return new ClickablePicture(container); };
+    return
+        [](const ControlDesign &, QWidget *container) { return new ClickablePicture(container); };
 }
 
 } // namespace
