@@ -2,6 +2,7 @@
 
 #include "buttonbar.h"
 #include "common/celltext.h"
+#include "common/fontlists.h"
 #include "common/rounding.h"
 #include "common/twips.h"
 #include "document/griddocument.h"
@@ -10,7 +11,6 @@
 #include "render/picturebox.h"
 #include "render/surface.h"
 #include "sheets/editcommands.h"
-#include "sheets/fontlists.h"
 #include "sheets/formatcommands.h"
 #include "sheets/frmbackcolor.h"
 #include "sheets/frmchart1.h"

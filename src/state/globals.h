@@ -3,11 +3,13 @@
 #include "document/chartdefinition.h"
 #include "document/chartkindflags.h"
 #include "grid/selectionrect.h"
+#include "render/chartdrawinputs.h"
 
 #include <array>
 #include <cstdint>
 
 class FlexGrid;
+class Surface;
 
 // The state through which the windows meet. One instance lives as long as the
 // program; it is owned by the application and handed by reference to the
@@ -32,6 +34,20 @@ struct Globals {
 
     ChartKindFlags ChartKind;
     bool SeriesListsFilled = false;
+
+    // The chart wizard: the page shown (1 the chooser .. 5 the finish page),
+    // the style grid of the chart's kind and whether it has its defaults in
+    // this run, whether the legend preview has drawn its colours, and the
+    // series' pattern numbers and line widths (entry k-1 for series k).
+    std::int16_t WizardPage = 0;
+    FlexGrid *WizardStyleGrid = nullptr;
+    bool StyleDefaultsApplied = false;
+    bool LegendColorsChosen = false;
+    SeriesFillStyleTable SeriesFillStyles{};
+    SeriesLineWidthTable SeriesLineWidths{};
+
+    // The picture the chart being made is drawn on.
+    Surface *CurrentChartPicture = nullptr;
 
     // Which palette the colour editor was last opened from.
     bool EditingBackPalette = false;
