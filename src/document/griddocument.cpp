@@ -4,6 +4,7 @@
 #include "chartsection.h"
 #include "linereader.h"
 #include "linewriter.h"
+#include "textencoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,16 +20,17 @@ constexpr int FirstSheet = 1;
 constexpr int LastSheet = 3;
 constexpr int HeaderLines = 3; // the three chart flags
 
-// Appends the whole document to `bytes`.
+// The bytes of the whole document, in the encoding it is written in.
 bool composeDocument(QByteArray &bytes, const std::array<bool, 4> &sheetHasChart,
                      const std::array<QString, 4> &bitmapPaths,
                      const std::array<GridData, 4> &sheets,
                      const std::array<ChartDefinition, 4> &charts, const DocumentProgress &progress,
                      QString *error)
 {
+    QByteArray utf8;
     // A full workbook is about 170 kB; one reservation avoids regrowing.
-    bytes.reserve(bytes.size() + 192 * 1024);
-    LineWriter writer(bytes);
+    utf8.reserve(192 * 1024);
+    LineWriter writer(utf8);
     for (int s = FirstSheet; s <= LastSheet; ++s)
         writer.writeBoolean(sheetHasChart[std::size_t(s)]);
     for (int s = FirstSheet; s <= LastSheet; ++s)
@@ -37,7 +39,10 @@ bool composeDocument(QByteArray &bytes, const std::array<bool, 4> &sheetHasChart
     for (int s = FirstSheet; s <= LastSheet; ++s)
         if (!WriteLoopRecords(writer, sheets[std::size_t(s)], s, progress, error))
             return false;
-    return WriteChartData(writer, charts, error);
+    if (!WriteChartData(writer, charts, error))
+        return false;
+    bytes = encodeDocument(utf8);
+    return true;
 }
 
 bool fail(QString *error, const QString &message)

@@ -12,7 +12,10 @@ class QIODevice;
 
 // The ".grd" workbook document: the header (three chart flags), the bitmap
 // path of each flagged sheet, 3 x 676 cell records, the chart section.
-// Texts are UTF-8. Writers and readers return success; on failure *error
+// Texts are written in Windows-1252, as other programs write them, unless a
+// character does not fit; the document is then UTF-8 throughout. A document
+// whose bytes are valid UTF-8 is read as UTF-8, any other as Windows-1252.
+// Writers and readers return success; on failure *error
 // (when given) holds the reason, for a document "Line N: ...".
 
 // Writes the whole document, built in memory, to the device in one write.

@@ -1,5 +1,7 @@
 #include "linereader.h"
 
+#include "textencoding.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -9,6 +11,7 @@ LineReader::LineReader(QByteArrayView bytes) : m_bytes(bytes)
 {
     if (m_bytes.startsWith("\xEF\xBB\xBF"))
         m_pos = 3;
+    m_utf8 = isValidUtf8(m_bytes);
 }
 
 bool LineReader::refuse(const QString &problem)
@@ -17,12 +20,13 @@ bool LineReader::refuse(const QString &problem)
     return false;
 }
 
-QString LineReader::quoted(QByteArrayView line)
+QString LineReader::quoted(QByteArrayView line) const
 {
     constexpr qsizetype Shown = 40;
     // Decode a little more than is shown, so a cut inside a UTF-8 sequence
     // does not reach the shown part; huge lines are never decoded whole.
-    QString text = QString::fromUtf8(line.first(std::min<qsizetype>(line.size(), Shown * 4 + 4)));
+    QString text =
+        decodeDocumentText(line.first(std::min<qsizetype>(line.size(), Shown * 4 + 4)), m_utf8);
     if (text.size() > Shown || line.size() > Shown * 4 + 4)
         text = text.left(Shown) + QStringLiteral("...");
     return u'"' + text + u'"';
@@ -63,7 +67,7 @@ bool LineReader::readText(QString &text)
             QStringLiteral("unpaired double quote: the text %1 is not closed").arg(quoted(line)));
     const QByteArrayView inner = line.sliced(1, line.size() - 2);
     if (!inner.contains('"') && !inner.contains('\r')) {
-        text = QString::fromUtf8(inner);
+        text = decodeDocumentText(inner, m_utf8);
         return true;
     }
     QByteArray unescaped;
@@ -79,7 +83,7 @@ bool LineReader::readText(QString &text)
         // no text ever holds a line break.
         unescaped.append(inner[i] == '\r' ? ' ' : inner[i]);
     }
-    text = QString::fromUtf8(unescaped);
+    text = decodeDocumentText(unescaped, m_utf8);
     return true;
 }
 

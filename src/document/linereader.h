@@ -7,9 +7,10 @@
 
 // Reads the values of a workbook document line by line from its bytes (see
 // LineWriter for the forms). Lines end in CR LF or in a bare LF; a UTF-8 byte
-// order mark at the start is skipped. The reader counts lines, so every
-// failure is reported as "Line N: what was wrong"; after the first failure
-// errorString() holds that message and the caller stops reading.
+// order mark at the start is skipped. Texts are UTF-8 when all the bytes are
+// valid UTF-8, Windows-1252 otherwise (the texts of other programs). The reader counts lines, so
+// every failure is reported as "Line N: what was wrong"; after the first failure errorString()
+// holds that message and the caller stops reading.
 //
 // The bytes must outlive the reader.
 class LineReader {
@@ -47,7 +48,7 @@ public:
     bool refuse(const QString &problem);
 
     // A short form of a line for messages: quoted, cut after 40 characters.
-    static QString quoted(QByteArrayView line);
+    QString quoted(QByteArrayView line) const;
 
 private:
     bool nextLine(QByteArrayView &line);
@@ -55,5 +56,6 @@ private:
     QByteArrayView m_bytes;
     qsizetype m_pos = 0;
     int m_line = 0;
+    bool m_utf8 = true;
     QString m_error;
 };

@@ -10,7 +10,8 @@
 // ending in CR LF, appended to a byte array (the whole document is built in
 // memory and written to its file at once).
 //
-// Forms: a text between double quotes, encoded as UTF-8, a double quote
+// Forms: a text between double quotes, encoded as UTF-8 (a whole document is
+// then re-encoded for other programs, see encodeDocument), a double quote
 // inside it doubled ("say ""hi""") and CR or LF inside it written as a space;
 // a whole number in plain decimal; a single-precision number in its shortest
 // decimal form with "." (8.25, 10); #TRUE# / #FALSE#; an unset value as an

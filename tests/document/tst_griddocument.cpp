@@ -202,6 +202,9 @@ private slots:
     void progressVisitsEveryRow();
     void fuzzRegressions_data();
     void fuzzRegressions();
+    void textEncodings_data();
+    void textEncodings();
+    void opensWindows1252Document();
 };
 
 void TestGridDocument::firstLinesWithoutCharts()
@@ -702,6 +705,102 @@ void TestGridDocument::fuzzRegressions()
     WorkbookContent reread;
     QVERIFY2(readDocument(again, startupCharts(), reread, &error), qPrintable(error));
     QVERIFY(reread == content);
+}
+
+void TestGridDocument::textEncodings_data()
+{
+    // The texts of B2 and C3 of Sheet1, and the bytes their two lines are
+    // written as: Windows-1252 while every character of the document fits,
+    // UTF-8 throughout otherwise.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::addColumn<QByteArray>("secondLine");
+    QTest::newRow("Caf\u00e9 \u00a35") << QStringLiteral("Caf\u00e9 \u00a35") << QString()
+                                       << QByteArray("\"Caf\xe9 \xa3"
+                                                     "5\"")
+                                       << QByteArray("\"\"");
+    QTest::newRow("Gr\u00f6\u00dfe \u20ac") << QStringLiteral("Gr\u00f6\u00dfe \u20ac") << QString()
+                                            << QByteArray("\"Gr\xf6\xdf"
+                                                          "e \x80\"")
+                                            << QByteArray("\"\"");
+    QTest::newRow("CJK") << QStringLiteral("\u65e5\u672c\u8a9e") << QString()
+                         << QByteArray("\"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\"")
+                         << QByteArray("\"\"");
+    QTest::newRow("mixed document")
+        << QStringLiteral("Caf\u00e9 \u00a35") << QStringLiteral("\u65e5\u672c")
+        << QByteArray("\"Caf\xc3\xa9 \xc2\xa3"
+                      "5\"")
+        << QByteArray("\"\xe6\x97\xa5\xe6\x9c\xac\"");
+    // In Windows-1252 these would be the bytes C3 A9, valid UTF-8 for
+    // another text: such a document is written in UTF-8 to read back as it was.
+    QTest::newRow("Windows-1252 that looks like UTF-8")
+        << QStringLiteral("\u00c3\u00a9") << QString() << QByteArray("\"\xc3\x83\xc2\xa9\"")
+        << QByteArray("\"\"");
+    QTest::newRow("ASCII") << QStringLiteral("plain") << QStringLiteral("text")
+                           << QByteArray("\"plain\"") << QByteArray("\"text\"");
+}
+
+void TestGridDocument::textEncodings()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QByteArray, firstLine);
+    QFETCH(QByteArray, secondLine);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("book.grd"));
+    Sheets sheets = startupSheets();
+    sheets[1].cell(2, 2).text = first;
+    sheets[1].cell(3, 3).text = second;
+    Charts charts = startupCharts();
+    charts[1].SeriesNames[0] = QStringLiteral("1");
+    charts[1].SeriesNames[1] = first;
+    QString error;
+    QVERIFY2(saveWorkbook(path, sheets, charts, {}, {}, {}, &error), qPrintable(error));
+
+    const QList<QByteArray> lines = linesOf(readFile(path));
+    const auto recordLine = [](int row, int col) { return 3 + (row * 26 + col) * 11; };
+    QCOMPARE(lines[recordLine(2, 2)], firstLine);
+    QCOMPARE(lines[recordLine(3, 3)], secondLine);
+    QCOMPARE(lines[3 + 3 * FullSheetLines + 6], firstLine); // the series name
+
+    const std::optional<OpenedWorkbook> opened = openWorkbook(path, startupCharts(), {}, &error);
+    QVERIFY2(opened, qPrintable(error));
+    QCOMPARE(opened->Content.Sheets[1].cell(2, 2).text, first);
+    QCOMPARE(opened->Content.Sheets[1].cell(3, 3).text, second);
+    QCOMPARE(opened->Content.Charts[1].SeriesNames[1], first);
+    QVERIFY(opened->Content.Sheets[1] == sheets[1]);
+}
+
+void TestGridDocument::opensWindows1252Document()
+{
+    // A document as other programs write it: its texts in Windows-1252.
+    const QString path = QStringLiteral(TABRO_TEST_DATA "/document/windows-1252.grd");
+    QString error;
+    const std::optional<OpenedWorkbook> opened = openWorkbook(path, startupCharts(), {}, &error);
+    QVERIFY2(opened, qPrintable(error));
+    const WorkbookContent &content = opened->Content;
+    QCOMPARE(content.Sheets[1].cell(2, 2).text, QStringLiteral("Caf\u00e9 \u00a35"));
+    QCOMPARE(content.Sheets[1].cell(3, 3).text, QStringLiteral("Gr\u00f6\u00dfe \u20ac"));
+    QCOMPARE(content.Sheets[1].cell(4, 4).text,
+             QStringLiteral("\u201cZitat\u201d \u2013 na\u00efve\u2026"));
+    QCOMPARE(content.Sheets[2].cell(1, 1).text,
+             QStringLiteral("\u0178 \u0153 \u0160 \u2122 \u2030"));
+    QCOMPARE(content.Charts[1].CategoryTitles[1], QStringLiteral("J\u00e4nner"));
+    QCOMPARE(content.Charts[1].CategoryTitles[2], QStringLiteral("F\u00e9vrier"));
+    QCOMPARE(content.Charts[1].SeriesNames[1], QStringLiteral("Ums\u00e4tze"));
+    QCOMPARE(content.Charts[1].TitleStyles[1].Text,
+             std::optional(QStringLiteral("\u00dcbersicht")));
+
+    // Saved again, it is byte for byte what the other program wrote.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString again = dir.filePath(QStringLiteral("again.grd"));
+    QVERIFY2(
+        saveWorkbook(again, content.Sheets, content.Charts, content.SheetHasChart, {}, {}, &error),
+        qPrintable(error));
+    QCOMPARE(readFile(again), readFile(path));
 }
 
 QTEST_MAIN(TestGridDocument)

@@ -204,6 +204,33 @@ void TestLineCodec::readsForms_data()
         << QByteArray("\"a\rb\"\r\n") << Form::Text << "a b" << QString();
     QTest::newRow("empty line is an empty text")
         << QByteArray("\r\n") << Form::Text << "" << QString();
+    // Bytes that are valid UTF-8 are UTF-8; any other text is Windows-1252.
+    QTest::newRow("UTF-8 text") << QByteArray("\"Caf\xc3\xa9 \xe2\x82\xac"
+                                              "5\"\r\n")
+                                << Form::Text << QStringLiteral("Caf\u00e9 \u20ac5") << QString();
+    QTest::newRow("Windows-1252 text")
+        << QByteArray("\"Caf\xe9 \x80"
+                      "5 \xa3 \x93"
+                      "x\x94 \x85\"\r\n")
+        << Form::Text << QStringLiteral("Caf\u00e9 \u20ac5 \u00a3 \u201cx\u201d \u2026")
+        << QString();
+    QTest::newRow("Windows-1252 undefined bytes")
+        << QByteArray("\"\x81\x8d\x8f\x90\x9d\"\r\n") << Form::Text
+        << QStringLiteral("\u0081\u008d\u008f\u0090\u009d") << QString();
+    QTest::newRow("overlong UTF-8 is Windows-1252") << QByteArray("\"\xc0\xaf\"\r\n") << Form::Text
+                                                    << QStringLiteral("\u00c0\u00af") << QString();
+    QTest::newRow("UTF-8 surrogate is Windows-1252")
+        << QByteArray("\"\xed\xa0\x80\"\r\n") << Form::Text << QStringLiteral("\u00ed\u00a0\u20ac")
+        << QString();
+    QTest::newRow("Windows-1252 quotes doubled")
+        << QByteArray("\"\xab\"\"x\"\"\xbb\"\r\n") << Form::Text
+        << QStringLiteral("\u00ab\"x\"\u00bb") << QString();
+    QTest::newRow("Windows-1252 in a message")
+        << QByteArray("Gr\xf6\xdf"
+                      "e\r\n")
+        << Form::Text << QString()
+        << QStringLiteral(
+               "Line 1: expected a text between double quotes, found \"Gr\u00f6\u00dfe\"");
     QTest::newRow("text not quoted")
         << QByteArray("abc\r\n") << Form::Text << QString()
         << "Line 1: expected a text between double quotes, found \"abc\"";
