@@ -131,7 +131,9 @@ QString currencyText(double value, const QLocale &locale)
 
 QString percentText(double value, const QLocale &locale)
 {
-    const QLocale numbers = moneyFormOf(locale).numbers;
+    // Percentages are never grouped: 12.5 is "1250.00%".
+    QLocale numbers = locale;
+    numbers.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     const double percent = value * 100.0;
     QString text = numbers.toString(percent, 'f', 2);
     if (std::signbit(percent)) {

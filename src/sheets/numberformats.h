@@ -30,8 +30,9 @@ std::optional<double> readLocaleNumber(const QString &text, const QLocale &local
 // as zero is written as a positive zero.
 QString currencyText(double value, const QLocale &locale);
 
-// The value times 100 with exactly two decimals in the locale's (grouped)
-// number form, followed by "%": 0.125 -> "12.50%".
+// The value times 100 with exactly two decimals and the locale's decimal
+// point, without grouping, followed by "%": 0.125 -> "12.50%", 12.5 ->
+// "1250.00%".
 QString percentText(double value, const QLocale &locale);
 
 // The cell text rewritten with a format: when it reads as a number (see

@@ -213,13 +213,15 @@ void FontCommandsTest::numberFormatsFromTheToolbar()
     grid.setTextMatrix(1, 1, "1234.5");
     grid.setTextMatrix(1, 2, "word");
     grid.setTextMatrix(2, 1, "0.5");
+    grid.setTextMatrix(2, 2, "12.5");
     MainWindowFixture::select(grid, 1, 1, 1, 2);
     f.window->FontBar()->click(23);
     QCOMPARE(grid.TextMatrix(1, 1), QString("$1,234.50"));
     QCOMPARE(grid.TextMatrix(1, 2), QString("word"));
-    MainWindowFixture::select(grid, 2, 1, 2, 1);
+    MainWindowFixture::select(grid, 2, 1, 2, 2);
     f.window->FontBar()->click(24);
     QCOMPARE(grid.TextMatrix(2, 1), QString("50.00%"));
+    QCOMPARE(grid.TextMatrix(2, 2), QString("1250.00%")); // percentages are not grouped
     QLocale::setDefault(QLocale::system());
 }
 

@@ -31,19 +31,20 @@ void TestNumberFormats::rewrite_data()
     QTest::addColumn<QString>("percent");
 
     const QString en = u"en_US"_s;
-    QTest::newRow("en_US positive") << en << u"1234.5"_s << u"$1,234.50"_s << u"123,450.00%"_s;
-    QTest::newRow("en_US negative") << en << u"-1234.5"_s << u"($1,234.50)"_s << u"-123,450.00%"_s;
+    QTest::newRow("en_US positive") << en << u"1234.5"_s << u"$1,234.50"_s << u"123450.00%"_s;
+    QTest::newRow("en_US negative") << en << u"-1234.5"_s << u"($1,234.50)"_s << u"-123450.00%"_s;
     QTest::newRow("en_US thousands")
-        << en << u"1,234,567.891"_s << u"$1,234,567.89"_s << u"123,456,789.10%"_s;
+        << en << u"1,234,567.891"_s << u"$1,234,567.89"_s << u"123456789.10%"_s;
     QTest::newRow("en_US half") << en << u"0.5"_s << u"$0.50"_s << u"50.00%"_s;
+    QTest::newRow("en_US twelve and a half") << en << u"12.5"_s << u"$12.50"_s << u"1250.00%"_s;
     QTest::newRow("en_US eighth") << en << u"0.125"_s << u"$0.13"_s << u"12.50%"_s;
-    QTest::newRow("en_US blanks") << en << u"  42  "_s << u"$42.00"_s << u"4,200.00%"_s;
+    QTest::newRow("en_US blanks") << en << u"  42  "_s << u"$42.00"_s << u"4200.00%"_s;
     QTest::newRow("en_US currency text")
-        << en << u"$1,234.50"_s << u"$1,234.50"_s << u"123,450.00%"_s;
+        << en << u"$1,234.50"_s << u"$1,234.50"_s << u"123450.00%"_s;
     QTest::newRow("en_US minus currency")
-        << en << u"-$1,234.50"_s << u"($1,234.50)"_s << u"-123,450.00%"_s;
+        << en << u"-$1,234.50"_s << u"($1,234.50)"_s << u"-123450.00%"_s;
     QTest::newRow("en_US bracketed currency")
-        << en << u"($1,234.50)"_s << u"($1,234.50)"_s << u"-123,450.00%"_s;
+        << en << u"($1,234.50)"_s << u"($1,234.50)"_s << u"-123450.00%"_s;
     QTest::newRow("en_US blanks in currency")
         << en << u" ( $ 7 ) "_s << u"($7.00)"_s << u"-700.00%"_s;
     QTest::newRow("en_US tiny negative") << en << u"-0.001"_s << u"$0.00"_s << u"-0.10%"_s;
@@ -63,17 +64,17 @@ void TestNumberFormats::rewrite_data()
 
     // The C locale has no currency of its own: one fixed form reads and writes.
     const QString c = u"C"_s;
-    QTest::newRow("C positive") << c << u"1234.5"_s << u"$1,234.50"_s << u"123,450.00%"_s;
-    QTest::newRow("C negative") << c << u"-1234.5"_s << u"($1,234.50)"_s << u"-123,450.00%"_s;
+    QTest::newRow("C positive") << c << u"1234.5"_s << u"$1,234.50"_s << u"123450.00%"_s;
+    QTest::newRow("C negative") << c << u"-1234.5"_s << u"($1,234.50)"_s << u"-123450.00%"_s;
     QTest::newRow("C thousands") << c << u"1,234,567.891"_s << u"$1,234,567.89"_s
-                                 << u"123,456,789.10%"_s;
+                                 << u"123456789.10%"_s;
     QTest::newRow("C half") << c << u"0.5"_s << u"$0.50"_s << u"50.00%"_s;
     QTest::newRow("C blanks") << c << u" 3 "_s << u"$3.00"_s << u"300.00%"_s;
-    QTest::newRow("C currency text") << c << u"$1,234.50"_s << u"$1,234.50"_s << u"123,450.00%"_s;
+    QTest::newRow("C currency text") << c << u"$1,234.50"_s << u"$1,234.50"_s << u"123450.00%"_s;
     QTest::newRow("C bracketed currency")
-        << c << u"($1,234.50)"_s << u"($1,234.50)"_s << u"-123,450.00%"_s;
+        << c << u"($1,234.50)"_s << u"($1,234.50)"_s << u"-123450.00%"_s;
     QTest::newRow("C minus currency")
-        << c << u"-$1,234.50"_s << u"($1,234.50)"_s << u"-123,450.00%"_s;
+        << c << u"-$1,234.50"_s << u"($1,234.50)"_s << u"-123450.00%"_s;
     QTest::newRow("C tiny negative") << c << u"-0.001"_s << u"$0.00"_s << u"-0.10%"_s;
     QTest::newRow("C word") << c << u"total"_s << u"total"_s << u"total"_s;
     QTest::newRow("C empty") << c << QString() << QString() << QString();
@@ -82,13 +83,15 @@ void TestNumberFormats::rewrite_data()
     // German: "," is the decimal point, "." groups, the symbol follows, and
     // negative amounts carry a minus sign, not brackets.
     const QString de = u"de_DE"_s;
-    QTest::newRow("de_DE positive") << de << u"1234,5"_s << euro(u"1.234,50"_s) << u"123.450,00%"_s;
+    QTest::newRow("de_DE positive") << de << u"1234,5"_s << euro(u"1.234,50"_s) << u"123450,00%"_s;
     QTest::newRow("de_DE negative")
-        << de << u"-1234,5"_s << euro(u"-1.234,50"_s) << u"-123.450,00%"_s;
+        << de << u"-1234,5"_s << euro(u"-1.234,50"_s) << u"-123450,00%"_s;
     QTest::newRow("de_DE currency text")
-        << de << euro(u"1.234,50"_s) << euro(u"1.234,50"_s) << u"123.450,00%"_s;
+        << de << euro(u"1.234,50"_s) << euro(u"1.234,50"_s) << u"123450,00%"_s;
     QTest::newRow("de_DE plain space before symbol")
         << de << u"7 €"_s << euro(u"7,00"_s) << u"700,00%"_s;
+    QTest::newRow("de_DE twelve and a half")
+        << de << u"12,5"_s << euro(u"12,50"_s) << u"1250,00%"_s;
     QTest::newRow("de_DE half") << de << u"0,5"_s << euro(u"0,50"_s) << u"50,00%"_s;
     QTest::newRow("de_DE English decimal point") << de << u"1234.5"_s << u"1234.5"_s << u"1234.5"_s;
     QTest::newRow("de_DE brackets") << de << u"(5)"_s << u"(5)"_s << u"(5)"_s;
