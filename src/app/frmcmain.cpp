@@ -529,8 +529,8 @@ void frmCMain::cmbFont_Click(int index)
 
 void frmCMain::txtEdit_Change(const QString &text)
 {
-    if (text.contains(u'\r') || text.contains(u'\n')) {
-        m_txtEdit->setText(withoutLineBreaks(text)); // comes back here without them
+    if (!isCellText(text)) {
+        m_txtEdit->setText(asCellText(text)); // comes back here as a cell's text
         return;
     }
     m_globals.CellEditArmed = true;

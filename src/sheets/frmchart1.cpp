@@ -302,8 +302,8 @@ void frmChart1::Sheet_Click(FlexGrid *grid)
 
 void frmChart1::txtCell_Change(const QString &text)
 {
-    if (text.contains(u'\r') || text.contains(u'\n')) {
-        m_txtCell->setText(withoutLineBreaks(text)); // comes back here without them
+    if (!isCellText(text)) {
+        m_txtCell->setText(asCellText(text)); // comes back here as a cell's text
         return;
     }
     FlexGrid *grid = m_globals.ActiveSheet;

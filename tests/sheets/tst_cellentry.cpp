@@ -4,8 +4,11 @@
 #include "app/frmgraph.h"
 #include "render/picturebox.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -20,6 +23,8 @@ private slots:
     void typingInTheCellEditor();
     void typingInTheEditLine();
     void lineBreaksNeverEnterACell();
+    void pastedTabsBecomeBlanks_data();
+    void pastedTabsBecomeBlanks();
     void editorMoves_data();
     void editorMoves();
     void clickUpdatesReferenceAndButtons();
@@ -89,6 +94,46 @@ void CellEntryTest::lineBreaksNeverEnterACell()
     QCOMPARE(f.sheet(1).Text(), QString("one two"));
     f.window->sheetWindow()->txtCell()->setText("a\r\nb");
     QCOMPARE(f.sheet(1).Text(), QString("a b"));
+}
+
+void CellEntryTest::pastedTabsBecomeBlanks_data()
+{
+    QTest::addColumn<bool>("editLine");
+    QTest::newRow("cell editor") << false;
+    QTest::newRow("edit line") << true;
+}
+
+// Text pasted through a text field's context menu holds a tab; the cell gets
+// a blank instead, so that copying and pasting the cell keeps it whole.
+void CellEntryTest::pastedTabsBecomeBlanks()
+{
+    QFETCH(bool, editLine);
+    MainWindowFixture f;
+    f.globals.CellEditArmed = true;
+    FlexGrid &grid = f.sheet(1);
+    grid.setTextMatrix(2, 3, "c");
+    clickCell(grid, 2, 2);
+    QLineEdit *field = editLine ? f.window->txtEdit() : f.window->sheetWindow()->txtCell();
+    QGuiApplication::clipboard()->setText("a\tb");
+    std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text().startsWith("&Paste"))
+            paste = action;
+    QVERIFY(paste);
+    paste->trigger();
+    QCOMPARE(grid.TextMatrix(2, 2), QString("a b"));
+    QCOMPARE(field->text(), QString("a b"));
+
+    MainWindowFixture::select(grid, 2, 2, 2, 3);
+    f.window->menuAction("mnuCopy")->trigger();
+    MainWindowFixture::select(grid, 5, 5, 5, 5);
+    f.window->menuAction("mnuPaste")->trigger();
+    QCOMPARE(grid.TextMatrix(5, 5), QString("a b"));
+    QCOMPARE(grid.TextMatrix(5, 6), QString("c"));
+    QCOMPARE(grid.TextMatrix(5, 7), QString());
+    QCOMPARE(grid.TextMatrix(2, 2), QString("a b"));
+    QCOMPARE(grid.TextMatrix(2, 4), QString());
 }
 
 void CellEntryTest::editorMoves_data()
