@@ -4,6 +4,7 @@
 #include "grid/flexgrid.h"
 #include "sheets/frmchart1.h"
 #include "state/globals.h"
+#include "workbook/workbook.h"
 
 #include <memory>
 

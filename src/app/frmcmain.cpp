@@ -5,11 +5,9 @@
 #include "common/fontlists.h"
 #include "common/rounding.h"
 #include "common/twips.h"
-#include "document/griddocument.h"
 #include "frmgraph.h"
 #include "grid/flexgrid.h"
 #include "render/picturebox.h"
-#include "render/surface.h"
 #include "sheets/editcommands.h"
 #include "sheets/formatcommands.h"
 #include "sheets/frmbackcolor.h"
@@ -20,31 +18,25 @@
 #include "sheets/selectionsweep.h"
 #include "state/globals.h"
 #include "toolbaricons.h"
+#include "workbook/workbook.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
 
 const QString ProgramTitle = QStringLiteral("Tabro WorkSheet");
-const QString GridFilter = QStringLiteral("Grid Files (.grd) (*.grd)");
-const char *const SavingCaption = "Please wait..........while program file is saving.";
-// %1 is the sheet being saved.
-const char *const SavingSheetCaption = "Please wait..........while program file is saving Sheet%1.";
 
 // Positions of the format toolbar's buttons that the program presses.
 constexpr int BoldPosition = 13;
@@ -127,6 +119,11 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
     createMenus();
     createToolbars();
     createChildWindows();
+    m_workbook = new Workbook(m_globals, *m_chart1, *m_graph, this);
+    connect(m_workbook, &Workbook::chartWindowWanted, this, [this] {
+        placeChartWindow();
+        m_graphWindow->show();
+    });
     m_format = std::make_unique<FormatCommands>(m_globals, m_chart1->txtCell());
     m_edit = std::make_unique<EditCommands>(m_globals, m_chart1->txtCell(), m_txtEdit);
     qApp->installEventFilter(this);
@@ -153,12 +150,13 @@ void frmCMain::createMenus()
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName("mnuFile");
-    add(file, "mnuNew", "&New........", QKeySequence("Ctrl+N"), [this] { NewWorkbook(); });
+    add(file, "mnuNew", "&New........", QKeySequence("Ctrl+N"),
+        [this] { m_workbook->NewWorkbook(); });
     add(file, "mnuOpen", "&Open......." + QString(20, u' '), QKeySequence("Ctrl+O"),
-        [this] { OpenFile(); });
-    add(file, "mnuSave", "&Save", QKeySequence("Ctrl+S"), [this] { mnuSave_Click(); });
+        [this] { m_workbook->OpenFile(); });
+    add(file, "mnuSave", "&Save", QKeySequence("Ctrl+S"), [this] { m_workbook->Save(); });
     add(file, "mnuSaveAs", "Save &As.......", QKeySequence("Ctrl+A"),
-        [this] { SaveFile(SavingCaption); });
+        [this] { m_workbook->SaveFile(Workbook::savingCaption()); });
     file->addSeparator();
     // Printing goes through the spreadsheet engine, which this build does not have yet.
     add(file, "mnuPrint", "P&rint", QKeySequence("Ctrl+P"), [] {});
@@ -289,6 +287,7 @@ void frmCMain::Startup()
     m_globals.ActiveSheet = m_chart1->sheet(1);
     m_chart1->TabSheet()->setCurrentIndex(0);
     Fonts();
+    m_workbook->markUnchanged();
 }
 
 void frmCMain::placeChartWindow()
@@ -545,13 +544,13 @@ void frmCMain::NewBar_ButtonClick(int position)
     QClipboard *clipboard = QGuiApplication::clipboard();
     switch (position) {
     case 2:
-        NewWorkbook();
+        m_workbook->NewWorkbook();
         break;
     case 4:
-        OpenFile();
+        m_workbook->OpenFile();
         break;
     case 6:
-        SaveFile(QString(SavingSheetCaption).arg(1));
+        m_workbook->SaveFile(Workbook::savingSheetCaption(1));
         break;
     case 13:
         m_edit->CutToClipboard(clipboard);
@@ -573,169 +572,4 @@ void frmCMain::NewBar_ButtonClick(int position)
         // chart wizard.
         break;
     }
-}
-
-// ---- New workbook ----
-
-void frmCMain::NewWorkbook()
-{
-    for (int s = 3; s >= 1; --s) {
-        m_chart1->showWait(
-            QStringLiteral("Please wait......while Data is being Cleared from Sheet%1.").arg(s));
-        m_globals.ActiveSheet = m_chart1->sheet(s);
-        NewSheet();
-    }
-    m_chart1->hideWait();
-}
-
-void frmCMain::NewSheet()
-{
-    FlexGrid &grid = *m_globals.ActiveSheet;
-    m_chart1->showProgress(0);
-    for (int r = 1; r < grid.Rows(); ++r) {
-        for (int c = 1; c < grid.Cols(); ++c) {
-            grid.setTextMatrix(r, c, QString());
-            grid.setRowHeight(r, GridData::DefaultRowHeight);
-            grid.setColWidth(c, GridData::DefaultColWidth);
-            m_chart1->setProgress(r);
-            grid.setRow(r);
-            grid.setCol(c);
-            grid.setCellBackColor(0x00FFFFFF);
-            grid.setCellForeColor(0);
-        }
-    }
-    m_chart1->hideProgress();
-    grid.setRow(1);
-    grid.setCol(1);
-}
-
-// ---- Documents ----
-
-void frmCMain::reportFailure(const QString &message, QString *errorOut)
-{
-    if (errorOut)
-        *errorOut = message;
-    else
-        QMessageBox::warning(this, ProgramTitle, message);
-}
-
-DocumentProgress frmCMain::beginLongRun(const QString &firstCaption, const QString &sheetCaption)
-{
-    m_chart1->showWait(firstCaption);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_chart1->showProgress(0);
-    auto shownSheet = std::make_shared<int>(1);
-    return [this, sheetCaption, shownSheet](int sheet, int row) {
-        if (sheet != *shownSheet) {
-            *shownSheet = sheet;
-            m_chart1->showWait(sheetCaption.arg(sheet));
-        }
-        m_chart1->setProgress(row);
-    };
-}
-
-void frmCMain::endLongRun()
-{
-    m_chart1->hideProgress();
-    QApplication::restoreOverrideCursor();
-    m_chart1->hideWait();
-}
-
-void frmCMain::SaveFile(const QString &caption)
-{
-    const QString path = QFileDialog::getSaveFileName(this, QString(), QString(), GridFilter);
-    if (path.isEmpty())
-        return; // a cancelled dialog writes nothing
-    saveDocument(path, nullptr, caption);
-}
-
-void frmCMain::mnuSave_Click()
-{
-    if (m_documentPath.isEmpty())
-        SaveFile(SavingCaption);
-    else
-        saveDocument(m_documentPath, nullptr, SavingCaption);
-}
-
-bool frmCMain::saveDocument(const QString &path, QString *errorOut, const QString &caption)
-{
-    std::array<GridData, 4> sheets;
-    std::array<QImage, 4> images;
-    for (int s = 1; s <= 3; ++s) {
-        sheets[std::size_t(s)] = m_chart1->sheet(s)->data();
-        if (m_globals.SheetHasChart[std::size_t(s)])
-            images[std::size_t(s)] = m_graph->surface(s)->Image();
-    }
-
-    FlexGrid *const activeBefore = m_globals.ActiveSheet;
-    const DocumentProgress showProgress =
-        beginLongRun(caption.isEmpty() ? QString(SavingCaption) : caption, SavingSheetCaption);
-    const DocumentProgress progress = [this, &showProgress](int sheet, int row) {
-        m_globals.ActiveSheet = m_chart1->sheet(sheet);
-        showProgress(sheet, row);
-    };
-    QString error;
-    const bool saved = saveWorkbook(path, sheets, m_globals.ChartDefinitions,
-                                    m_globals.SheetHasChart, images, progress, &error);
-    endLongRun();
-    if (!saved) {
-        m_globals.ActiveSheet = activeBefore;
-        reportFailure(error, errorOut);
-        return false;
-    }
-    for (int s = 1; s <= 3; ++s) {
-        m_chart1->sheet(s)->setRow(1);
-        m_chart1->sheet(s)->setCol(1);
-    }
-    m_globals.ActiveSheet = m_chart1->sheet(3);
-    m_documentPath = path;
-    return true;
-}
-
-void frmCMain::OpenFile()
-{
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), GridFilter);
-    if (path.isEmpty())
-        return; // a cancelled dialog reads nothing
-    openDocument(path);
-}
-
-bool frmCMain::openDocument(const QString &path, QString *errorOut)
-{
-    const DocumentProgress progress =
-        beginLongRun("Please wait..........while Data is being Transfered to Sheet1.",
-                     "Please wait..........while Data is being Transfered to Sheet%1.");
-    QString error;
-    std::optional<OpenedWorkbook> opened =
-        openWorkbook(path, m_globals.ChartDefinitions, progress, &error);
-    endLongRun();
-    if (!opened) {
-        reportFailure(error, errorOut);
-        return false;
-    }
-
-    // Everything was read and checked: only now does the workbook change.
-    const WorkbookContent &content = opened->Content;
-    for (int s = 1; s <= 3; ++s) {
-        if (!content.SheetHasChart[std::size_t(s)])
-            continue;
-        placeChartWindow();
-        m_graphWindow->show();
-        m_graph->picGraph(s)->show();
-        m_graph->surface(s)->setPicture(opened->ChartImages[std::size_t(s)]);
-        m_globals.SheetHasChart[std::size_t(s)] = true;
-    }
-    for (int s = 1; s <= 3; ++s) {
-        FlexGrid *grid = m_chart1->sheet(s);
-        grid->setData(content.Sheets[std::size_t(s)]);
-        grid->setRow(1);
-        grid->setCol(1);
-    }
-    m_globals.ActiveSheet = m_chart1->sheet(3);
-    m_globals.ChartDefinitions = content.Charts;
-    m_graph->picGraph(2)->hide();
-    m_graph->picGraph(3)->hide();
-    m_graph->picGraph(1)->show();
-    m_documentPath = path;
-    return true;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "document/documentprogress.h"
 #include "sheets/sheetwindowhost.h"
 
 #include <QMainWindow>
@@ -15,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
+class Workbook;
 class frmBackColor;
 class frmChart1;
 class frmEdit;
@@ -50,8 +50,8 @@ public:
     frmEdit *sizeDialog();
     frmBackColor *backPalette();
     frmForeColor *forePalette();
-    // The document the workbook was last opened from or saved to.
-    QString documentPath() const { return m_documentPath; }
+    // The workbook the window shows; New, Open and Save are its commands.
+    Workbook &workbook() const { return *m_workbook; }
 
     // SheetWindowHost
     void Fonts() override;
@@ -68,19 +68,6 @@ public:
     void cmbFontname_Click(int index);
     void cmbFont_Click(int index);
     void txtEdit_Change(const QString &text);
-    void NewWorkbook();
-    void NewSheet();
-    // Save through the save dialog; the wait panel starts with the caption.
-    void SaveFile(const QString &caption);
-    // Open through the open dialog.
-    void OpenFile();
-    // Without a dialog. False when the document cannot be written or read,
-    // the workbook then unchanged; the reason goes to *error when given, to a
-    // message box otherwise. An empty caption is the menu's saving message.
-    bool saveDocument(const QString &path, QString *error = nullptr,
-                      const QString &caption = QString());
-    bool openDocument(const QString &path, QString *error = nullptr);
-    void mnuSave_Click();
     void mnuExit_Click();
 
     // Stacks the visible child windows one above the other.
@@ -96,13 +83,6 @@ private:
     void createToolbars();
     void createChildWindows();
     void placeChartWindow();
-    // Shows the message, or hands it to the caller when errorOut is given.
-    void reportFailure(const QString &message, QString *errorOut);
-    // The wait panel, the progress bar and the hourglass of a long run; the
-    // returned callback shows the row and names the sheet being processed
-    // (sheetCaption holds %1 for its number).
-    DocumentProgress beginLongRun(const QString &firstCaption, const QString &sheetCaption);
-    void endLongRun();
     void createPalettes();
     void showPalette(QWidget *palette);
     void openSizeDialog(bool columns);
@@ -127,5 +107,5 @@ private:
     frmBackColor *m_backPalette = nullptr;
     frmForeColor *m_forePalette = nullptr;
     frmE *m_paletteEditor = nullptr;
-    QString m_documentPath;
+    Workbook *m_workbook = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "frmcmain.h"
 #include "state/globals.h"
+#include "workbook/workbook.h"
 
 #include <QApplication>
 #include <QFont>
@@ -74,7 +75,7 @@ int main(int argc, char *argv[])
         const QString path = request.document;
         QTimer::singleShot(0, &window, [&window, path] {
             QString error;
-            if (!window.openDocument(path, &error)) {
+            if (!window.workbook().openDocument(path, &error)) {
                 std::fprintf(stderr, "tabro: %s\n", qPrintable(error));
                 QMessageBox::warning(&window, "Tabro WorkSheet", error);
             }

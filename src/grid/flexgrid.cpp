@@ -184,7 +184,7 @@ void FlexGrid::setText(const QString &text)
     if (!hasCurrent())
         return;
     current().text = text;
-    changed();
+    edited();
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const
@@ -197,7 +197,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
     if (!m_data.contains(row, col))
         return;
     m_data.cell(row, col).text = text;
-    changed();
+    edited();
 }
 
 std::int16_t FlexGrid::CellAlignment() const
@@ -210,7 +210,7 @@ void FlexGrid::setCellAlignment(std::int16_t code)
     if (!hasCurrent())
         return;
     current().alignment = code;
-    changed();
+    edited();
 }
 
 std::int32_t FlexGrid::CellBackColor() const
@@ -223,7 +223,7 @@ void FlexGrid::setCellBackColor(std::int32_t bgr)
     if (!hasCurrent())
         return;
     current().backColor = bgr;
-    changed();
+    edited();
 }
 
 std::int32_t FlexGrid::CellForeColor() const
@@ -236,7 +236,7 @@ void FlexGrid::setCellForeColor(std::int32_t bgr)
     if (!hasCurrent())
         return;
     current().foreColor = bgr;
-    changed();
+    edited();
 }
 
 QString FlexGrid::CellFontName() const
@@ -249,7 +249,7 @@ void FlexGrid::setCellFontName(const QString &name)
     if (!hasCurrent())
         return;
     current().fontName = name;
-    changed();
+    edited();
 }
 
 float FlexGrid::CellFontSize() const
@@ -263,7 +263,7 @@ void FlexGrid::setCellFontSize(float points)
     if (!hasCurrent() || !(points > 0.0f) || !std::isfinite(points))
         return;
     current().fontSize = points;
-    changed();
+    edited();
 }
 
 bool FlexGrid::CellFontBold() const
@@ -276,7 +276,7 @@ void FlexGrid::setCellFontBold(bool bold)
     if (!hasCurrent())
         return;
     current().bold = bold;
-    changed();
+    edited();
 }
 
 bool FlexGrid::CellFontItalic() const
@@ -289,7 +289,7 @@ void FlexGrid::setCellFontItalic(bool italic)
     if (!hasCurrent())
         return;
     current().italic = italic;
-    changed();
+    edited();
 }
 
 bool FlexGrid::CellFontUnderline() const
@@ -302,7 +302,7 @@ void FlexGrid::setCellFontUnderline(bool underline)
     if (!hasCurrent())
         return;
     current().underline = underline;
-    changed();
+    edited();
 }
 
 QImage FlexGrid::CellPicture() const
@@ -315,7 +315,7 @@ void FlexGrid::setCellPicture(const QImage &picture)
     if (!hasCurrent())
         return;
     current().picture = picture;
-    changed();
+    edited();
 }
 
 // ---- places and sizes -------------------------------------------------------
@@ -388,7 +388,7 @@ QString FlexGrid::Clip() const
 void FlexGrid::setClip(const QString &block)
 {
     m_data.setClipText(m_row, m_col, m_rowSel, m_colSel, block);
-    changed();
+    edited();
 }
 
 void FlexGrid::setSort(int order)
@@ -396,7 +396,7 @@ void FlexGrid::setSort(int order)
     if (order != int(SortOrder::GenericAscending) && order != int(SortOrder::GenericDescending))
         return;
     m_data.sortRows(m_row, m_rowSel, m_col, m_colSel, SortOrder(order));
-    changed();
+    edited();
 }
 
 // ---- grid font, position, repaint, store -------------------------------------
@@ -476,11 +476,17 @@ void FlexGrid::changed()
     viewport()->update();
 }
 
+void FlexGrid::edited()
+{
+    changed();
+    emit dataChanged();
+}
+
 void FlexGrid::sizesChanged()
 {
     m_layoutDirty = true;
     scheduleScrollBarUpdate();
-    changed();
+    edited();
 }
 
 void FlexGrid::clampCursor()

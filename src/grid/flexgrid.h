@@ -114,6 +114,9 @@ signals:
     void Click();
     void SelChange();
     void EnterCell();
+    // A text, a format or a size of the cell store changed, by the program or
+    // the user; moves of the current cell and the selection do not count.
+    void dataChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -131,7 +134,11 @@ private:
     GridCell &current();
     const GridCell &current() const;
     bool hasCurrent() const { return m_data.contains(m_row, m_col); }
+    // Schedules a repaint.
     void changed();
+    // A cell's text or format changed: repaints and raises dataChanged.
+    void edited();
+    // Counts or sizes changed: the layout is rebuilt, then as edited().
     void sizesChanged();
     void clampCursor();
 

@@ -96,14 +96,14 @@ void WorkbookCommandsTest::saveAndOpenRoundTrip()
         surface->setBackColor(0x0000FF00);
         f.globals.SheetHasChart[2] = true;
         f.globals.ChartDefinitions[2].ExcelChartType = "51";
-        QVERIFY(f.window->saveDocument(path));
+        QVERIFY(f.window->workbook().saveDocument(path));
         QCOMPARE(f.globals.ActiveSheet, &f.sheet(3));
-        QCOMPARE(f.window->documentPath(), path);
+        QCOMPARE(f.window->workbook().documentPath(), path);
         QVERIFY(QFile::exists(dir.filePath("book2.bmp")));
     }
     MainWindowFixture f;
     QString error;
-    QVERIFY2(f.window->openDocument(path, &error), qPrintable(error));
+    QVERIFY2(f.window->workbook().openDocument(path, &error), qPrintable(error));
     for (int s = 1; s <= 3; ++s) {
         GridData expected = saved[s];
         const GridData &opened = f.sheet(s).data();
@@ -132,7 +132,7 @@ void WorkbookCommandsTest::openFailureLeavesTheWorkbook()
     {
         MainWindowFixture f;
         f.globals.SheetHasChart[1] = true;
-        QVERIFY(f.window->saveDocument(path));
+        QVERIFY(f.window->workbook().saveDocument(path));
     }
     QVERIFY(QFile::remove(dir.filePath("book1.bmp")));
 
@@ -141,13 +141,13 @@ void WorkbookCommandsTest::openFailureLeavesTheWorkbook()
     const GridData before = f.sheet(1).data();
     const FlexGrid *active = f.globals.ActiveSheet;
     QString error;
-    QVERIFY(!f.window->openDocument(path, &error));
+    QVERIFY(!f.window->workbook().openDocument(path, &error));
     QVERIFY(error.contains("book1.bmp"));
     QVERIFY(f.sheet(1).data() == before);
     QCOMPARE(f.globals.ActiveSheet, active);
     QVERIFY(!f.globals.SheetHasChart[1]);
     QVERIFY(!f.window->sheetWindow()->cmdSav()->isVisible());
-    QVERIFY(f.window->documentPath().isEmpty());
+    QVERIFY(f.window->workbook().documentPath().isEmpty());
 }
 
 void WorkbookCommandsTest::saveMenuSavesToTheLastDocument()
@@ -155,11 +155,11 @@ void WorkbookCommandsTest::saveMenuSavesToTheLastDocument()
     QTemporaryDir dir;
     const QString path = dir.filePath("again.grd");
     MainWindowFixture f;
-    QVERIFY(f.window->saveDocument(path));
+    QVERIFY(f.window->workbook().saveDocument(path));
     f.sheet(1).setTextMatrix(1, 1, "changed");
-    f.window->mnuSave_Click(); // saves to the same document without a dialog
+    f.window->workbook().Save(); // saves to the same document without a dialog
     MainWindowFixture other;
-    QVERIFY(other.window->openDocument(path));
+    QVERIFY(other.window->workbook().openDocument(path));
     QCOMPARE(other.sheet(1).TextMatrix(1, 1), QString("changed"));
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "document/chartdefinition.h"
+#include "grid/griddata.h"
+
+#include <QImage>
+#include <array>
+
+struct OpenedWorkbook;
+
+// The whole workbook as one value: the three sheets, the chart definition
+// and chart flag of each sheet and the three chart pictures. Arrays are
+// indexed by sheet number 1..3; entry 0 is unused. Finish, the print run and
+// the command line take this value (or the Workbook that gives it) instead of
+// reaching into the windows.
+struct WorkbookSnapshot {
+    std::array<GridData, 4> Sheets;
+    std::array<ChartDefinition, 4> Charts{};
+    std::array<bool, 4> SheetHasChart{};
+    // What each chart window picture shows; a null image where a sheet's
+    // picture was never drawn on or loaded.
+    std::array<QImage, 4> ChartPictures;
+
+    // The workbook after a document was opened over this one: the sheets and
+    // chart definitions are the document's; a sheet the document flags takes
+    // its flag and picture from it, any other sheet keeps the flag and
+    // picture it had.
+    WorkbookSnapshot opened(const OpenedWorkbook &document) const;
+
+    bool operator==(const WorkbookSnapshot &other) const = default;
+};
