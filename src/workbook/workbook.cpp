@@ -220,14 +220,15 @@ bool Workbook::openDocument(const QString &path, QString *errorOut)
     QString error;
     std::optional<OpenedWorkbook> opened;
     {
-        WaitPanel wait(m_sheetWindow,
-                       QStringLiteral("Please wait..........while Data is being Transfered to Sheet1."));
+        WaitPanel wait(
+            m_sheetWindow,
+            QStringLiteral("Please wait..........while Data is being Transfered to Sheet1."));
         wait.showProgress(0);
-        opened = openWorkbook(
-            path, m_globals.ChartDefinitions,
-            wait.sheetProgress(QStringLiteral(
-                "Please wait..........while Data is being Transfered to Sheet%1.")),
-            &error);
+        opened =
+            openWorkbook(path, m_globals.ChartDefinitions,
+                         wait.sheetProgress(QStringLiteral(
+                             "Please wait..........while Data is being Transfered to Sheet%1.")),
+                         &error);
     }
     if (!opened) {
         reportFailure(error, errorOut);

@@ -56,10 +56,9 @@ void TestWorkbookSnapshot::openedKeepsUnflaggedCharts_data()
     QTest::addColumn<Flags>("flagsBefore");
     QTest::addColumn<Flags>("flagsInDocument");
     QTest::addColumn<Flags>("flagsAfter");
-    QTest::newRow("none before, none in the document")
-        << Flags{} << Flags{} << Flags{};
-    QTest::newRow("sheet 2 in the document") << Flags{} << Flags{false, false, true, false}
-                                             << Flags{false, false, true, false};
+    QTest::newRow("none before, none in the document") << Flags{} << Flags{} << Flags{};
+    QTest::newRow("sheet 2 in the document")
+        << Flags{} << Flags{false, false, true, false} << Flags{false, false, true, false};
     QTest::newRow("sheet 1 before, sheet 3 in the document")
         << Flags{false, true, false, false} << Flags{false, false, false, true}
         << Flags{false, true, false, true};
