@@ -10,6 +10,10 @@ packages=(
   fonts-liberation fonts-crosextra-carlito
   libbenchmark-dev
   clang-format
+  # The program's icon is drawn from its scalable picture.
+  qt6-svg-dev
+  # Checking the install and building the Debian package.
+  desktop-file-utils shared-mime-info libxml2-utils xdg-utils libglib2.0-bin file dpkg-dev
 )
 # Extra packages a caller may ask for (the fuzz script asks for clang).
 packages+=("$@")

@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "frmcmain.h"
+#include "programicon.h"
 #include "state/globals.h"
 #include "workbook/workbook.h"
 
@@ -64,6 +65,10 @@ int main(int argc, char *argv[])
     char *applicationArgv[] = {programName, nullptr};
     QApplication app(applicationArgc, applicationArgv);
     QApplication::setApplicationName("Tabro WorkSheet");
+    // Every window shows the program's icon; the desktop finds the program's
+    // entry in its application menu under this name.
+    QApplication::setWindowIcon(programIcon());
+    QGuiApplication::setDesktopFileName("tabro");
     substituteFonts();
 
     Globals globals;

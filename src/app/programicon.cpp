@@ -1,0 +1,39 @@
+#include "programicon.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+const QList<int> &programIconSizes()
+{
+    static const QList<int> sizes = {16, 22, 24, 32, 48, 64, 128, 256};
+    return sizes;
+}
+
+QIcon programIcon()
+{
+    // The picture lives in a resource of this static library; naming it here
+    // keeps it in every program that asks for the icon.
+    Q_INIT_RESOURCE(programicon);
+    QIcon icon;
+    for (const int pixels : programIconSizes()) {
+        const QImage image = renderIconPicture(QStringLiteral(":/icons/tabro.svg"), pixels);
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+QImage renderIconPicture(const QString &svgPath, int pixels)
+{
+    QSvgRenderer renderer(svgPath);
+    if (!renderer.isValid())
+        return {};
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, pixels, pixels));
+    painter.end();
+    return image;
+}

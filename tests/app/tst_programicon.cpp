@@ -1,0 +1,53 @@
+#include "app/programicon.h"
+
+#include <QtTest>
+
+class ProgramIconTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everySizeIsDrawn();
+    void drawnFromThePicture_data();
+    void drawnFromThePicture();
+    void missingPictureGivesNull();
+};
+
+void ProgramIconTest::everySizeIsDrawn()
+{
+    const QIcon icon = programIcon();
+    QVERIFY(!icon.isNull());
+    QList<QSize> expected;
+    for (const int pixels : programIconSizes())
+        expected << QSize(pixels, pixels);
+    QCOMPARE(icon.availableSizes(), expected);
+}
+
+// The icon is the picture of the source tree, transparent in the corner
+// right of the sheet tabs and solid over the sheet.
+void ProgramIconTest::drawnFromThePicture_data()
+{
+    QTest::addColumn<int>("pixels");
+    for (const int pixels : programIconSizes())
+        QTest::addRow("%dx%d", pixels, pixels) << pixels;
+}
+
+void ProgramIconTest::drawnFromThePicture()
+{
+    QFETCH(int, pixels);
+    const QImage fromSource = renderIconPicture(TABRO_SOURCE_DIR "/data/icons/tabro.svg", pixels);
+    QCOMPARE(fromSource.size(), QSize(pixels, pixels));
+    const QImage shown =
+        programIcon().pixmap(pixels, pixels).toImage().convertToFormat(fromSource.format());
+    QCOMPARE(shown, fromSource);
+    QCOMPARE(qAlpha(shown.pixel(pixels - 1, 0)), 0);
+    QCOMPARE(qAlpha(shown.pixel(pixels / 2, pixels / 2)), 255);
+}
+
+void ProgramIconTest::missingPictureGivesNull()
+{
+    QVERIFY(renderIconPicture(":/no/such/picture.svg", 32).isNull());
+    QVERIFY(renderIconPicture(TABRO_SOURCE_DIR "/data/tabro.desktop", 32).isNull());
+}
+
+QTEST_MAIN(ProgramIconTest)
+#include "tst_programicon.moc"

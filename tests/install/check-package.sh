@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack and checks its control fields and
+# contents. Skipped (status 77) where dpkg-deb is missing.
+#   check-package.sh BUILD-FOLDER VERSION
+set -uo pipefail
+build="$1" version="$2"
+source "$(dirname "$0")/checks.sh"
+
+if ! command -v dpkg-deb > /dev/null || ! command -v dpkg-shlibdeps > /dev/null; then
+  echo "dpkg-deb or dpkg-shlibdeps missing: no package built"
+  exit 77
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") \
+  > "$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; exit 1; }
+architecture="$(dpkg --print-architecture)"
+deb="$work/out/tabro_${version}_${architecture}.deb"
+[ -f "$deb" ] || { fail "no $(basename "$deb") built:"; ls "$work/out" >&2; exit 1; }
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = tabro ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+[ "$(field Architecture)" = "$architecture" ] || fail "Architecture is '$(field Architecture)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+field Description | head -1 | grep -q . || fail "no Description"
+# Found by dpkg-shlibdeps from the program, plus the display plugin.
+depends="$(field Depends)"
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
+  echo "$depends" | tr ',' '\n' | sed 's/^ *//' | grep -q "^$package\b" ||
+    fail "Depends lacks $package: $depends"
+done
+dpkg-deb --info "$deb" > /dev/null || fail "dpkg-deb --info refuses the package"
+
+# Everything lies under /usr, owned by root, as the install lays it out.
+contents="$(dpkg-deb --contents "$deb")"
+echo "$contents" | awk '$2 != "root/root" { bad = 1 } END { exit bad }' ||
+  fail "files not owned by root in the package"
+echo "$contents" | awk '{ print $6 }' | grep -v '/$' | grep -v '^\./usr/' &&
+  fail "files outside /usr in the package"
+dpkg-deb --extract "$deb" "$work/tree"
+check_installed_tree "$work/tree/usr" "$version"
+file --brief "$work/tree/usr/bin/tabro" | grep -q ", stripped" || fail "the program is not stripped"
+
+[ "$failures" -eq 0 ] && echo "package $(basename "$deb") is sound"
+exit $((failures > 0))

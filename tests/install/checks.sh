@@ -1,0 +1,84 @@
+# Checks shared by the install and package tests; sourced, not run.
+# Each check prints what is wrong on stderr and counts a failure.
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+# $1 = a folder holding the installed tree (bin/, share/): every file of
+# installed-files.txt is there and nothing else is.
+check_file_list() {
+  local root="$1" listed found
+  listed="$(sort "$here/installed-files.txt")"
+  found="$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)"
+  if [ "$listed" != "$found" ]; then
+    fail "installed files differ from installed-files.txt:"
+    diff <(echo "$listed") <(echo "$found") | sed 's/^/  /' >&2
+  fi
+}
+
+# $1 = the installed tree: the program, its entry, icons and file type are sound.
+check_installed_tree() {
+  local root="$1" version="$2"
+  check_file_list "$root"
+
+  [ -x "$root/bin/tabro" ] || fail "bin/tabro is not executable"
+  local said
+  said="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/bin/tabro" --version 2>&1)" ||
+    fail "installed tabro --version failed: $said"
+  [ "$said" = "Tabro WorkSheet $version" ] || fail "installed tabro --version said '$said'"
+
+  local entry="$root/share/applications/tabro.desktop"
+  desktop-file-validate "$entry" >&2 || fail "desktop-file-validate refuses $entry"
+  local line
+  for line in "Name=Tabro WorkSheet" "Exec=tabro %f" "Icon=tabro" \
+              "MimeType=application/x-tabro-grd;" "Categories=Office;Spreadsheet;"; do
+    grep -qxF "$line" "$entry" || fail "the desktop entry lacks '$line'"
+  done
+
+  local png size
+  for png in "$root"/share/icons/hicolor/*x*/apps/tabro.png; do
+    size="$(basename "$(dirname "$(dirname "$png")")")"
+    file --brief "$png" | grep -q "^PNG image data, ${size%x*} x ${size#*x}," ||
+      fail "$png is not a ${size} PNG: $(file --brief "$png")"
+  done
+  xmllint --noout "$root/share/icons/hicolor/scalable/apps/tabro.svg" ||
+    fail "the scalable icon is not well-formed"
+}
+
+# $1 = the installed tree: the MIME definition builds into a MIME database
+# and names ".grd" documents; the desktop entry is the one that opens them.
+check_file_type() {
+  local root="$1" work
+  work="$(mktemp -d)"
+  mkdir -p "$work/share/mime/packages" "$work/share/applications" "$work/home"
+  cp "$root/share/mime/packages/tabro.xml" "$work/share/mime/packages/"
+  cp "$root/share/applications/tabro.desktop" "$work/share/applications/"
+  xmllint --noout "$work/share/mime/packages/tabro.xml" || fail "tabro.xml is not well-formed"
+
+  # With only this database to go by, as a desktop asks it below.
+  local -x XDG_DATA_DIRS="$work/share" XDG_DATA_HOME="$work/home"
+  local warnings
+  warnings="$(update-mime-database "$work/share/mime" 2>&1)" ||
+    fail "update-mime-database refused tabro.xml: $warnings"
+  [ -z "$warnings" ] || fail "update-mime-database warned: $warnings"
+  grep -qxF "50:application/x-tabro-grd:*.grd" "$work/share/mime/globs2" ||
+    fail "the MIME database has no *.grd glob for application/x-tabro-grd"
+  grep -qxF "application/x-tabro-grd:tabro" "$work/share/mime/icons" ||
+    fail "the MIME database gives application/x-tabro-grd no icon"
+
+  printf '#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n' > "$work/book.grd"
+  local type
+  type="$(XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$work/book.grd" 2>&1)"
+  [ "$type" = "application/x-tabro-grd" ] || fail "xdg-mime names book.grd '$type'"
+
+  update-desktop-database "$work/share/applications" ||
+    fail "update-desktop-database refused the entry"
+  grep -qxF "application/x-tabro-grd=tabro.desktop;" "$work/share/applications/mimeinfo.cache" ||
+    fail "the desktop entry is not listed for application/x-tabro-grd"
+  rm -rf "$work"
+}
