@@ -6,6 +6,7 @@
 #include "state/globals.h"
 #include "workbook/workbook.h"
 
+#include <QTest>
 #include <memory>
 
 // A started main window, as the program has it after start-up, for tests
@@ -22,6 +23,24 @@ struct MainWindowFixture {
     }
 
     FlexGrid &sheet(int number) const { return *window->sheetWindow()->sheet(number); }
+
+    // The centre of a cell in the grid's viewport, in pixels.
+    static QPoint cellCentre(const FlexGrid &grid, int row, int col)
+    {
+        int x = 0;
+        for (int c = 0; c < col; ++c)
+            x += grid.ColWidth(c);
+        int y = 0;
+        for (int r = 0; r < row; ++r)
+            y += grid.RowHeight(r);
+        return QPoint((x + grid.ColWidth(col) / 2) / 15, (y + grid.RowHeight(row) / 2) / 15);
+    }
+
+    // A click of the user on a cell.
+    static void clickCell(FlexGrid &grid, int row, int col)
+    {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(grid, row, col));
+    }
 
     // Selects from the anchor to the far corner as a drag would leave it.
     static void select(FlexGrid &grid, int row, int col, int rowSel, int colSel)

@@ -202,10 +202,16 @@ void frmCMain::createToolbars()
     m_cmbFontname->addItems(fontNameEntries());
     m_cmbFontname->setFixedWidth(twipsToPixels(2775));
     connect(m_cmbFontname, &QComboBox::activated, this, &frmCMain::cmbFontname_Click);
+    // A wheel turned while the pointer passes over a font box must not apply
+    // a face or a size: the wheel gives the boxes no focus, and a box without
+    // focus ignores it (see eventFilter).
+    m_cmbFontname->setFocusPolicy(Qt::StrongFocus);
+    m_cmbFontname->installEventFilter(this);
     m_cmbFont = new QComboBox;
     m_cmbFont->setObjectName("cmbFont");
     m_cmbFont->addItems(fontSizeEntries());
     m_cmbFont->setFixedWidth(twipsToPixels(1095));
+    m_cmbFont->setFocusPolicy(Qt::StrongFocus);
     m_cmbFont->installEventFilter(this);
     connect(m_cmbFont, &QComboBox::activated, this, &frmCMain::cmbFont_Click);
     m_fontBar = new ButtonBar("FontBar", fontBarLayout(), {m_cmbFontname, m_cmbFont}, this);
@@ -306,6 +312,9 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_cmbFont && event->type() == QEvent::FocusIn)
         m_globals.FontSizeBoxActive = true;
+    if ((watched == m_cmbFont || watched == m_cmbFontname) && event->type() == QEvent::Wheel &&
+        !static_cast<QWidget *>(watched)->hasFocus())
+        return true;
 
     // The menu shortcuts act wherever the keyboard focus is: a text field's
     // own Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+A or Ctrl+Y must not take them.

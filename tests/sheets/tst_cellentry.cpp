@@ -38,20 +38,9 @@ private slots:
 
 namespace {
 
-QPoint cellCentre(const FlexGrid &grid, int row, int col)
-{
-    int x = 0;
-    for (int c = 0; c < col; ++c)
-        x += grid.ColWidth(c);
-    int y = 0;
-    for (int r = 0; r < row; ++r)
-        y += grid.RowHeight(r);
-    return QPoint((x + grid.ColWidth(col) / 2) / 15, (y + grid.RowHeight(row) / 2) / 15);
-}
-
 void clickCell(FlexGrid &grid, int row, int col)
 {
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(grid, row, col));
+    MainWindowFixture::clickCell(grid, row, col);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 #include <QtTest>
 
 // The format toolbar's commands, run through the same handlers the toolbar
@@ -23,6 +25,8 @@ private slots:
     void alignmentCommands_data();
     void alignmentCommands();
     void numberFormatsFromTheToolbar();
+    void wheelOverAFontBox_data();
+    void wheelOverAFontBox();
 };
 
 namespace {
@@ -223,6 +227,46 @@ void FontCommandsTest::numberFormatsFromTheToolbar()
     QCOMPARE(grid.TextMatrix(2, 1), QString("50.00%"));
     QCOMPARE(grid.TextMatrix(2, 2), QString("1250.00%")); // percentages are not grouped
     QLocale::setDefault(QLocale::system());
+}
+
+void FontCommandsTest::wheelOverAFontBox_data()
+{
+    QTest::addColumn<bool>("sizeBox");
+    QTest::newRow("name box") << false;
+    QTest::newRow("size box") << true;
+}
+
+// The pointer passes over a font box while the wheel turns: nothing is
+// applied, the box takes no focus, and the next key still reaches the cell.
+void FontCommandsTest::wheelOverAFontBox()
+{
+    QFETCH(bool, sizeBox);
+    MainWindowFixture f;
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    FlexGrid &grid = f.sheet(1);
+    grid.setTextMatrix(2, 2, "keep");
+    MainWindowFixture::clickCell(grid, 2, 2);
+    QLineEdit *editor = f.window->sheetWindow()->txtCell();
+    QTRY_VERIFY(editor->hasFocus());
+    GridData before = grid.data();
+
+    QComboBox *box = sizeBox ? f.window->cmbFont() : f.window->cmbFontname();
+    const QString shown = box->currentText();
+    const QPoint centre = box->rect().center();
+    for (int turn = 0; turn < 3; ++turn) {
+        QWheelEvent wheel(centre, box->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel); // as the window system delivers it
+        QApplication::instance()->notify(box, &wheel);
+    }
+    QCOMPARE(box->currentText(), shown);
+    QVERIFY(!box->hasFocus());
+    QVERIFY(grid.data() == before);
+
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    before.cell(2, 2).text = "keepx";
+    QVERIFY(grid.data() == before);
 }
 
 QTEST_MAIN(FontCommandsTest)
