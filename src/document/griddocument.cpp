@@ -4,15 +4,16 @@
 #include "chartsection.h"
 #include "linereader.h"
 #include "linewriter.h"
+#include "stagedfiles.h"
 #include "textencoding.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -52,11 +53,6 @@ bool fail(QString *error, const QString &message)
     return false;
 }
 
-QString cannotWrite(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason);
-}
-
 // The last component of a recorded path, whichever separator it was written with.
 QString recordedFileName(const QString &recordedPath)
 {
@@ -64,22 +60,20 @@ QString recordedFileName(const QString &recordedPath)
     return recordedPath.mid(cut + 1);
 }
 
-// Writes one bitmap completely or not at all.
-bool saveBitmap(const QString &path, const QImage &image, int sheet, QString *error)
+// The chart picture of a sheet in the Windows bitmap format.
+bool encodeBitmap(const QString &path, const QImage &image, int sheet, QByteArray &bytes,
+                  QString *error)
 {
     if (image.isNull())
         return fail(
             error,
-            cannotWrite(path,
-                        QStringLiteral("Sheet%1 has a chart but no chart picture").arg(sheet)));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, cannotWrite(path, file.errorString()));
-    QImageWriter writer(&file, "bmp");
+            StagedFiles::cannotWrite(
+                path, QStringLiteral("Sheet%1 has a chart but no chart picture").arg(sheet)));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
     if (!writer.write(image))
-        return fail(error, cannotWrite(path, writer.errorString()));
-    if (!file.commit())
-        return fail(error, cannotWrite(path, file.errorString()));
+        return fail(error, StagedFiles::cannotWrite(path, writer.errorString()));
     return true;
 }
 
@@ -123,8 +117,10 @@ bool readDocument(QIODevice &device, const std::array<ChartDefinition, 4> &previ
 
 QString chartBitmapPath(const QString &documentPath, int sheet)
 {
-    return documentPath.left(std::max<qsizetype>(0, documentPath.size() - 4)) +
-           QString::number(sheet) + QStringLiteral(".bmp");
+    const qsizetype nameLength = documentPath.size() - (documentPath.lastIndexOf(u'/') + 1);
+    const qsizetype cut = nameLength < 5 ? 0 : 4;
+    return documentPath.left(documentPath.size() - cut) + QString::number(sheet) +
+           QStringLiteral(".bmp");
 }
 
 bool saveWorkbook(const QString &documentPath, const std::array<GridData, 4> &sheets,
@@ -146,23 +142,23 @@ bool saveWorkbook(const QString &documentPath, const std::array<GridData, 4> &sh
     QByteArray bytes;
     QString problem;
     if (!composeDocument(bytes, sheetHasChart, recordedPaths, sheets, charts, progress, &problem))
-        return fail(error, cannotWrite(documentPath, problem));
+        return fail(error, StagedFiles::cannotWrite(documentPath, problem));
 
-    for (int s = FirstSheet; s <= LastSheet; ++s)
-        if (sheetHasChart[std::size_t(s)] &&
-            !saveBitmap(bitmapPaths[std::size_t(s)], chartImages[std::size_t(s)], s, error))
+    // Every file is written before any is put in place: the bitmaps first,
+    // so that a document never names a bitmap that is not there.
+    StagedFiles files;
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        if (!sheetHasChart[std::size_t(s)])
+            continue;
+        const QString &path = bitmapPaths[std::size_t(s)];
+        QByteArray bitmap;
+        if (!encodeBitmap(path, chartImages[std::size_t(s)], s, bitmap, error))
             return false;
-
-    QSaveFile file(documentPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, cannotWrite(documentPath, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(error, cannotWrite(documentPath, reason));
+        if (!files.add(path, bitmap))
+            return fail(error, files.errorString());
     }
-    if (!file.commit())
-        return fail(error, cannotWrite(documentPath, file.errorString()));
+    if (!files.add(documentPath, bytes) || !files.commitAll())
+        return fail(error, files.errorString());
     return true;
 }
 

@@ -32,14 +32,18 @@ bool readDocument(QIODevice &device, const std::array<ChartDefinition, 4> &previ
 
 // The bitmap of sheet 1..3 beside a document: the document's path less its
 // last four characters (its ".grd", whatever they are), then "1.bmp",
-// "2.bmp" or "3.bmp".
+// "2.bmp" or "3.bmp". A file name (without its folder) shorter than five
+// characters is kept whole ("abc" gives "abc1.bmp"), so that a bitmap never
+// leaves the document's folder nor takes the name of another file there.
 QString chartBitmapPath(const QString &documentPath, int sheet);
 
-// Saves a workbook: first the chart bitmap of every flagged sheet beside the
-// document (Windows BMP, each written completely), then the document through
-// a QSaveFile, so a failure leaves an existing document whole. The document
-// records the bitmaps' absolute paths. On failure *error is
-// "Cannot write file <file>:\n<reason>.".
+// Saves a workbook: the chart bitmap of every flagged sheet beside the
+// document (Windows BMP) and the document. Every file is written completely
+// before the first one replaces its old version, so a failure while writing
+// (no space left, permission denied) changes no file; then the bitmaps are
+// put in place, the document last. The document records the bitmaps'
+// absolute paths. On failure *error is "Cannot write file <file>:\n<reason>."
+// with the system's reason.
 bool saveWorkbook(const QString &documentPath, const std::array<GridData, 4> &sheets,
                   const std::array<ChartDefinition, 4> &charts,
                   const std::array<bool, 4> &sheetHasChart,

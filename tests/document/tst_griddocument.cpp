@@ -7,6 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
 namespace {
 
 using Sheets = std::array<GridData, 4>;
@@ -197,6 +203,8 @@ private slots:
     void bitmapLoadedFromDocumentFolder();
     void failedSaveKeepsOldDocument_data();
     void failedSaveKeepsOldDocument();
+    void failedSaveChangesNoFile_data();
+    void failedSaveChangesNoFile();
     void writerRefusesValuesItCannotCarry_data();
     void writerRefusesValuesItCannotCarry();
     void progressVisitsEveryRow();
@@ -353,8 +361,14 @@ void TestGridDocument::bitmapNames_data()
     QTest::newRow("upper case ending") << "C:\\Data\\Q1.GRD" << 2 << "C:\\Data\\Q12.bmp";
     QTest::newRow("other ending") << "/tmp/notes.txt" << 2 << "/tmp/notes2.bmp";
     QTest::newRow("no ending loses four characters") << "/home/u/mybook" << 1 << "/home/u/my1.bmp";
-    QTest::newRow("four characters") << "book" << 3 << "3.bmp";
-    QTest::newRow("fewer than four") << "ab" << 1 << "1.bmp";
+    QTest::newRow("five characters") << "/home/u/a.grd" << 2 << "/home/u/a2.bmp";
+    // A shorter file name is kept whole: the bitmap stays in the folder and
+    // takes no other file's name.
+    QTest::newRow("four characters") << "book" << 3 << "book3.bmp";
+    QTest::newRow("four characters in a folder") << "/home/u/book" << 1 << "/home/u/book1.bmp";
+    QTest::newRow("three characters") << "/home/u/abc" << 1 << "/home/u/abc1.bmp";
+    QTest::newRow("only the ending") << "/home/u/.grd" << 2 << "/home/u/.grd2.bmp";
+    QTest::newRow("one character") << "/x" << 3 << "/x3.bmp";
     QTest::newRow("empty") << "" << 2 << "2.bmp";
 }
 
@@ -601,6 +615,70 @@ void TestGridDocument::failedSaveKeepsOldDocument()
     QVERIFY(error.endsWith(u'.'));
     QCOMPARE(readFile(path), old);
     QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{QStringLiteral("book.grd")}));
+}
+
+void TestGridDocument::failedSaveChangesNoFile_data()
+{
+    // An older save left book.grd, book1.bmp and book3.bmp. The new save
+    // fails at the file named; what the message says after the file name.
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    QTest::newRow("second bitmap cannot be written") << "folder"
+                                                     << "book3.bmp"
+                                                     << "Filename refers to a directory";
+    QTest::newRow("document meets the file size limit") << "document"
+                                                        << "book.grd" << tooLarge;
+    QTest::newRow("bitmap meets the file size limit") << "bitmap"
+                                                      << "book1.bmp" << tooLarge;
+}
+
+void TestGridDocument::failedSaveChangesNoFile()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = QFileInfo(dir.path()).absoluteFilePath();
+    const QStringList oldFiles{QStringLiteral("book.grd"), QStringLiteral("book1.bmp"),
+                               QStringLiteral("book3.bmp")};
+    for (const QString &name : oldFiles)
+        QVERIFY(writeFile(folder + "/" + name, "old " + name.toUtf8()));
+
+    // Small pictures, so that the file size limit stops the document (about
+    // 150 kB) but not the bitmaps; large ones for the bitmap row.
+    const QImage picture = failure == u"bitmap" ? chartPicture(1) : chartPicture(1).scaled(16, 16);
+    const std::array<QImage, 4> images{QImage(), picture, QImage(), picture};
+    if (failure == u"folder") {
+        QVERIFY(QFile::remove(folder + "/book3.bmp"));
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("book3.bmp")));
+    }
+    // A file size limit makes writes stop short as a full disk does.
+    rlimit before{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (failure != u"folder") {
+        const rlimit limit{100 * 1024, before.rlim_max};
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    }
+    QString error;
+    const bool saved = saveWorkbook(folder + "/book.grd", richSheets(), startupCharts(),
+                                    {false, true, false, true}, images, {}, &error);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!saved);
+    const QString start = QStringLiteral("Cannot write file %1:\n")
+                              .arg(QDir::toNativeSeparators(folder + "/" + file));
+    QVERIFY2(error.startsWith(start), qPrintable(error));
+    QVERIFY2(error.endsWith(reason + "."), qPrintable(error));
+    QVERIFY2(!error.contains(QStringLiteral("Unknown error")), qPrintable(error));
+    for (const QString &name : oldFiles)
+        if (name != u"book3.bmp" || failure != u"folder")
+            QCOMPARE(readFile(folder + "/" + name), "old " + name.toUtf8());
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), failure == u"folder" ? 2 : 3);
 }
 
 void TestGridDocument::writerRefusesValuesItCannotCarry_data()
