@@ -18,6 +18,8 @@
 #include "sheets/selectionsweep.h"
 #include "state/globals.h"
 #include "toolbaricons.h"
+#include "wizard/frmcgraph.h"
+#include "wizard/frmcreate.h"
 #include "workbook/workbook.h"
 
 #include <QAction>
@@ -370,6 +372,64 @@ frmForeColor *frmCMain::forePalette()
     return m_forePalette;
 }
 
+void frmCMain::createChartWizard()
+{
+    if (m_chartWizard)
+        return;
+    m_chartWizard = new frmCreate(m_globals, this);
+    m_chartChooser = new frmCGraph(m_globals, *m_chartWizard, this);
+    m_chartWizard->setChooser(m_chartChooser);
+}
+
+frmCreate *frmCMain::chartWizard()
+{
+    createChartWizard();
+    return m_chartWizard;
+}
+
+frmCGraph *frmCMain::chartChooser()
+{
+    createChartWizard();
+    return m_chartChooser;
+}
+
+// ---- Chart command ----
+
+void frmCMain::GraphCommand()
+{
+    frmCreate *wizard = chartWizard();
+    // The sheet in front, whatever the last command left ActiveSheet on.
+    m_globals.ActiveSheet = m_chart1->sheet(m_chart1->TabSheet()->currentIndex() + 1);
+    // The run under way was prepared for the old selection.
+    if (wizard->isVisible())
+        wizard->cmdCancel_Click();
+    m_globals.SeriesListsFilled = false;
+    m_edit->Direction();
+    FilData();
+    m_globals.CurrentChartPicture = wizard->picSampSurface();
+    frmCGraph *chooser = chartChooser();
+    chooser->show();
+    chooser->raise();
+    chooser->activateWindow();
+}
+
+void frmCMain::FilData()
+{
+    FlexGrid *sheet = m_globals.ActiveSheet;
+    if (!sheet)
+        return;
+    FlexGrid &grid = *chartWizard()->DataGrid();
+    const int rows = m_globals.SelectionRowCount;
+    const int cols = m_globals.SelectionColCount;
+    grid.setRows(rows + 1);
+    grid.setCols(cols + 1);
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setRowSel(rows);
+    grid.setColSel(cols);
+    grid.setClip(sheet->Clip());
+}
+
 void frmCMain::showPalette(QWidget *palette)
 {
     palette->show();
@@ -576,9 +636,11 @@ void frmCMain::NewBar_ButtonClick(int position)
     case 24:
         m_edit->Sort(2);
         break;
+    case 26:
+        GraphCommand();
+        break;
     default:
-        // Print (8) and Graph (26) come with the spreadsheet engine and the
-        // chart wizard.
+        // Print (8) comes with the spreadsheet engine.
         break;
     }
 }

@@ -16,6 +16,8 @@ class QMdiArea;
 class QMdiSubWindow;
 class Workbook;
 class frmBackColor;
+class frmCGraph;
+class frmCreate;
 class frmChart1;
 class frmEdit;
 class frmForeColor;
@@ -52,6 +54,9 @@ public:
     frmForeColor *forePalette();
     // The workbook the window shows; New, Open and Save are its commands.
     Workbook &workbook() const { return *m_workbook; }
+    // The chart wizard and its type chooser, created together on first use.
+    frmCreate *chartWizard();
+    frmCGraph *chartChooser();
 
     // SheetWindowHost
     void Fonts() override;
@@ -68,6 +73,11 @@ public:
     void cmbFontname_Click(int index);
     void cmbFont_Click(int index);
     void txtEdit_Change(const QString &text);
+    // The Graph button: a run of the chart wizard over the selection of the
+    // sheet in front. A run already under way is cancelled first.
+    void GraphCommand();
+    // Copies the selection of ActiveSheet into the wizard's DataGrid.
+    void FilData();
     void mnuExit_Click();
 
     // Stacks the visible child windows one above the other.
@@ -84,6 +94,7 @@ private:
     void createChildWindows();
     void placeChartWindow();
     void createPalettes();
+    void createChartWizard();
     void showPalette(QWidget *palette);
     void openSizeDialog(bool columns);
 
@@ -108,4 +119,6 @@ private:
     frmForeColor *m_forePalette = nullptr;
     frmE *m_paletteEditor = nullptr;
     Workbook *m_workbook = nullptr;
+    frmCreate *m_chartWizard = nullptr;
+    frmCGraph *m_chartChooser = nullptr;
 };
