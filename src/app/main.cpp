@@ -1,6 +1,6 @@
 #include "commandline.h"
 #include "frmcmain.h"
-#include "programicon.h"
+#include "programidentity.h"
 #include "state/globals.h"
 #include "workbook/workbook.h"
 
@@ -64,11 +64,7 @@ int main(int argc, char *argv[])
     int applicationArgc = 1;
     char *applicationArgv[] = {programName, nullptr};
     QApplication app(applicationArgc, applicationArgv);
-    QApplication::setApplicationName("Tabro WorkSheet");
-    // Every window shows the program's icon; the desktop finds the program's
-    // entry in its application menu under this name.
-    QApplication::setWindowIcon(programIcon());
-    QGuiApplication::setDesktopFileName("tabro");
+    applyProgramIdentity();
     substituteFonts();
 
     Globals globals;

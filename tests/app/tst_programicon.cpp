@@ -1,4 +1,8 @@
 #include "app/programicon.h"
+#include "app/programidentity.h"
+#include "app/programversion.h"
+
+#include <QWidget>
 
 #include <QtTest>
 
@@ -10,6 +14,7 @@ private slots:
     void drawnFromThePicture_data();
     void drawnFromThePicture();
     void missingPictureGivesNull();
+    void everyWindowShowsTheIcon();
 };
 
 void ProgramIconTest::everySizeIsDrawn()
@@ -47,6 +52,17 @@ void ProgramIconTest::missingPictureGivesNull()
 {
     QVERIFY(renderIconPicture(":/no/such/picture.svg", 32).isNull());
     QVERIFY(renderIconPicture(TABRO_SOURCE_DIR "/data/tabro.desktop", 32).isNull());
+}
+
+void ProgramIconTest::everyWindowShowsTheIcon()
+{
+    applyProgramIdentity();
+    QWidget window;
+    const QImage shown = window.windowIcon().pixmap(48, 48).toImage();
+    QCOMPARE(shown, programIcon().pixmap(48, 48).toImage());
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("tabro"));
+    QCOMPARE(QCoreApplication::applicationName(), QString("Tabro WorkSheet"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QString(TABRO_VERSION));
 }
 
 QTEST_MAIN(ProgramIconTest)
