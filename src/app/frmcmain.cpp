@@ -479,27 +479,23 @@ void frmCMain::CheckFont()
     m_fontBar->setPressed(BoldPosition, grid->CellFontBold());
     m_fontBar->setPressed(ItalicsPosition, grid->CellFontItalic());
     m_fontBar->setPressed(UnderPosition, grid->CellFontUnderline());
-    const int code = grid->CellAlignment();
-    if (code >= 0 && code <= 2)
-        m_fontBar->setPressed(LeftPosition, true);
-    else if (code >= 3 && code <= 5)
-        m_fontBar->setPressed(CenterPosition, true);
-    else if (code >= 6 && code <= 8)
-        m_fontBar->setPressed(RightPosition, true);
+    pressAlignmentButton(alignmentGroup(grid->CellAlignment()));
     repaintFontBar();
 }
 
-void frmCMain::pressAlignmentButton(AlignmentButton button)
+void frmCMain::pressAlignmentButton(AlignmentGroup group)
 {
-    switch (button) {
-    case AlignmentButton::Left:
+    switch (group) {
+    case AlignmentGroup::Left:
         m_fontBar->setPressed(LeftPosition, true);
         break;
-    case AlignmentButton::Center:
+    case AlignmentGroup::Center:
         m_fontBar->setPressed(CenterPosition, true);
         break;
-    case AlignmentButton::Right:
+    case AlignmentGroup::Right:
         m_fontBar->setPressed(RightPosition, true);
+        break;
+    case AlignmentGroup::General:
         break;
     }
 }

@@ -61,7 +61,7 @@ public:
     // SheetWindowHost
     void Fonts() override;
     void CheckFont() override;
-    void pressAlignmentButton(AlignmentButton button) override;
+    void pressAlignmentButton(AlignmentGroup group) override;
     void setCellReference(const QString &text) override;
     void repaintFontBar() override;
     QLineEdit *editLine() override;

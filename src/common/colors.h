@@ -8,6 +8,8 @@
 // program uses is the button face.
 inline constexpr std::int32_t ButtonFaceColorRef = std::int32_t(0x8000000F);
 
+inline constexpr std::int32_t White = 0x00FFFFFF;
+
 // The QColor of an 0x00BBGGRR value; system colour references resolve through
 // the application's palette.
 QColor colorFromBgr(std::int32_t bgr);

@@ -3,6 +3,7 @@
 #include "grid/griddata.h"
 #include "linereader.h"
 #include "linewriter.h"
+#include "sheetshape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,20 +105,20 @@ bool CellRecord::read(LineReader &reader)
 bool WriteLoopRecords(LineWriter &writer, const GridData &grid, int sheet,
                       const DocumentProgress &progress, QString *error)
 {
-    if (grid.rows() < CellRecord::SheetRows || grid.cols() < CellRecord::SheetCols) {
+    if (grid.rows() < SheetRows || grid.cols() < SheetCols) {
         if (error)
             *error = QStringLiteral("Sheet%1 has %2 x %3 cells; a document sheet needs %4 x %5")
                          .arg(sheet)
                          .arg(grid.rows())
                          .arg(grid.cols())
-                         .arg(CellRecord::SheetRows)
-                         .arg(CellRecord::SheetCols);
+                         .arg(SheetRows)
+                         .arg(SheetCols);
         return false;
     }
-    for (int row = 0; row < CellRecord::SheetRows; ++row) {
+    for (int row = 0; row < SheetRows; ++row) {
         if (progress)
             progress(sheet, row);
-        for (int col = 0; col < CellRecord::SheetCols; ++col) {
+        for (int col = 0; col < SheetCols; ++col) {
             const CellRecord record = CellRecord::fromGrid(grid, row, col);
             const QString problem = record.problem();
             if (!problem.isEmpty()) {
@@ -138,14 +139,13 @@ bool WriteLoopRecords(LineWriter &writer, const GridData &grid, int sheet,
 bool ReadLoopRecords(LineReader &reader, GridData &grid, int sheet,
                      const DocumentProgress &progress)
 {
-    if (grid.rows() < CellRecord::SheetRows || grid.cols() < CellRecord::SheetCols)
-        grid.resize(std::max(grid.rows(), CellRecord::SheetRows),
-                    std::max(grid.cols(), CellRecord::SheetCols));
+    if (grid.rows() < SheetRows || grid.cols() < SheetCols)
+        grid.resize(std::max(grid.rows(), SheetRows), std::max(grid.cols(), SheetCols));
     CellRecord record;
-    for (int row = 0; row < CellRecord::SheetRows; ++row) {
+    for (int row = 0; row < SheetRows; ++row) {
         if (progress)
             progress(sheet, row);
-        for (int col = 0; col < CellRecord::SheetCols; ++col) {
+        for (int col = 0; col < SheetCols; ++col) {
             if (!record.read(reader))
                 return false;
             record.applyTo(grid, row, col);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentprogress.h"
+#include "grid/gridcell.h"
 
 #include <QString>
 #include <cstdint>
@@ -14,9 +15,6 @@ class LineWriter;
 // Sizes in twips, colours 0x00BBGGRR (any 32-bit value is kept, so the system
 // colour reference 0x8000000F is stored as -2147483633).
 struct CellRecord {
-    // Sheets hold 26 x 26 cells in the document, the fixed row and column included.
-    static constexpr int SheetRows = 26;
-    static constexpr int SheetCols = 26;
     static constexpr int MaxAlignment = 9;
     static constexpr float MaxFontSize = 2048.0f; // points; a size must also be above 0
 
@@ -26,7 +24,7 @@ struct CellRecord {
     bool Bold = false;
     bool Italic = false;
     QString FontName;
-    float FontSize = 8.25f;
+    float FontSize = DefaultCellFontSize;
     bool Underline = false;
     std::int32_t ForeColor = 0;
     std::int32_t RowHeight = 0;

@@ -60,8 +60,7 @@ bool checkCount(QString *error, int slot, const QString &what, std::int64_t coun
 
 } // namespace
 
-bool WriteChartData(LineWriter &writer, const std::array<ChartDefinition, 4> &charts,
-                    QString *error)
+bool WriteChartData(LineWriter &writer, const PerSheet<ChartDefinition> &charts, QString *error)
 {
     // Check everything first, so a definition that cannot be written leaves
     // no half section behind.
@@ -127,7 +126,7 @@ bool WriteChartData(LineWriter &writer, const std::array<ChartDefinition, 4> &ch
     return true;
 }
 
-bool ReadChartData(LineReader &reader, std::array<ChartDefinition, 4> &charts)
+bool ReadChartData(LineReader &reader, PerSheet<ChartDefinition> &charts)
 {
     using EmptyLine = LineReader::EmptyLine;
     std::array<std::int64_t, 6> counts{};

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "chartdefinition.h"
+#include "sheetshape.h"
 
 #include <QString>
-#include <array>
 
 class LineReader;
 class LineWriter;
@@ -22,8 +22,7 @@ class LineWriter;
 // empty chart type writes 0. Fails when a definition holds a count outside
 // 0..26 or a chart type that does not fit in 16 bits, since such a section
 // could not be read back.
-bool WriteChartData(LineWriter &writer, const std::array<ChartDefinition, 4> &charts,
-                    QString *error);
+bool WriteChartData(LineWriter &writer, const PerSheet<ChartDefinition> &charts, QString *error);
 
 // Reads the section into the definitions, which hold the previous contents:
 // elements and values the section does not cover keep them. Counts must be
@@ -31,4 +30,4 @@ bool WriteChartData(LineWriter &writer, const std::array<ChartDefinition, 4> &ch
 // count, every title text line a set text (an empty line an empty text), the
 // chart type the decimal text of its number (an empty line reads 0). On
 // failure the reader holds the message and the definitions are half read.
-bool ReadChartData(LineReader &reader, std::array<ChartDefinition, 4> &charts);
+bool ReadChartData(LineReader &reader, PerSheet<ChartDefinition> &charts);

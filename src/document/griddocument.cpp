@@ -17,15 +17,12 @@
 
 namespace {
 
-constexpr int FirstSheet = 1;
-constexpr int LastSheet = 3;
-constexpr int HeaderLines = 3; // the three chart flags
+constexpr int HeaderLines = SheetCount; // the chart flags
 
 // The bytes of the whole document, in the encoding it is written in.
-bool composeDocument(QByteArray &bytes, const std::array<bool, 4> &sheetHasChart,
-                     const std::array<QString, 4> &bitmapPaths,
-                     const std::array<GridData, 4> &sheets,
-                     const std::array<ChartDefinition, 4> &charts, const DocumentProgress &progress,
+bool composeDocument(QByteArray &bytes, const PerSheet<bool> &sheetHasChart,
+                     const PerSheet<QString> &bitmapPaths, const PerSheet<GridData> &sheets,
+                     const PerSheet<ChartDefinition> &charts, const DocumentProgress &progress,
                      QString *error)
 {
     QByteArray utf8;
@@ -91,7 +88,7 @@ bool writeDocument(QIODevice &device, const WorkbookContent &content, QString *e
     return true;
 }
 
-bool readDocument(QIODevice &device, const std::array<ChartDefinition, 4> &previousCharts,
+bool readDocument(QIODevice &device, const PerSheet<ChartDefinition> &previousCharts,
                   WorkbookContent &content, QString *error, const DocumentProgress &progress)
 {
     if (!device.isReadable())
@@ -123,20 +120,19 @@ QString chartBitmapPath(const QString &documentPath, int sheet)
            QStringLiteral(".bmp");
 }
 
-bool saveWorkbook(const QString &documentPath, const std::array<GridData, 4> &sheets,
-                  const std::array<ChartDefinition, 4> &charts,
-                  const std::array<bool, 4> &sheetHasChart,
-                  const std::array<QImage, 4> &chartImages, const DocumentProgress &progress,
+bool saveWorkbook(const QString &documentPath, const PerSheet<GridData> &sheets,
+                  const PerSheet<ChartDefinition> &charts, const PerSheet<bool> &sheetHasChart,
+                  const PerSheet<QImage> &chartImages, const DocumentProgress &progress,
                   QString *error)
 {
     const QString absolutePath = QFileInfo(documentPath).absoluteFilePath();
-    std::array<QString, 4> bitmapPaths;
+    PerSheet<QString> bitmapPaths;
     for (int s = FirstSheet; s <= LastSheet; ++s)
         if (sheetHasChart[std::size_t(s)])
             bitmapPaths[std::size_t(s)] = chartBitmapPath(absolutePath, s);
 
     // Build (and so check) the document before any file is touched.
-    std::array<QString, 4> recordedPaths;
+    PerSheet<QString> recordedPaths;
     for (int s = FirstSheet; s <= LastSheet; ++s)
         recordedPaths[std::size_t(s)] = QDir::toNativeSeparators(bitmapPaths[std::size_t(s)]);
     QByteArray bytes;
@@ -163,7 +159,7 @@ bool saveWorkbook(const QString &documentPath, const std::array<GridData, 4> &sh
 }
 
 std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
-                                           const std::array<ChartDefinition, 4> &previousCharts,
+                                           const PerSheet<ChartDefinition> &previousCharts,
                                            const DocumentProgress &progress, QString *error)
 {
     const QString shownPath = QDir::toNativeSeparators(documentPath);

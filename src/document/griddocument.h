@@ -27,7 +27,7 @@ bool writeDocument(QIODevice &device, const WorkbookContent &content, QString *e
 // Reads and checks the whole document from the device. The chart section is
 // read over previousCharts, so elements and values the document does not
 // cover keep their previous contents. `content` is changed only on success.
-bool readDocument(QIODevice &device, const std::array<ChartDefinition, 4> &previousCharts,
+bool readDocument(QIODevice &device, const PerSheet<ChartDefinition> &previousCharts,
                   WorkbookContent &content, QString *error, const DocumentProgress &progress = {});
 
 // The bitmap of sheet 1..3 beside a document: the document's path less its
@@ -44,17 +44,17 @@ QString chartBitmapPath(const QString &documentPath, int sheet);
 // put in place, the document last. The document records the bitmaps'
 // absolute paths. On failure *error is "Cannot write file <file>:\n<reason>."
 // with the system's reason.
-bool saveWorkbook(const QString &documentPath, const std::array<GridData, 4> &sheets,
-                  const std::array<ChartDefinition, 4> &charts,
-                  const std::array<bool, 4> &sheetHasChart,
-                  const std::array<QImage, 4> &chartImages, const DocumentProgress &progress,
+bool saveWorkbook(const QString &documentPath, const PerSheet<GridData> &sheets,
+                  const PerSheet<ChartDefinition> &charts,
+                  const PerSheet<bool> &sheetHasChart,
+                  const PerSheet<QImage> &chartImages, const DocumentProgress &progress,
                   QString *error);
 
 // A workbook read from a document with the chart pictures of its flagged
 // sheets (null images for the others).
 struct OpenedWorkbook {
     WorkbookContent Content;
-    std::array<QImage, 4> ChartImages;
+    PerSheet<QImage> ChartImages;
 };
 
 // Opens a workbook completely or not at all: the document is read and
@@ -63,5 +63,5 @@ struct OpenedWorkbook {
 // "Cannot open <file>:\n<reason>". A recorded bitmap path is trusted only for
 // its file name: the bitmap is loaded from the document's own folder.
 std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
-                                           const std::array<ChartDefinition, 4> &previousCharts,
+                                           const PerSheet<ChartDefinition> &previousCharts,
                                            const DocumentProgress &progress, QString *error);

@@ -1,5 +1,6 @@
 #include "flexgrid.h"
 
+#include "cellfont.h"
 #include "common/colors.h"
 #include "common/numbertext.h"
 #include "common/twips.h"
@@ -729,19 +730,14 @@ void FlexGrid::userSelect(int row, int col, int rowSel, int colSel, bool alwaysS
 
 // ---- painting ---------------------------------------------------------------
 
-QFont FlexGrid::cellFont(const GridCell &cell) const
+QFont FlexGrid::fontOf(const GridCell &cell) const
 {
-    QFont font(cell.fontName.isEmpty() ? m_data.defaultFontName() : cell.fontName);
-    // Sizes are points at 96 dots per inch, as everywhere in the program's
-    // twips; scale them so that a screen of another resolution draws the
-    // same pixels.
-    const double points = cell.fontSize > 0.0f ? cell.fontSize : m_data.defaultFontSize();
-    const int dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
-    font.setPointSizeF(points * 96.0 / dpi);
-    font.setBold(cell.bold);
-    font.setItalic(cell.italic);
-    font.setUnderline(cell.underline);
-    return font;
+    return cellFont(cell, m_data.defaultFontName(), m_data.defaultFontSize(), logicalDpiY());
+}
+
+QFont FlexGrid::currentCellFont() const
+{
+    return hasCurrent() ? fontOf(current()) : fontOf(GridCell{});
 }
 
 void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect) const
@@ -776,7 +772,7 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
         painter.drawImage(target, cell.picture);
     }
     if (!cell.text.isEmpty() && !content.isEmpty()) {
-        painter.setFont(cellFont(cell));
+        painter.setFont(fontOf(cell));
         painter.setPen(cell.foreColor == 0 ? defaultForeColor() : colorFromBgr(cell.foreColor));
         painter.drawText(content, int(alignment) | Qt::TextSingleLine, cell.text);
     }

@@ -67,6 +67,9 @@ public:
     void setCellFontUnderline(bool underline);
     QImage CellPicture() const;
     void setCellPicture(const QImage &picture);
+    // The font the current cell is drawn with (see cellFont()), for the
+    // cell editor over it.
+    QFont currentCellFont() const;
 
     // Place of the current cell relative to the grid's own top-left corner,
     // as it is shown now (scrolling included).
@@ -163,7 +166,7 @@ private:
     int stepCol(int from, int steps) const;
 
     void paintCell(QPainter &painter, int row, int col, const QRect &rect) const;
-    QFont cellFont(const GridCell &cell) const;
+    QFont fontOf(const GridCell &cell) const;
 
     // Makes (row, col) current with the selection's far corner at
     // (rowSel, colSel) and raises EnterCell / SelChange as the user caused it.

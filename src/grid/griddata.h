@@ -19,8 +19,8 @@ public:
     static constexpr int MaxSizeTwips = 32767;   // largest row height or column width
 
     explicit GridData(int rows = 2, int cols = 2,
-                      const QString &fontName = QStringLiteral("MS Sans Serif"),
-                      float fontSize = 8.25f);
+                      const QString &fontName = QString::fromLatin1(DefaultCellFontName),
+                      float fontSize = DefaultCellFontSize);
 
     int rows() const { return m_rows; }
     int cols() const { return m_cols; }
@@ -75,7 +75,7 @@ private:
     int m_rows = 0;
     int m_cols = 0;
     QString m_fontName;
-    float m_fontSize = 8.25f;
+    float m_fontSize = DefaultCellFontSize;
     std::vector<GridCell> m_cells;
     std::vector<int> m_rowHeights;
     std::vector<int> m_colWidths;

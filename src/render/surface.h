@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/colors.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -129,7 +131,7 @@ private:
     bool m_persistentDrawing = true;
     QImage m_image;
     QImage m_picture; // background picture, null when none is loaded
-    std::int32_t m_backColor = 0x00FFFFFF;
+    std::int32_t m_backColor = White;
     std::int32_t m_foreColor = 0x00000000;
     std::int32_t m_fillColor = 0x00000000;
     ::FillStyle m_fillStyle = ::FillStyle::Transparent;

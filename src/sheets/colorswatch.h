@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/colors.h"
 #include "ui/clickablepicture.h"
 
 #include <cstdint>
@@ -21,5 +22,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::int32_t m_color = 0x00FFFFFF;
+    std::int32_t m_color = White;
 };

@@ -3,6 +3,8 @@
 #include "common/celltext.h"
 #include "common/colors.h"
 #include "common/twips.h"
+#include "document/sheetshape.h"
+#include "document/startupsheet.h"
 #include "grid/flexgrid.h"
 #include "sheetwindowhost.h"
 #include "state/globals.h"
@@ -20,7 +22,6 @@
 namespace {
 
 constexpr int GridMarginTwips = 120;
-constexpr std::int32_t White = 0x00FFFFFF;
 
 } // namespace
 
@@ -46,7 +47,7 @@ frmChart1::frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent)
         auto *grid = new FlexGrid(page);
         pageLayout->addWidget(grid);
         grid->setObjectName(QStringLiteral("Sheet%1").arg(s));
-        grid->setGridFont(QStringLiteral("MS Sans Serif"), 8.25f);
+        grid->setGridFont(QString::fromLatin1(DefaultCellFontName), DefaultCellFontSize);
         grid->setRows(SheetRows);
         grid->setCols(SheetCols);
         m_sheets[std::size_t(s)] = grid;
@@ -113,12 +114,12 @@ void frmChart1::formatHeaders(FlexGrid &grid)
         grid.setCellFontBold(true);
         grid.setCellAlignment(AlignCenterCenter);
     }
-    grid.setColWidth(0, 600);
-    grid.setRowHeight(1, 300);
+    grid.setColWidth(0, HeaderColWidthTwips);
+    grid.setRowHeight(1, GridData::DefaultRowHeight);
     for (int c = 1; c < SheetCols; ++c)
-        grid.setTextMatrix(0, c, QString(QChar(u'A' + (c - 1))));
+        grid.setTextMatrix(0, c, columnHeaderText(c));
     for (int r = 1; r < SheetRows; ++r)
-        grid.setTextMatrix(r, 0, QString::number(r));
+        grid.setTextMatrix(r, 0, rowHeaderText(r));
 }
 
 void frmChart1::initializeSheet(FlexGrid &grid)
@@ -188,12 +189,7 @@ void frmChart1::hideProgress()
 
 void frmChart1::styleEditorLike(const FlexGrid &grid)
 {
-    QFont font(grid.CellFontName());
-    font.setPointSizeF(grid.CellFontSize());
-    font.setBold(grid.CellFontBold());
-    font.setItalic(grid.CellFontItalic());
-    font.setUnderline(grid.CellFontUnderline());
-    m_txtCell->setFont(font);
+    m_txtCell->setFont(grid.currentCellFont());
 
     QPalette palette = m_txtCell->palette();
     const std::int32_t fore = grid.CellForeColor();
@@ -203,12 +199,18 @@ void frmChart1::styleEditorLike(const FlexGrid &grid)
                      back == 0 ? FlexGrid::defaultBackColor(false) : colorFromBgr(back));
     m_txtCell->setPalette(palette);
 
-    const int code = grid.CellAlignment();
     Qt::Alignment horizontal = Qt::AlignLeft;
-    if (code >= 3 && code <= 5)
+    switch (alignmentGroup(grid.CellAlignment())) {
+    case AlignmentGroup::Center:
         horizontal = Qt::AlignHCenter;
-    else if (code >= 6 && code <= 8)
+        break;
+    case AlignmentGroup::Right:
         horizontal = Qt::AlignRight;
+        break;
+    case AlignmentGroup::Left:
+    case AlignmentGroup::General:
+        break;
+    }
     m_txtCell->setAlignment(horizontal | Qt::AlignVCenter);
 }
 
@@ -218,9 +220,10 @@ void frmChart1::EnterCells()
     if (!grid)
         return;
     // Without arming only the editor's font follows the cell.
+    const QFont cell = grid->currentCellFont();
     QFont font = m_txtCell->font();
-    font.setFamily(grid->CellFontName());
-    font.setPointSizeF(grid->CellFontSize());
+    font.setFamily(cell.family());
+    font.setPointSizeF(cell.pointSizeF());
     m_txtCell->setFont(font);
     if (!m_globals.CellEditArmed)
         return;
@@ -252,13 +255,7 @@ void frmChart1::CheckAlign()
     FlexGrid *grid = m_globals.ActiveSheet;
     if (!grid)
         return;
-    const int code = grid->CellAlignment();
-    if (code >= 0 && code <= 2)
-        m_host.pressAlignmentButton(SheetWindowHost::AlignmentButton::Left);
-    else if (code >= 3 && code <= 5)
-        m_host.pressAlignmentButton(SheetWindowHost::AlignmentButton::Center);
-    else if (code >= 6 && code <= 8)
-        m_host.pressAlignmentButton(SheetWindowHost::AlignmentButton::Right);
+    m_host.pressAlignmentButton(alignmentGroup(grid->CellAlignment()));
     m_host.setCellReference(cellReference(*grid));
     m_host.repaintFontBar();
 }

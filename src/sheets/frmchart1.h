@@ -18,9 +18,6 @@ class frmChart1 : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int SheetRows = 26;
-    static constexpr int SheetCols = 26;
-
     frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent = nullptr);
 
     FlexGrid *sheet(int number) const; // 1..3

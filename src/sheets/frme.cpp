@@ -49,7 +49,7 @@ constexpr int FrameBefore = 52;
 constexpr int FrameAfter = 25;
 
 // Editor swatches before the editor is first opened from a palette.
-constexpr std::int32_t BlankSwatch = 0x00FFFFFF;
+constexpr std::int32_t BlankSwatch = White;
 
 QRect pixels(const QRect &twips)
 {

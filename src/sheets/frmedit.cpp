@@ -2,6 +2,7 @@
 
 #include "common/numbertext.h"
 #include "common/rounding.h"
+#include "common/sizeunits.h"
 #include "common/twips.h"
 #include "grid/flexgrid.h"
 #include "linesweep.h"

@@ -22,10 +22,6 @@ class frmEdit : public QDialog {
     Q_OBJECT
 
 public:
-    // Twips per unit typed in the entry box.
-    static constexpr int RowHeightUnitTwips = 30;
-    static constexpr int ColWidthUnitTwips = 96;
-
     explicit frmEdit(Globals &globals, QWidget *parent = nullptr);
 
     SizeEditMode sizeEditMode() const { return m_sizeEditMode; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/gridcell.h"
+
 class QLineEdit;
 class QString;
 
@@ -7,15 +9,14 @@ class QString;
 // indicators, the edit line and the cell reference box, and the chart window.
 class SheetWindowHost {
 public:
-    enum class AlignmentButton { Left, Center, Right };
-
     virtual ~SheetWindowHost() = default;
 
     // Refreshes the font name and size boxes from the current cell.
     virtual void Fonts() = 0;
     // Refreshes the bold, italic, underline and alignment buttons.
     virtual void CheckFont() = 0;
-    virtual void pressAlignmentButton(AlignmentButton button) = 0;
+    // Presses the left, centre or right alignment button; general presses none.
+    virtual void pressAlignmentButton(AlignmentGroup group) = 0;
     virtual void setCellReference(const QString &text) = 0;
     virtual void repaintFontBar() = 0;
     virtual QLineEdit *editLine() = 0;

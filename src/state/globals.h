@@ -2,6 +2,7 @@
 
 #include "document/chartdefinition.h"
 #include "document/chartkindflags.h"
+#include "document/sheetshape.h"
 #include "grid/selectionrect.h"
 #include "render/chartdrawinputs.h"
 
@@ -21,8 +22,8 @@ struct Globals {
     // The floating cell editor may follow the current cell.
     bool CellEditArmed = false;
 
-    std::array<bool, 4> SheetHasChart{};
-    std::array<ChartDefinition, 4> ChartDefinitions{};
+    PerSheet<bool> SheetHasChart{};
+    PerSheet<ChartDefinition> ChartDefinitions{};
 
     bool ExcelStarted = false;
 

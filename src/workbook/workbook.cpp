@@ -1,6 +1,7 @@
 #include "workbook.h"
 
 #include "app/frmgraph.h"
+#include "common/colors.h"
 #include "document/griddocument.h"
 #include "grid/flexgrid.h"
 #include "render/picturebox.h"
@@ -138,7 +139,7 @@ void Workbook::NewSheet()
             m_sheetWindow.setProgress(r);
             grid.setRow(r);
             grid.setCol(c);
-            grid.setCellBackColor(0x00FFFFFF);
+            grid.setCellBackColor(White);
             grid.setCellForeColor(0);
         }
     }

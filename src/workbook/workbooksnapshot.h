@@ -1,10 +1,10 @@
 #pragma once
 
 #include "document/chartdefinition.h"
+#include "document/sheetshape.h"
 #include "grid/griddata.h"
 
 #include <QImage>
-#include <array>
 
 struct OpenedWorkbook;
 
@@ -14,12 +14,12 @@ struct OpenedWorkbook;
 // the command line take this value (or the Workbook that gives it) instead of
 // reaching into the windows.
 struct WorkbookSnapshot {
-    std::array<GridData, 4> Sheets;
-    std::array<ChartDefinition, 4> Charts{};
-    std::array<bool, 4> SheetHasChart{};
+    PerSheet<GridData> Sheets;
+    PerSheet<ChartDefinition> Charts{};
+    PerSheet<bool> SheetHasChart{};
     // What each chart window picture shows; a null image where a sheet's
     // picture was never drawn on or loaded.
-    std::array<QImage, 4> ChartPictures;
+    PerSheet<QImage> ChartPictures;
 
     // The workbook after a document was opened over this one: the sheets and
     // chart definitions are the document's; a sheet the document flags takes

@@ -1,6 +1,7 @@
 #include "../mainwindowfixture.h"
 
 #include "app/buttonbar.h"
+#include "document/startupsheet.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,6 +30,7 @@ void StartupTest::headersAndDataCells()
     MainWindowFixture f;
     for (int s = 1; s <= 3; ++s) {
         const GridData &data = f.sheet(s).data();
+        QCOMPARE(data, startupSheet());
         QCOMPARE(data.rows(), 26);
         QCOMPARE(data.cols(), 26);
         QCOMPARE(data.cell(0, 0).text, QString());

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::int32_t White = 0x00FFFFFF;
 constexpr std::int32_t Green = 0x0000FF00;
 constexpr std::int32_t Blue = 0x00FF0000;
 

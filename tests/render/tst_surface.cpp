@@ -12,7 +12,6 @@
 // The tests draw at whole pixels (multiples of 15 twips) and probe the image.
 namespace {
 
-constexpr std::int32_t White = 0x00FFFFFF;
 constexpr std::int32_t Red = 0x000000FF;
 constexpr std::int32_t Green = 0x0000FF00;
 constexpr std::int32_t Blue = 0x00FF0000;

@@ -34,6 +34,7 @@ private slots:
     void tabMakesSheetActiveAndShowsItsChart();
     void editorUnarmedFollowsOnlyTheFont();
     void enteringACellMakesItsSheetActive();
+    void editorDrawsWithTheCellsFont();
 };
 
 namespace {
@@ -320,6 +321,25 @@ void CellEntryTest::enteringACellMakesItsSheetActive()
     QCOMPARE(grid.TextMatrix(6, 4), QString("x"));
     QCOMPARE(f.sheet(3).TextMatrix(1, 1), QString("third"));
     QCOMPARE(f.sheet(3).Row(), 1);
+}
+
+void CellEntryTest::editorDrawsWithTheCellsFont()
+{
+    MainWindowFixture f;
+    f.globals.CellEditArmed = true;
+    FlexGrid &grid = f.sheet(1);
+    grid.setRow(3);
+    grid.setCol(2);
+    grid.setCellFontName("Arial");
+    grid.setCellFontSize(12);
+    grid.setCellFontItalic(true);
+    clickCell(grid, 3, 2);
+    const QFont editorFont = f.window->sheetWindow()->txtCell()->font();
+    const QFont cellFont = grid.currentCellFont();
+    QCOMPARE(editorFont.family(), cellFont.family());
+    QCOMPARE(editorFont.pointSizeF(), cellFont.pointSizeF());
+    QCOMPARE(editorFont.italic(), true);
+    QCOMPARE(cellFont.family(), QString("Arial"));
 }
 
 QTEST_MAIN(CellEntryTest)
