@@ -45,8 +45,7 @@ QString chartBitmapPath(const QString &documentPath, int sheet);
 // absolute paths. On failure *error is "Cannot write file <file>:\n<reason>."
 // with the system's reason.
 bool saveWorkbook(const QString &documentPath, const PerSheet<GridData> &sheets,
-                  const PerSheet<ChartDefinition> &charts,
-                  const PerSheet<bool> &sheetHasChart,
+                  const PerSheet<ChartDefinition> &charts, const PerSheet<bool> &sheetHasChart,
                   const PerSheet<QImage> &chartImages, const DocumentProgress &progress,
                   QString *error);
 
