@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-// A started main window, as the program has it after start-up, for tests
-// that drive its handlers.
+// A started main window, as the program has it after start-up and its first
+// activation, for tests that drive its handlers and its keys.
 struct MainWindowFixture {
     Globals globals;
     std::unique_ptr<frmCMain> window;
@@ -20,6 +20,9 @@ struct MainWindowFixture {
         window = std::make_unique<frmCMain>(globals);
         window->show();
         window->Startup();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qFatal("the main window did not become active");
     }
 
     FlexGrid &sheet(int number) const { return *window->sheetWindow()->sheet(number); }

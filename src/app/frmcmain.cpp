@@ -120,11 +120,17 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
     resize(twipsSizeToPixels(11880, 8310));
     createMenus();
     createToolbars();
+    createFormatKeys();
     createChildWindows();
     m_workbook = new Workbook(m_globals, *m_chart1, *m_graph, this);
     connect(m_workbook, &Workbook::chartWindowWanted, this, [this] {
         placeChartWindow();
         m_graphWindow->show();
+    });
+    connect(m_workbook, &Workbook::commandEnded, this, [this] {
+        // Only a sheet with a chart shows one below it.
+        showChartOf(m_chart1->TabSheet()->currentIndex() + 1);
+        afterCommand();
     });
     m_format = std::make_unique<FormatCommands>(m_globals, m_chart1->txtCell());
     m_edit = std::make_unique<EditCommands>(m_globals, m_chart1->txtCell(), m_txtEdit);
@@ -146,7 +152,10 @@ void frmCMain::createMenus()
             action->setShortcut(shortcut);
             action->setShortcutContext(Qt::ApplicationShortcut);
         }
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this, [this, handler] {
+            handler();
+            afterCommand();
+        });
         return action;
     };
 
@@ -247,6 +256,44 @@ void frmCMain::createToolbars()
     addToolBar(Qt::TopToolBarArea, m_editBar);
 }
 
+void frmCMain::createFormatKeys()
+{
+    struct FormatKey {
+        const char *name;
+        const char *keys;
+        int position;
+        const char *button;
+    };
+    const FormatKey formatKeys[] = {
+        {"keyBold", "Ctrl+B", BoldPosition, "Bold"},
+        {"keyItalics", "Ctrl+I", ItalicsPosition, "Italics"},
+        {"keyUnder", "Ctrl+U", UnderPosition, "Under"},
+    };
+    for (const FormatKey &formatKey : formatKeys) {
+        auto *action = new QAction(this);
+        action->setObjectName(formatKey.name);
+        action->setShortcut(QKeySequence(formatKey.keys));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        const int position = formatKey.position;
+        const QString button = formatKey.button;
+        connect(action, &QAction::triggered, this,
+                [this, position, button] { this->formatKey(position, button); });
+    }
+}
+
+void frmCMain::formatKey(int position, const QString &key)
+{
+    const FlexGrid *grid = m_globals.ActiveSheet;
+    if (!grid)
+        return;
+    const bool current = position == BoldPosition      ? grid->CellFontBold()
+                         : position == ItalicsPosition ? grid->CellFontItalic()
+                                                       : grid->CellFontUnderline();
+    m_fontBar->setPressed(position, !current);
+    FontBar_ButtonClick(position, key);
+}
+
 void frmCMain::createChildWindows()
 {
     m_mdi = new QMdiArea(this);
@@ -294,6 +341,8 @@ void frmCMain::Startup()
     m_graphWindow->show();
     m_globals.ActiveSheet = m_chart1->sheet(1);
     m_chart1->TabSheet()->setCurrentIndex(0);
+    // The windows are laid out as a click on the first tab lays them out.
+    showChartOf(1);
     Fonts();
     m_workbook->markUnchanged();
 }
@@ -305,8 +354,13 @@ void frmCMain::placeChartWindow()
 
 bool frmCMain::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
+        const bool first = !m_globals.CellEditArmed;
         m_globals.CellEditArmed = true;
+        // The keyboard reaches the current cell from the start.
+        if (first)
+            m_chart1->followCurrentCell();
+    }
     return QMainWindow::event(event);
 }
 
@@ -317,16 +371,22 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
     if ((watched == m_cmbFont || watched == m_cmbFontname) && event->type() == QEvent::Wheel &&
         !static_cast<QWidget *>(watched)->hasFocus())
         return true;
+    // Restoring, resizing or maximising the window lays the child windows
+    // out again, so that no scroll bar is cut off.
+    if (m_mdi && watched == m_mdi->viewport() && event->type() == QEvent::Resize)
+        tileChildWindows();
 
-    // The menu shortcuts act wherever the keyboard focus is: a text field's
-    // own Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+A or Ctrl+Y must not take them.
+    // The menu shortcuts and the format keys act wherever the keyboard focus
+    // is: a text field's own Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+A, Ctrl+Y or Ctrl+U
+    // must not take them.
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
         const QKeySequence pressed(key->keyCombination());
         const auto actions = findChildren<QAction *>();
         for (QAction *action : actions) {
-            if (action->objectName().startsWith("mnu") && !action->shortcut().isEmpty() &&
-                action->shortcut() == pressed) {
+            const QString name = action->objectName();
+            if ((name.startsWith("mnu") || name.startsWith("key")) &&
+                !action->shortcut().isEmpty() && action->shortcut() == pressed) {
                 event->ignore();
                 return true;
             }
@@ -358,6 +418,9 @@ void frmCMain::createPalettes()
     m_backPalette = new frmBackColor(m_globals, *m_paletteEditor, txtCell, this);
     m_forePalette = new frmForeColor(m_globals, *m_paletteEditor, m_backPalette, txtCell, this);
     m_paletteEditor->setPalettes(m_backPalette, m_forePalette);
+    for (ColorPalette *palette :
+         {static_cast<ColorPalette *>(m_backPalette), static_cast<ColorPalette *>(m_forePalette)})
+        connect(palette, &ColorPalette::colorsApplied, this, &frmCMain::afterCommand);
 }
 
 frmBackColor *frmCMain::backPalette()
@@ -438,8 +501,10 @@ void frmCMain::showPalette(QWidget *palette)
 
 frmEdit *frmCMain::sizeDialog()
 {
-    if (!m_frmEdit)
+    if (!m_frmEdit) {
         m_frmEdit = new frmEdit(m_globals, this);
+        connect(m_frmEdit, &frmEdit::sizesApplied, this, &frmCMain::afterCommand);
+    }
     return m_frmEdit;
 }
 
@@ -526,6 +591,11 @@ void frmCMain::showChartOf(int sheet)
     tileChildWindows();
 }
 
+void frmCMain::afterCommand()
+{
+    m_chart1->followCurrentCell();
+}
+
 void frmCMain::tileChildWindows()
 {
     QList<QMdiSubWindow *> visible;
@@ -579,16 +649,19 @@ void frmCMain::FontBar_ButtonClick(int position, const QString &key)
         m_format->Percent();
     }
     ReSelect(*grid, m_globals.SavedSelection, m_chart1->txtCell());
+    afterCommand();
 }
 
 void frmCMain::cmbFontname_Click(int index)
 {
     m_format->FontName(m_cmbFontname->itemText(index));
+    afterCommand();
 }
 
 void frmCMain::cmbFont_Click(int index)
 {
     m_format->FontSize(m_cmbFont->itemText(index));
+    afterCommand();
 }
 
 void frmCMain::txtEdit_Change(const QString &text)
@@ -639,4 +712,5 @@ void frmCMain::NewBar_ButtonClick(int position)
         // Print (8) comes with the spreadsheet engine.
         break;
     }
+    afterCommand();
 }

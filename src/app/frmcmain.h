@@ -83,6 +83,11 @@ public:
     // Stacks the visible child windows one above the other.
     void tileChildWindows();
 
+    // Ends every command: the sheet in front is the one acted on next, and
+    // the cell editor and the edit line show its current cell, standing over
+    // it with its size and font.
+    void afterCommand();
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -91,6 +96,10 @@ protected:
 private:
     void createMenus();
     void createToolbars();
+    void createFormatKeys();
+    // Ctrl+B, Ctrl+I, Ctrl+U: the toolbar click of a font button, turning the
+    // current cell's state over whatever the button showed before.
+    void formatKey(int position, const QString &key);
     void createChildWindows();
     void placeChartWindow();
     void createPalettes();

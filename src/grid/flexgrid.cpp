@@ -19,6 +19,9 @@
 namespace {
 
 // Grid lines are drawn on the right and bottom pixel of every cell.
+constexpr int GridLinePixels = 1;
+// Width of the frame drawn just inside the current cell's grid lines.
+constexpr int CurrentFramePixels = 2;
 const QColor DataGridLineColor(192, 192, 192);
 const QColor FixedGridLineColor(128, 128, 128);
 // Background of the part of the viewport no cell covers.
@@ -72,6 +75,25 @@ int spanAt(const std::vector<int> &edges, int pos)
         return -1;
     const auto it = std::upper_bound(edges.begin(), edges.end(), pos);
     return int(it - edges.begin()) - 1;
+}
+
+// The edge of the data along one line of cells, as Ctrl+arrow finds it: from a
+// filled cell with a filled neighbour, the last cell of that run; otherwise
+// the next filled cell, or the last cell in that direction when none is.
+// step(i) gives the neighbour of i (i itself at the end of the line).
+template <typename Step, typename Filled> int dataEdge(int from, Step step, Filled filled)
+{
+    int next = step(from);
+    if (next == from)
+        return from;
+    if (filled(from) && filled(next)) {
+        for (int after = step(next); after != next && filled(after); after = step(next))
+            next = after;
+    } else {
+        for (int after = step(next); !filled(next) && after != next; after = step(next))
+            next = after;
+    }
+    return next;
 }
 
 } // namespace
@@ -349,6 +371,26 @@ int FlexGrid::CellHeight() const
         return 0;
     ensureLayout();
     return pixelsToTwips(rowPixels(m_row));
+}
+
+QRect FlexGrid::currentCellInterior() const
+{
+    if (!hasCurrent())
+        return {};
+    ensureLayout();
+    const QRect cell = cellRect(m_row, m_col);
+    const QRect interior(cell.left() + CurrentFramePixels, cell.top() + CurrentFramePixels,
+                         cell.width() - GridLinePixels - 2 * CurrentFramePixels,
+                         cell.height() - GridLinePixels - 2 * CurrentFramePixels);
+    // Data cells scroll under the fixed header row and column.
+    const bool fixedRow = m_row == 0;
+    const bool fixedCol = m_col == 0;
+    const QRect view = viewport()->rect().adjusted(fixedCol ? 0 : fixedWidth(),
+                                                   fixedRow ? 0 : fixedHeight(), 0, 0);
+    const QRect shown = interior.intersected(view);
+    if (shown.width() < 1 || shown.height() < 1)
+        return {};
+    return shown.translated(viewport()->geometry().topLeft());
 }
 
 int FlexGrid::ColWidth(int col) const
@@ -713,6 +755,20 @@ int FlexGrid::stepCol(int from, int steps) const
     return result;
 }
 
+int FlexGrid::edgeRow(int row, int col, int direction) const
+{
+    return dataEdge(
+        row, [this, direction](int r) { return stepRow(r, direction); },
+        [this, col](int r) { return !m_data.cell(r, col).text.isEmpty(); });
+}
+
+int FlexGrid::edgeCol(int row, int col, int direction) const
+{
+    return dataEdge(
+        col, [this, direction](int c) { return stepCol(c, direction); },
+        [this, row](int c) { return !m_data.cell(row, c).text.isEmpty(); });
+}
+
 void FlexGrid::userSelect(int row, int col, int rowSel, int colSel, bool alwaysSelChange)
 {
     const bool cellChanged = row != m_row || col != m_col;
@@ -756,8 +812,8 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
     painter.fillRect(rect, background);
 
     // The grid line takes the last pixel column and row of the cell.
-    const QRect inner(rect.left(), rect.top(), std::max(rect.width() - 1, 0),
-                      std::max(rect.height() - 1, 0));
+    const QRect inner(rect.left(), rect.top(), std::max(rect.width() - GridLinePixels, 0),
+                      std::max(rect.height() - GridLinePixels, 0));
     painter.setPen(fixed ? FixedGridLineColor : DataGridLineColor);
     painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
     painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
@@ -776,9 +832,10 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
         painter.setPen(cell.foreColor == 0 ? defaultForeColor() : colorFromBgr(cell.foreColor));
         painter.drawText(content, int(alignment) | Qt::TextSingleLine, cell.text);
     }
-    if (isCurrent && !fixed && inner.width() > 2 && inner.height() > 2) {
+    if (isCurrent && !fixed && inner.width() > CurrentFramePixels &&
+        inner.height() > CurrentFramePixels) {
         QPen pen(QColor(Qt::black));
-        pen.setWidth(2);
+        pen.setWidth(CurrentFramePixels);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
@@ -926,16 +983,16 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     int col = std::clamp(extend ? m_colSel : m_col, 1, cols - 1);
     switch (event->key()) {
     case Qt::Key_Up:
-        row = stepRow(row, -1);
+        row = control ? edgeRow(row, col, -1) : stepRow(row, -1);
         break;
     case Qt::Key_Down:
-        row = stepRow(row, 1);
+        row = control ? edgeRow(row, col, 1) : stepRow(row, 1);
         break;
     case Qt::Key_Left:
-        col = stepCol(col, -1);
+        col = control ? edgeCol(row, col, -1) : stepCol(col, -1);
         break;
     case Qt::Key_Right:
-        col = stepCol(col, 1);
+        col = control ? edgeCol(row, col, 1) : stepCol(col, 1);
         break;
     case Qt::Key_PageUp:
         row = stepRow(row, -rowsPerPage());

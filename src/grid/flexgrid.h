@@ -78,6 +78,12 @@ public:
     int CellWidth() const;
     int CellHeight() const;
 
+    // The current cell inside its grid line and the frame drawn round the
+    // current cell, in pixels of the grid widget and cut to the part in view:
+    // an editor placed there covers the cell and leaves the frame in sight.
+    // Empty when the cell is out of view or too small to hold anything.
+    QRect currentCellInterior() const;
+
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
     int RowHeight(int row) const;
@@ -164,6 +170,10 @@ private:
     int rowsPerPage() const;
     int stepRow(int from, int steps) const;
     int stepCol(int from, int steps) const;
+    // Where Ctrl+arrow goes from (row, col) up or down (left or right),
+    // direction -1 or +1.
+    int edgeRow(int row, int col, int direction) const;
+    int edgeCol(int row, int col, int direction) const;
 
     void paintCell(QPainter &painter, int row, int col, const QRect &rect) const;
     QFont fontOf(const GridCell &cell) const;

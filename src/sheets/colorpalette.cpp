@@ -176,6 +176,7 @@ void ColorPalette::clickSwatch(int index)
     }
     m_ticks = 0;
     m_timer->start();
+    emit colorsApplied();
 }
 
 void ColorPalette::Timer1_Timer()

@@ -87,6 +87,10 @@ public:
     QTimer *Timer1() const { return m_timer; }
     std::int16_t tickCount() const { return m_ticks; }
 
+signals:
+    // A swatch click has coloured the selection.
+    void colorsApplied();
+
 private:
     const PaletteDesign &m_design;
     Globals &m_globals;

@@ -13,11 +13,14 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,7 +60,13 @@ frmChart1::frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent)
         connect(grid, &FlexGrid::EnterCell, this, [this, grid] { Sheet_EnterCell(grid); });
         connect(grid, &FlexGrid::Click, this, [this, grid] { Sheet_Click(grid); });
     }
-    connect(m_tabSheet, &QTabWidget::tabBarClicked, this, &frmChart1::TabSheet_Click);
+    // A tab brought to the front by any means switches the sheet as a click
+    // does; a click on the tab already in front switches it too.
+    connect(m_tabSheet, &QTabWidget::currentChanged, this, &frmChart1::TabSheet_Click);
+    connect(m_tabSheet, &QTabWidget::tabBarClicked, this, [this](int tab) {
+        if (tab == m_tabSheet->currentIndex())
+            TabSheet_Click(tab);
+    });
 
     // The wait panel and the progress bar lie on the page of the first tab.
     QWidget *firstPage = m_tabSheet->widget(0);
@@ -88,7 +97,7 @@ frmChart1::frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent)
         auto *grid = m_sheets[std::size_t(s)];
         auto follow = [this, grid] {
             if (grid == m_globals.ActiveSheet && m_txtCell->isVisible())
-                EnterCells();
+                placeEditor();
         };
         connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
         connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
@@ -98,6 +107,11 @@ frmChart1::frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent)
 FlexGrid *frmChart1::sheet(int number) const
 {
     return number >= 1 && number <= 3 ? m_sheets[std::size_t(number)] : nullptr;
+}
+
+FlexGrid *frmChart1::frontSheet() const
+{
+    return sheet(m_tabSheet->currentIndex() + 1);
 }
 
 void frmChart1::formatHeaders(FlexGrid &grid)
@@ -219,6 +233,7 @@ void frmChart1::EnterCells()
     FlexGrid *grid = m_globals.ActiveSheet;
     if (!grid)
         return;
+    m_host.setCellReference(cellReference(*grid));
     // Without arming only the editor's font follows the cell.
     const QFont cell = grid->currentCellFont();
     QFont font = m_txtCell->font();
@@ -229,20 +244,51 @@ void frmChart1::EnterCells()
         return;
 
     styleEditorLike(*grid);
+    startEntry();
     m_txtCell->setText(grid->Text());
-
-    const QPoint gridOrigin = grid->mapTo(this, QPoint(0, 0));
-    const int top = pixelsToTwips(gridOrigin.y()) + grid->CellTop();
-    const int left = pixelsToTwips(gridOrigin.x()) + grid->CellLeft() + 5;
-    const int width = grid->CellWidth() + 15;
-    const int height = grid->RowHeight(grid->Row());
-    m_txtCell->setGeometry(twipsRectToPixels(left, top, width, height));
-    m_txtCell->setVisible(grid->isVisible() && width > 15 && height > 0);
-    m_txtCell->raise();
-
-    m_txtCell->setText(grid->Text());
+    placeEditor();
     m_host.editLine()->setText(grid->Text());
     m_txtCell->setFocus();
+}
+
+void frmChart1::followCurrentCell()
+{
+    m_globals.ActiveSheet = frontSheet();
+    EnterCells();
+}
+
+void frmChart1::placeEditor()
+{
+    FlexGrid *grid = m_globals.ActiveSheet;
+    if (!grid || !m_globals.CellEditArmed)
+        return;
+    if (!grid->isVisible()) {
+        m_txtCell->hide();
+        return;
+    }
+    // A cell scrolled out of view leaves the editor without size but with
+    // the keyboard, so typing still reaches the current cell.
+    const QRect interior = grid->currentCellInterior();
+    m_txtCell->setGeometry(interior.isEmpty()
+                               ? QRect()
+                               : QRect(grid->mapTo(this, interior.topLeft()), interior.size()));
+    m_txtCell->show();
+    m_txtCell->raise();
+}
+
+void frmChart1::startEntry()
+{
+    m_entryMode = EntryMode::Enter;
+    m_entryTyped = false;
+    m_textBeforeEntry = m_globals.ActiveSheet ? m_globals.ActiveSheet->Text() : QString();
+}
+
+void frmChart1::startEditMode(int caretPosition)
+{
+    m_entryMode = EntryMode::Edit;
+    m_entryTyped = true; // the text is kept, not replaced
+    m_txtCell->deselect();
+    m_txtCell->setCursorPosition(caretPosition);
 }
 
 QString frmChart1::cellReference(const FlexGrid &grid)
@@ -267,6 +313,8 @@ void frmChart1::TabSheet_Click(int tab)
     m_globals.ActiveSheet = sheet(tab + 1);
     m_txtCell->hide();
     m_host.showChartOf(tab + 1);
+    // The keyboard goes to the current cell of the sheet now in front.
+    EnterCells();
 }
 
 void frmChart1::Sheet_SelChange(FlexGrid *grid)
@@ -306,18 +354,68 @@ void frmChart1::txtCell_Change(const QString &text)
     FlexGrid *grid = m_globals.ActiveSheet;
     if (!grid)
         return;
-    grid->setText(text);
+    if (grid->Text() != text)
+        grid->setText(text);
     m_host.editLine()->setText(grid->Text());
+}
+
+bool frmChart1::editorKeyPress(QKeyEvent *key)
+{
+    const int code = key->key();
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    const bool control = modifiers & Qt::ControlModifier;
+    if (code == Qt::Key_Escape) {
+        // The entry ends and the cell has its text from before it again.
+        const QString before = m_textBeforeEntry;
+        m_txtCell->setText(before);
+        startEntry();
+        return true;
+    }
+    if (code == Qt::Key_F2 && !control) {
+        startEditMode(int(m_txtCell->text().size()));
+        return true;
+    }
+    if (control && (code == Qt::Key_PageDown || code == Qt::Key_PageUp)) {
+        switchTab(code == Qt::Key_PageDown ? 1 : -1);
+        return true;
+    }
+    if (control && (code == Qt::Key_Tab || code == Qt::Key_Backtab)) {
+        switchTab(code == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier) ? 1 : -1);
+        return true;
+    }
+    if (moveFromEditor(code, modifiers))
+        return true;
+    if (m_entryMode == EntryMode::Enter && !m_entryTyped) {
+        // The first key of an entry replaces what the cell held.
+        const bool erase = code == Qt::Key_Backspace || code == Qt::Key_Delete;
+        const bool types = !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                           !(modifiers & (Qt::ControlModifier | Qt::MetaModifier));
+        if (erase || types) {
+            m_entryTyped = true;
+            m_txtCell->clear();
+            return erase;
+        }
+    }
+    return false;
+}
+
+void frmChart1::switchTab(int step)
+{
+    const int tab = std::clamp(m_tabSheet->currentIndex() + step, 0, m_tabSheet->count() - 1);
+    m_tabSheet->setCurrentIndex(tab);
 }
 
 bool frmChart1::moveFromEditor(int key, Qt::KeyboardModifiers modifiers)
 {
     // The editor stands over the sheet in front.
-    FlexGrid *grid = sheet(m_tabSheet->currentIndex() + 1);
+    FlexGrid *grid = frontSheet();
     if (!grid)
         return false;
     const bool shift = modifiers & Qt::ShiftModifier;
+    // Selecting keys keep Shift (extend) and Ctrl (to the edge of the data).
+    const Qt::KeyboardModifiers kept = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
     int gridKey = 0;
+    Qt::KeyboardModifiers gridModifiers = Qt::NoModifier;
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -331,25 +429,98 @@ bool frmChart1::moveFromEditor(int key, Qt::KeyboardModifiers modifiers)
         break;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (shift)
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        gridKey = key;
+        gridModifiers = kept;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // In Edit mode these move the caret in the text.
+        if (m_entryMode == EntryMode::Edit)
             return false;
         gridKey = key;
+        gridModifiers = kept;
         break;
     default:
         return false;
     }
-    // The move is the grid's own keyboard move, with its notifications.
-    QKeyEvent press(QEvent::KeyPress, gridKey, Qt::NoModifier);
+    // The move is the grid's own keyboard move, with its notifications; it
+    // ends the entry even where the sheet's edge leaves the cell in place.
+    QKeyEvent press(QEvent::KeyPress, gridKey, gridModifiers);
     QApplication::sendEvent(grid, &press);
+    startEntry();
     return true;
+}
+
+bool frmChart1::editorMouse(QMouseEvent *mouse)
+{
+    FlexGrid *grid = m_globals.ActiveSheet;
+    if (!grid || m_entryMode == EntryMode::Edit)
+        return false;
+    const QPoint at = mouse->position().toPoint();
+    // In Enter mode the editor is the current cell to the mouse: a press
+    // there starts selecting cells, as on any other cell.
+    auto forward = [this, grid, mouse] {
+        const QPoint global = m_txtCell->mapToGlobal(mouse->position().toPoint());
+        QMouseEvent forwarded(mouse->type(), grid->viewport()->mapFromGlobal(global), global,
+                              mouse->button(), mouse->buttons(), mouse->modifiers(),
+                              mouse->pointingDevice());
+        QApplication::sendEvent(grid->viewport(), &forwarded);
+    };
+    switch (mouse->type()) {
+    case QEvent::MouseButtonDblClick:
+        startEditMode(m_txtCell->cursorPositionAt(at));
+        return true;
+    case QEvent::MouseButtonPress:
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        m_editorPressed = true;
+        m_pressOnSingleCell = grid->RowSel() == grid->Row() && grid->ColSel() == grid->Col();
+        forward();
+        return true;
+    case QEvent::MouseMove:
+        if (!m_editorPressed)
+            return false;
+        forward();
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (!m_editorPressed || mouse->button() != Qt::LeftButton)
+            return false;
+        m_editorPressed = false;
+        forward();
+        // A click on the current cell alone puts the caret where it was; a
+        // click that collapsed a selection, or a drag, only selects.
+        const bool single = grid->RowSel() == grid->Row() && grid->ColSel() == grid->Col();
+        if (m_pressOnSingleCell && single && m_txtCell->rect().contains(at))
+            startEditMode(m_txtCell->cursorPositionAt(at));
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 bool frmChart1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_txtCell && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (moveFromEditor(key->key(), key->modifiers()))
-            return true;
+    if (watched == m_txtCell) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (editorKeyPress(static_cast<QKeyEvent *>(event)))
+                return true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            if (editorMouse(static_cast<QMouseEvent *>(event)))
+                return true;
+            break;
+        default:
+            break;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

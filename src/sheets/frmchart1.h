@@ -4,7 +4,9 @@
 #include <array>
 
 class FlexGrid;
+class QKeyEvent;
 class QLineEdit;
+class QMouseEvent;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -21,6 +23,8 @@ public:
     frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent = nullptr);
 
     FlexGrid *sheet(int number) const; // 1..3
+    // The grid of the tab in front.
+    FlexGrid *frontSheet() const;
     QTabWidget *TabSheet() const { return m_tabSheet; }
     QLineEdit *txtCell() const { return m_txtCell; }
     QPushButton *cmdSav() const { return m_cmdSav; }
@@ -38,8 +42,21 @@ public:
     void setProgress(int value);
     void hideProgress();
 
-    // Follows the current cell of ActiveSheet with the cell editor.
+    // Follows the current cell of ActiveSheet with the cell editor: its
+    // format, text and place, the edit line, the cell reference box and the
+    // keyboard focus. Ends any entry in progress.
     void EnterCells();
+    // After a command: ActiveSheet becomes the sheet in front and the editor
+    // follows its current cell, whatever the command did to the cell, its
+    // text, its size or the sheet acted on.
+    void followCurrentCell();
+
+    // How keys typed into the cell editor act. In Enter mode, reached by
+    // moving to a cell, the first typed character replaces the cell's text
+    // and the arrow keys end the entry and move; in Edit mode (F2, a double
+    // click, a click into the editor) Left, Right, Home and End move the
+    // caret.
+    enum class EntryMode { Enter, Edit };
     // Shows the current cell's place and alignment in the main window.
     void CheckAlign();
 
@@ -61,7 +78,14 @@ private:
     void formatHeaders(FlexGrid &grid);
     void initializeSheet(FlexGrid &grid);
     void styleEditorLike(const FlexGrid &grid);
+    // Puts the editor over the current cell of ActiveSheet, inside its frame.
+    void placeEditor();
+    void startEntry();
+    void startEditMode(int caretPosition);
+    bool editorKeyPress(QKeyEvent *key);
     bool moveFromEditor(int key, Qt::KeyboardModifiers modifiers);
+    bool editorMouse(QMouseEvent *mouse);
+    void switchTab(int step);
 
     Globals &m_globals;
     SheetWindowHost &m_host;
@@ -70,4 +94,14 @@ private:
     QLineEdit *m_txtCell = nullptr;
     QPushButton *m_cmdSav = nullptr;
     QProgressBar *m_bar = nullptr;
+
+    EntryMode m_entryMode = EntryMode::Enter;
+    // A key has changed the text since the editor took the cell.
+    bool m_entryTyped = false;
+    // The cell's text when the entry began, given back by Escape.
+    QString m_textBeforeEntry;
+    // A mouse press on the editor in Enter mode, handed to the grid, and
+    // whether the selection was the current cell alone when it came.
+    bool m_editorPressed = false;
+    bool m_pressOnSingleCell = false;
 };

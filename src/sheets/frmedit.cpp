@@ -114,6 +114,7 @@ void frmEdit::cmdOK_Click()
     else if (m_sizeEditMode == SizeEditMode::RowHeight)
         EditHeight();
     m_sizeEditMode = SizeEditMode::None;
+    emit sizesApplied();
 }
 
 void frmEdit::cmdCancel_Click()

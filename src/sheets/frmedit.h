@@ -62,6 +62,10 @@ public slots:
     // Escape and the title bar's close button act as Cancel.
     void reject() override;
 
+signals:
+    // OK has applied a size to the rows or columns of the selection.
+    void sizesApplied();
+
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString GridFilter = QStringLiteral("Grid Files (.grd) (*.grd)");
+const QString GridFilter = QStringLiteral("Grid Files (*.grd)");
 const char *const SavingCaption = "Please wait..........while program file is saving.";
 // %1 is the sheet being saved.
 const char *const SavingSheetCaption = "Please wait..........while program file is saving Sheet%1.";
@@ -125,6 +125,7 @@ void Workbook::NewWorkbook()
         NewSheet();
     }
     markUnchanged();
+    emit commandEnded();
 }
 
 void Workbook::NewSheet()
@@ -195,6 +196,7 @@ bool Workbook::saveDocument(const QString &path, QString *errorOut, const QStrin
     if (!saved) {
         m_globals.ActiveSheet = activeBefore;
         reportFailure(error, errorOut);
+        emit commandEnded();
         return false;
     }
     for (int s = 1; s <= 3; ++s) {
@@ -204,6 +206,7 @@ bool Workbook::saveDocument(const QString &path, QString *errorOut, const QStrin
     m_globals.ActiveSheet = sheet(3);
     m_documentPath = path;
     markUnchanged();
+    emit commandEnded();
     return true;
 }
 
@@ -233,6 +236,7 @@ bool Workbook::openDocument(const QString &path, QString *errorOut)
     }
     if (!opened) {
         reportFailure(error, errorOut);
+        emit commandEnded();
         return false;
     }
 
@@ -254,5 +258,6 @@ bool Workbook::openDocument(const QString &path, QString *errorOut)
     m_chartWindow.picGraph(1)->show();
     m_documentPath = path;
     markUnchanged();
+    emit commandEnded();
     return true;
 }

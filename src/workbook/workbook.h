@@ -89,6 +89,10 @@ signals:
     void changed(bool isChanged);
     // An opened document has a chart: the chart window is to be placed and shown.
     void chartWindowWanted();
+    // New, Open or Save has ended, done or not. While they run they walk
+    // ActiveSheet over the sheets and leave it on the last one; the windows
+    // then make the sheet in front the one acted on again.
+    void commandEnded();
 
 private:
     void reportFailure(const QString &message, QString *errorOut);

@@ -97,7 +97,7 @@ void WorkbookCommandsTest::saveAndOpenRoundTrip()
         f.globals.SheetHasChart[2] = true;
         f.globals.ChartDefinitions[2].ExcelChartType = "51";
         QVERIFY(f.window->workbook().saveDocument(path));
-        QCOMPARE(f.globals.ActiveSheet, &f.sheet(3));
+        QCOMPARE(f.globals.ActiveSheet, &f.sheet(1)); // the sheet in front
         QCOMPARE(f.window->workbook().documentPath(), path);
         QVERIFY(QFile::exists(dir.filePath("book2.bmp")));
     }
@@ -115,14 +115,17 @@ void WorkbookCommandsTest::saveAndOpenRoundTrip()
         QCOMPARE(opened.colWidth(4), 1500);
         QCOMPARE(f.sheet(s).Row(), 1);
     }
-    QCOMPARE(f.globals.ActiveSheet, &f.sheet(3));
+    QCOMPARE(f.globals.ActiveSheet, &f.sheet(1)); // the sheet in front
     QVERIFY(f.globals.SheetHasChart[2]);
     QVERIFY(!f.globals.SheetHasChart[1]);
     QCOMPARE(f.globals.ChartDefinitions[2].ExcelChartType, QString("51"));
     QCOMPARE(f.window->chartWindow()->surface(2)->Image().pixelColor(10, 10), QColor(0, 255, 0));
+    // Sheet1 in front has no chart: no empty picture below it.
+    QVERIFY(!f.window->chartWindow()->isVisible());
+    f.window->sheetWindow()->TabSheet()->setCurrentIndex(1);
     QVERIFY(f.window->chartWindow()->isVisible());
-    QVERIFY(f.window->chartWindow()->picGraph(1)->isVisible());
-    QVERIFY(!f.window->chartWindow()->picGraph(2)->isVisible());
+    QVERIFY(f.window->chartWindow()->picGraph(2)->isVisible());
+    QVERIFY(!f.window->chartWindow()->picGraph(1)->isVisible());
 }
 
 void WorkbookCommandsTest::openFailureLeavesTheWorkbook()

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,8 +28,12 @@ private slots:
     void pastedTabsBecomeBlanks();
     void editorMoves_data();
     void editorMoves();
+    void enterModeEndsTheEntryOnArrows();
+    void editModeMovesTheCaret_data();
+    void editModeMovesTheCaret();
+    void escapeGivesBackTheText();
     void clickUpdatesReferenceAndButtons();
-    void keyboardMoveRefreshesBoxesOnly();
+    void keyboardMoveRefreshesBoxesAndReference();
     void fontsIndicator_data();
     void fontsIndicator();
     void tabMakesSheetActiveAndShowsItsChart();
@@ -138,7 +143,8 @@ void CellEntryTest::editorMoves_data()
     QTest::newRow("shift tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 5 << 4;
     QTest::newRow("up") << int(Qt::Key_Up) << 0 << 4 << 5;
     QTest::newRow("down") << int(Qt::Key_Down) << 0 << 6 << 5;
-    QTest::newRow("left stays in the text") << int(Qt::Key_Left) << 0 << 5 << 5;
+    QTest::newRow("left") << int(Qt::Key_Left) << 0 << 5 << 4;
+    QTest::newRow("right") << int(Qt::Key_Right) << 0 << 5 << 6;
 }
 
 void CellEntryTest::editorMoves()
@@ -164,6 +170,92 @@ void CellEntryTest::editorMoves()
         QCOMPARE(editor->text(), QString("there"));
         QCOMPARE(f.window->txtEdit()->text(), QString("there"));
     }
+}
+
+void CellEntryTest::enterModeEndsTheEntryOnArrows()
+{
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    grid.setTextMatrix(2, 3, "old");
+    clickCell(grid, 2, 2);
+    QWidget *keys = QApplication::focusWidget();
+    QVERIFY(keys);
+    QTest::keyClicks(keys, "Banana");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    // The first key typed into a cell reached by a move replaces its text.
+    QTest::keyClicks(QApplication::focusWidget(), "0.25");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(grid.TextMatrix(2, 2), QString("Banana"));
+    QCOMPARE(grid.TextMatrix(2, 3), QString("0.25"));
+    QCOMPARE(grid.Row(), 3);
+    QCOMPARE(grid.Col(), 3);
+}
+
+void CellEntryTest::editModeMovesTheCaret_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("F2") << "F2";
+    QTest::newRow("double click") << "double click";
+    QTest::newRow("click into the editor") << "click";
+}
+
+void CellEntryTest::editModeMovesTheCaret()
+{
+    QFETCH(QString, how);
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    grid.setTextMatrix(4, 3, "abcd");
+    clickCell(grid, 4, 3);
+    QLineEdit *editor = f.window->sheetWindow()->txtCell();
+    QCOMPARE(QApplication::focusWidget(), editor);
+    if (how == "F2") {
+        QTest::keyClick(editor, Qt::Key_F2);
+    } else if (how == "double click") {
+        QTest::mouseDClick(editor, Qt::LeftButton, {}, editor->rect().center());
+    } else {
+        QTest::mouseClick(editor, Qt::LeftButton, {}, editor->rect().center());
+    }
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClicks(editor, "X");
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClicks(editor, "Y");
+    QTest::keyClick(editor, Qt::Key_Right);
+    QCOMPARE(grid.Row(), 4);
+    QCOMPARE(grid.Col(), 3);
+    QCOMPARE(grid.TextMatrix(4, 3), QString("YabXcd"));
+    QCOMPARE(f.window->txtEdit()->text(), QString("YabXcd"));
+    // Down still ends the entry and moves.
+    QTest::keyClick(editor, Qt::Key_Down);
+    QCOMPARE(grid.Row(), 5);
+    // Back in Enter mode: the next cell's text is replaced.
+    grid.setTextMatrix(6, 3, "gone");
+    QTest::keyClick(editor, Qt::Key_Down);
+    QTest::keyClicks(editor, "new");
+    QCOMPARE(grid.TextMatrix(6, 3), QString("new"));
+}
+
+void CellEntryTest::escapeGivesBackTheText()
+{
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    grid.setTextMatrix(3, 3, "before");
+    clickCell(grid, 3, 3);
+    QLineEdit *editor = f.window->sheetWindow()->txtCell();
+    QTest::keyClicks(editor, "after");
+    QCOMPARE(grid.TextMatrix(3, 3), QString("after"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCOMPARE(grid.TextMatrix(3, 3), QString("before"));
+    QCOMPARE(editor->text(), QString("before"));
+    QCOMPARE(f.window->txtEdit()->text(), QString("before"));
+    QCOMPARE(grid.Row(), 3);
+    // An entry in Edit mode is given back the same way.
+    QTest::keyClick(editor, Qt::Key_F2);
+    QTest::keyClicks(editor, "!");
+    QCOMPARE(grid.TextMatrix(3, 3), QString("before!"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCOMPARE(grid.TextMatrix(3, 3), QString("before"));
 }
 
 void CellEntryTest::clickUpdatesReferenceAndButtons()
@@ -198,7 +290,7 @@ void CellEntryTest::clickUpdatesReferenceAndButtons()
         QVERIFY(!bar->isPressed(p));
 }
 
-void CellEntryTest::keyboardMoveRefreshesBoxesOnly()
+void CellEntryTest::keyboardMoveRefreshesBoxesAndReference()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(1);
@@ -207,12 +299,12 @@ void CellEntryTest::keyboardMoveRefreshesBoxesOnly()
     grid.setCellFontSize(20);
     grid.setCellFontBold(true);
     clickCell(grid, 1, 1);
-    const QString reference = f.window->cmbRow()->currentText();
-    QTest::keyClick(grid.viewport(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(grid.Row(), 2);
     QCOMPARE(f.window->cmbFont()->currentText(), QString("20"));
+    // The buttons follow clicks only; the reference box follows every move.
     QVERIFY(!f.window->FontBar()->isPressed(13));
-    QCOMPARE(f.window->cmbRow()->currentText(), reference);
+    QCOMPARE(f.window->cmbRow()->currentText(), QString(13, ' ') + "A2");
 }
 
 void CellEntryTest::fontsIndicator_data()

@@ -175,7 +175,8 @@ void EditCommandsTest::selectAllThenCopyAndPaste()
     QVERIFY(QGuiApplication::clipboard()->text().endsWith("    25    25"));
 
     FlexGrid &other = f.sheet(2);
-    f.globals.ActiveSheet = &other;
+    f.window->sheetWindow()->TabSheet()->setCurrentIndex(1);
+    QCOMPARE(f.globals.ActiveSheet, &other);
     other.setRow(2);
     other.setCol(1);
     f.window->menuAction("mnuPaste")->trigger();
