@@ -140,10 +140,10 @@ void TypingAfterCommandTest::typingAfterACommand_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
     // Formatting commands restore the selection B2:D4 with B2 current.
-    for (const char *command : {"bold", "italics", "underline", "left", "center", "right",
-                                "currency", "percent", "font name", "back palette",
-                                "fore palette", "cut", "paste", "sort ascending",
-                                "sort descending", "row height", "column width"})
+    for (const char *command :
+         {"bold", "italics", "underline", "left", "center", "right", "currency", "percent",
+          "font name", "back palette", "fore palette", "cut", "paste", "sort ascending",
+          "sort descending", "row height", "column width"})
         QTest::newRow(command) << command << 2 << 2;
     // The size command leaves the last cell it swept current.
     QTest::newRow("font size") << "font size" << 4 << 4;
