@@ -264,8 +264,9 @@ void FontCommandsTest::wheelOverAFontBox()
     QVERIFY(!box->hasFocus());
     QVERIFY(grid.data() == before);
 
+    // The first key of an entry in a cell reached by a click replaces its text.
     QTest::keyClicks(QApplication::focusWidget(), "x");
-    before.cell(2, 2).text = "keepx";
+    before.cell(2, 2).text = "x";
     QVERIFY(grid.data() == before);
 }
 
