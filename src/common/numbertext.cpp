@@ -1,5 +1,7 @@
 #include "numbertext.h"
 
+#include <cmath>
+
 namespace {
 
 // Length of the longest prefix of text[pos..] that is a decimal number:
@@ -50,11 +52,25 @@ qsizetype skipBlanks(const QString &text, qsizetype pos)
     return pos;
 }
 
-double parse(const QString &text, qsizetype pos, qsizetype length)
+enum class Overflow { ReadsAsZero, ReadsAsInfinity };
+
+double parse(const QString &text, qsizetype pos, qsizetype length,
+             Overflow overflow = Overflow::ReadsAsZero)
 {
     bool ok = false;
     const double value = QStringView(text).mid(pos, length).toString().toDouble(&ok);
+    if (!ok && overflow == Overflow::ReadsAsInfinity && std::isinf(value))
+        return value;
     return ok ? value : 0.0;
+}
+
+std::optional<double> readWhole(const QString &text, Overflow overflow)
+{
+    const qsizetype start = skipBlanks(text, 0);
+    const qsizetype length = numberLength(text, start);
+    if (length == 0 || skipBlanks(text, start + length) != text.size())
+        return std::nullopt;
+    return parse(text, start, length, overflow);
 }
 
 } // namespace
@@ -68,9 +84,10 @@ double leadingNumber(const QString &text)
 
 std::optional<double> wholeNumber(const QString &text)
 {
-    const qsizetype start = skipBlanks(text, 0);
-    const qsizetype length = numberLength(text, start);
-    if (length == 0 || skipBlanks(text, start + length) != text.size())
-        return std::nullopt;
-    return parse(text, start, length);
+    return readWhole(text, Overflow::ReadsAsZero);
+}
+
+std::optional<double> wholeNumberOrInfinity(const QString &text)
+{
+    return readWhole(text, Overflow::ReadsAsInfinity);
 }

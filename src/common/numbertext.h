@@ -14,3 +14,8 @@ double leadingNumber(const QString &text);
 // The whole text read as a number, blanks around it allowed; nullopt when any
 // other character is present or no number is written ("12" -> 12, "12a" -> none).
 std::optional<double> wholeNumber(const QString &text);
+
+// As wholeNumber, except that a numeral too large for a double ("1e400")
+// reads as the infinity of its sign instead of 0, so that a range check can
+// refuse it.
+std::optional<double> wholeNumberOrInfinity(const QString &text);

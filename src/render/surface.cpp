@@ -22,6 +22,17 @@ constexpr int DotsPerMeter = 3780;
 
 constexpr double DefaultFontSize = 8.25; // points
 
+// Drawing coordinates are clamped to this many twips on either side of the
+// origin before they become pixels, so no value overflows the conversion.
+constexpr double CoordinateLimit = 1'000'000;
+
+int pixelOf(double twips)
+{
+    if (std::isnan(twips))
+        return 0;
+    return twipsToPixels(std::clamp(twips, -CoordinateLimit, CoordinateLimit));
+}
+
 QImage blankImage(int widthTwips, int heightTwips)
 {
     QImage image(std::max(0, twipsToPixels(widthTwips)), std::max(0, twipsToPixels(heightTwips)),
@@ -57,10 +68,10 @@ Qt::BrushStyle brushStyle(FillStyle style)
 // The box between two corners in pixels, whichever way round they were given.
 QRect pixelCorners(double x1, double y1, double x2, double y2)
 {
-    const int left = twipsToPixels(std::min(x1, x2));
-    const int right = twipsToPixels(std::max(x1, x2));
-    const int top = twipsToPixels(std::min(y1, y2));
-    const int bottom = twipsToPixels(std::max(y1, y2));
+    const int left = pixelOf(std::min(x1, x2));
+    const int right = pixelOf(std::max(x1, x2));
+    const int top = pixelOf(std::min(y1, y2));
+    const int bottom = pixelOf(std::max(y1, y2));
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
@@ -124,6 +135,7 @@ bool Surface::persistentDrawing() const
 
 void Surface::Cls()
 {
+    record(DrawOperation::Kind::Cls, 0, 0, 0, 0, m_backColor);
     eraseDrawing();
     m_currentX = 0;
     m_currentY = 0;
@@ -138,6 +150,7 @@ std::int32_t Surface::BackColor() const
 void Surface::setBackColor(std::int32_t bgr)
 {
     m_backColor = bgr;
+    record(DrawOperation::Kind::BackColor, 0, 0, 0, 0, bgr);
     eraseDrawing();
     emit changed();
 }
@@ -258,13 +271,14 @@ void Surface::setFontUnderline(bool underline)
 
 void Surface::Line(double x1, double y1, double x2, double y2, std::optional<std::int32_t> color)
 {
+    record(DrawOperation::Kind::Line, x1, y1, x2, y2, color.value_or(m_foreColor));
     if (!m_image.isNull()) {
         QPainter painter;
         beginPainter(painter);
         painter.setPen(
             QPen(drawColor(color), m_drawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawLine(strokePoint(twipsToPixels(x1), twipsToPixels(y1), m_drawWidth),
-                         strokePoint(twipsToPixels(x2), twipsToPixels(y2), m_drawWidth));
+        painter.drawLine(strokePoint(pixelOf(x1), pixelOf(y1), m_drawWidth),
+                         strokePoint(pixelOf(x2), pixelOf(y2), m_drawWidth));
     }
     // Like the picture boxes this contract comes from, drawing moves the
     // current point to where the line ended.
@@ -275,6 +289,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::optional<std
 
 void Surface::LineBox(double x1, double y1, double x2, double y2, std::optional<std::int32_t> color)
 {
+    record(DrawOperation::Kind::Box, x1, y1, x2, y2, color.value_or(m_foreColor));
     if (!m_image.isNull()) {
         const QRect corners = pixelCorners(x1, y1, x2, y2);
         QPainter painter;
@@ -292,6 +307,7 @@ void Surface::LineBox(double x1, double y1, double x2, double y2, std::optional<
 void Surface::LineFilledBox(double x1, double y1, double x2, double y2,
                             std::optional<std::int32_t> color)
 {
+    record(DrawOperation::Kind::FilledBox, x1, y1, x2, y2, color.value_or(m_foreColor));
     if (!m_image.isNull()) {
         const QRect corners = pixelCorners(x1, y1, x2, y2);
         QPainter painter;
@@ -309,14 +325,15 @@ void Surface::LineFilledBox(double x1, double y1, double x2, double y2,
 
 void Surface::Circle(double x, double y, double radius, std::optional<std::int32_t> color)
 {
+    record(DrawOperation::Kind::Circle, x, y, radius, 0, color.value_or(m_foreColor));
     if (!m_image.isNull()) {
         QPainter painter;
         beginPainter(painter);
         painter.setPen(
             QPen(drawColor(color), m_drawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(fillBrush());
-        const double r = twipsToPixels(std::abs(radius));
-        painter.drawEllipse(strokePoint(twipsToPixels(x), twipsToPixels(y), m_drawWidth), r, r);
+        const double r = pixelOf(std::abs(radius));
+        painter.drawEllipse(strokePoint(pixelOf(x), pixelOf(y), m_drawWidth), r, r);
     }
     m_currentX = x;
     m_currentY = y;
@@ -325,14 +342,14 @@ void Surface::Circle(double x, double y, double radius, std::optional<std::int32
 
 void Surface::Print(const QString &text)
 {
+    record(DrawOperation::Kind::Print, m_currentX, m_currentY, 0, 0, m_foreColor, text);
     const QFontMetrics metrics(m_font, &m_image);
     if (!m_image.isNull() && !text.isEmpty()) {
         QPainter painter;
         beginPainter(painter);
         painter.setFont(m_font);
         painter.setPen(colorFromBgr(m_foreColor));
-        painter.drawText(
-            QPoint(twipsToPixels(m_currentX), twipsToPixels(m_currentY) + metrics.ascent()), text);
+        painter.drawText(QPoint(pixelOf(m_currentX), pixelOf(m_currentY) + metrics.ascent()), text);
     }
     m_currentX = 0;
     m_currentY += pixelsToTwips(metrics.lineSpacing());
@@ -401,6 +418,35 @@ bool Surface::saveImage(const QString &path, QString *error) const
         return false;
     }
     return true;
+}
+
+void Surface::setRecorder(DrawRecorder *recorder)
+{
+    m_recorder = recorder;
+}
+
+void Surface::record(DrawOperation::Kind kind, double x1, double y1, double x2, double y2,
+                     std::int32_t color, const QString &text) const
+{
+    if (!m_recorder)
+        return;
+    DrawOperation operation;
+    operation.kind = kind;
+    operation.x1 = x1;
+    operation.y1 = y1;
+    operation.x2 = x2;
+    operation.y2 = y2;
+    operation.color = color;
+    operation.drawWidth = m_drawWidth;
+    operation.fillStyle = m_fillStyle;
+    operation.fillColor = m_fillColor;
+    operation.text = text;
+    operation.fontName = m_fontName;
+    operation.fontSize = m_fontSize;
+    operation.bold = m_font.bold();
+    operation.italic = m_font.italic();
+    operation.underline = m_font.underline();
+    m_recorder->record(operation);
 }
 
 void Surface::eraseDrawing()

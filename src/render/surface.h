@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/colors.h"
+#include "drawrecorder.h"
+#include "fillstyle.h"
 
 #include <QBrush>
 #include <QColor>
@@ -13,18 +15,6 @@
 
 class QPainter;
 class QRect;
-
-// Fill styles of a surface, as the drawing routines number them.
-enum class FillStyle : int {
-    Solid = 0,
-    Transparent = 1,
-    HorizontalLine = 2,
-    VerticalLine = 3,
-    UpwardDiagonal = 4,
-    DownwardDiagonal = 5,
-    Cross = 6,
-    DiagonalCross = 7,
-};
 
 // A picture to draw on: coordinates in twips from the top-left corner, y
 // growing downward, colours as 0x00BBGGRR values. The drawing is kept on an
@@ -79,6 +69,9 @@ public:
     // CurrentX/Y at its last point (the end of a line, the second corner of a
     // box, the centre of a circle).
 
+    // Coordinates far outside the picture are drawn as if they were at
+    // +-1,000,000 twips, where the picture clips them anyway.
+
     // A straight line in ForeColor or the given colour, DrawWidth thick.
     void Line(double x1, double y1, double x2, double y2, std::optional<std::int32_t> color = {});
     // A rectangle outline in ForeColor or the given colour; its interior is
@@ -111,6 +104,11 @@ public:
     // Saves the drawing as a Windows bitmap.
     bool saveImage(const QString &path, QString *error = nullptr) const;
 
+    // While a recorder is set, every Cls, new BackColor, Line, box, Circle and
+    // Print is also logged to it with the state it was drawn in. The surface
+    // does not own the recorder; nullptr stops recording.
+    void setRecorder(DrawRecorder *recorder);
+
 signals:
     void changed();
 
@@ -125,6 +123,8 @@ private:
     void strokeBox(QPainter &painter, const QRect &corners, const QColor &color) const;
     QColor drawColor(std::optional<std::int32_t> color) const;
     QBrush fillBrush() const;
+    void record(DrawOperation::Kind kind, double x1, double y1, double x2, double y2,
+                std::int32_t color, const QString &text = {}) const;
 
     int m_widthTwips = 0;
     int m_heightTwips = 0;
@@ -141,4 +141,5 @@ private:
     QString m_fontName;
     double m_fontSize = 0; // points
     QFont m_font;
+    DrawRecorder *m_recorder = nullptr;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "chartinputs.h"
+#include "document/chartdefinition.h"
+
+#include <QString>
+#include <optional>
+
+class Surface;
+
+// The sheet cell the wizard's data cell (1, 1) was copied from (rows and
+// columns counted from 1, as the sheet's headers number them).
+struct SheetOrigin {
+    int row = 1;
+    int col = 1;
+};
+
+// What Finish computed: the new definition of the slot, or why there is none.
+struct FinishedChart {
+    std::optional<ChartDefinition> definition;
+    QString error; // a message for the user, naming the sheet cell at fault
+};
+
+// Finish's work on the model, all or nothing. First every data cell is read
+// as a whole number (blanks around it allowed, a decimal part rounded half
+// to even, 32 bits) and the counts are checked; at the first cell that fails
+// nothing is drawn and the error names its sheet cell. Otherwise the chart is
+// drawn on the target (when one is given) and the definition is computed:
+// the previous one with the counts, title styles, chart type, values and
+// names replaced (elements beyond the new counts keep their contents).
+FinishedChart finishChart(const ChartInputs &inputs, SheetOrigin origin,
+                          const ChartDefinition &previous, Surface *target);
+
+// The name of a sheet cell: column letters and row number ("B3").
+QString sheetCellName(int row, int col);

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "chart/chartinputs.h"
+#include "chart/stylelayout.h"
+#include "grid/griddata.h"
+#include "render/drawrecorder.h"
+#include "render/surface.h"
+
+#include <QList>
+#include <QStringList>
+#include <memory>
+
+// A chart as the wizard hands it to the drawing: a data grid of the given
+// rows of cell texts, a style grid in the layout of the kind with the titles,
+// series names and colours the tests set, and a recording 11640 x 7735 picture.
+class ChartFixture {
+public:
+    static constexpr std::int32_t White = 0x00FFFFFF;
+    static constexpr std::int32_t Black = 0x00000000;
+    static constexpr std::int32_t Red = 0x000000FF;
+    static constexpr std::int32_t Blue = 0x00FF0000;
+    static constexpr std::int32_t Yellow = 0x0000FFFF;
+    static constexpr std::int32_t Grey = 0x00C0C0C0;
+    static constexpr std::int32_t Navy = 0x00800000;
+
+    ChartFixture(ChartKind kind, const QList<QStringList> &rows)
+        : data(int(rows.size()) + 1, rows.isEmpty() ? 1 : int(rows.first().size()) + 1),
+          style(StyleRow::FirstSeries + int(rows.size()), 10), surface(11640, 7735),
+          inputs(data, style)
+    {
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                data.cell(r + 1, c + 1).text = rows[r][c];
+        inputs.kind = kind;
+        for (int c = 1; c < data.cols(); ++c)
+            inputs.categoryNames << QStringLiteral("Cat %1").arg(c);
+        for (int s = 1; s < data.rows(); ++s) {
+            inputs.seriesNames << QStringLiteral("Series %1").arg(s);
+            setText(StyleRow::FirstSeries - 1 + s, 1, inputs.seriesNames.last());
+            inputs.fillStyles.push_back(QStringLiteral("2"));
+            inputs.lineWidths.push_back(1);
+        }
+        for (int row = StyleRow::ChartTitle; row <= StyleRow::YAxisTitle; ++row) {
+            setText(row, layout().fontNameColumn, QStringLiteral("Arial"));
+            setText(row, layout().fontSizeColumn, QStringLiteral("8"));
+        }
+        setColor(StyleRow::Background, White);
+        setColor(StyleRow::BorderAndGrid, Black);
+        setColor(StyleRow::InsideBackground, Grey);
+        surface.setRecorder(&recorder);
+    }
+
+    // Example A: two series (100, 200, 347) and (50, 0, 300) over Jan, Feb,
+    // Mar, named North and South, titled "Sales", "Month", "Units"; series 1
+    // blue with the upward diagonal pattern in yellow, series 2 red with the
+    // default pattern and no fill colour.
+    static std::unique_ptr<ChartFixture> exampleA(ChartKind kind)
+    {
+        auto chart = std::make_unique<ChartFixture>(
+            kind, QList<QStringList>{
+                      {QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("347")},
+                      {QStringLiteral("50"), QStringLiteral("0"), QStringLiteral("300")}});
+        chart->inputs.categoryNames = {QStringLiteral("Jan"), QStringLiteral("Feb"),
+                                       QStringLiteral("Mar")};
+        chart->setSeriesName(1, QStringLiteral("North"));
+        chart->setSeriesName(2, QStringLiteral("South"));
+        chart->setText(StyleRow::ChartTitle, 1, QStringLiteral("Sales"));
+        chart->setText(StyleRow::XAxisTitle, 1, QStringLiteral("Month"));
+        chart->setText(StyleRow::YAxisTitle, 1, QStringLiteral("Units"));
+        chart->setColor(StyleRow::FirstSeries, Blue);
+        chart->setColor(StyleRow::FirstSeries + 1, Red);
+        if (chart->layout().hasPatterns())
+            chart->style.cell(StyleRow::FirstSeries, chart->layout().fillColorColumn).backColor =
+                Yellow;
+        chart->inputs.fillStyles[0] = QStringLiteral("5");
+        return chart;
+    }
+
+    const StyleLayout &layout() const
+    {
+        return inputs.kind == ChartKind::Bar ? BarStyleLayout : LineStyleLayout;
+    }
+    void setText(int row, int column, const QString &text) { style.cell(row, column).text = text; }
+    void setColor(int row, std::int32_t color)
+    {
+        style.cell(row, layout().colorColumn).backColor = color;
+    }
+    void setSeriesName(int series, const QString &name)
+    {
+        inputs.seriesNames[series - 1] = name;
+        setText(StyleRow::FirstSeries - 1 + series, 1, name);
+    }
+
+    GridData data;
+    GridData style;
+    Surface surface;
+    DrawRecorder recorder;
+    ChartInputs inputs;
+};
