@@ -1,4 +1,6 @@
 #include <QTest>
-class tst_X : public QObject { Q_OBJECT };
+class tst_X : public QObject {
+    Q_OBJECT
+};
 QTEST_MAIN(tst_X)
 #include "tst_chartfinish.moc"
