@@ -1,15 +1,12 @@
 #include "chartfinish.h"
 
-#include "chartdrawing.h"
+#include "chartreader.h"
 #include "common/numbertext.h"
 #include "common/rounding.h"
-#include "stylelayout.h"
 
 #include <array>
 
 namespace {
-
-using Values = std::array<std::array<std::int32_t, 27>, 27>;
 
 QString refusal(const QString &reason)
 {
@@ -39,11 +36,11 @@ std::optional<std::int32_t> readCell(const QString &text, const QString &cellNam
     return whole;
 }
 
-QString chartType(ChartKind kind)
+QString chartType(const ChartKindFlags &kind)
 {
-    if (kind == ChartKind::Bar)
+    if (kind.BarChart)
         return QStringLiteral("51");
-    if (kind == ChartKind::Line)
+    if (kind.LineChart)
         return QStringLiteral("4");
     return QStringLiteral("65");
 }
@@ -65,11 +62,12 @@ QString sheetCellName(int row, int col)
     return letters + QString::number(row);
 }
 
-FinishedChart finishChart(const ChartInputs &inputs, SheetOrigin origin,
-                          const ChartDefinition &previous, Surface *target)
+FinishedChart finishChart(const ChartDrawInputs &inputs, SheetOrigin origin,
+                          const ChartDefinition &previous)
 {
-    const int series = inputs.seriesCount();
-    const int categories = inputs.categoryCount();
+    const ChartReader chart(inputs, StyleLayout::forKind(inputs.kind));
+    const int series = chart.seriesCount();
+    const int categories = chart.categoryCount();
     constexpr int Limit = ChartDefinition::MaxCount;
     if (series > Limit || categories > Limit || inputs.seriesNames.size() > Limit ||
         inputs.categoryNames.size() > Limit)
@@ -77,41 +75,31 @@ FinishedChart finishChart(const ChartInputs &inputs, SheetOrigin origin,
                                                      "categories.")
                                           .arg(Limit))};
 
-    Values values{};
+    ChartDefinition definition = previous;
     for (int r = 1; r <= series; ++r)
         for (int c = 1; c <= categories; ++c) {
             QString error;
             const std::optional<std::int32_t> value =
-                readCell(inputs.data.cell(r, c).text,
+                readCell(inputs.dataGrid.cell(r, c).text,
                          sheetCellName(origin.row + r - 1, origin.col + c - 1), error);
             if (!value)
                 return {std::nullopt, error};
-            values[std::size_t(r)][std::size_t(c)] = *value;
+            definition.Values[std::size_t(r)][std::size_t(c)] = *value;
         }
 
-    if (target)
-        drawChart(inputs, *target);
-
-    // Read after the drawing, which may have given the Y title its default size.
-    ChartDefinition definition = previous;
-    const StyleLayout &layout = inputs.kind == ChartKind::Bar ? BarStyleLayout : LineStyleLayout;
-    for (int row = StyleRow::ChartTitle; row <= StyleRow::YAxisTitle; ++row) {
+    for (int row = StyleRows::ChartTitle; row <= StyleRows::LastTitle; ++row) {
         TitleStyle &title = definition.TitleStyles[std::size_t(row)];
-        title.Bold = layout.bold(inputs.style, row);
-        title.Underline = layout.underline(inputs.style, row);
-        title.Italic = layout.italic(inputs.style, row);
-        title.Text = StyleLayout::text(inputs.style, row);
-        title.FontSize = layout.fontSize(inputs.style, row);
-        title.FontName = layout.fontName(inputs.style, row);
-        title.Color = QString::number(layout.color(inputs.style, row));
+        title.Bold = chart.bold(row);
+        title.Underline = chart.underline(row);
+        title.Italic = chart.italic(row);
+        title.Text = chart.text(row);
+        title.FontSize = row == StyleRows::YAxisTitle ? chart.yTitleSize() : chart.fontSize(row);
+        title.FontName = chart.fontName(row);
+        title.Color = QString::number(chart.color(row));
     }
     definition.DataRowCount = series;
     definition.DataColCount = std::int16_t(categories);
     definition.ExcelChartType = chartType(inputs.kind);
-    for (int r = 1; r <= series; ++r)
-        for (int c = 1; c <= categories; ++c)
-            definition.Values[std::size_t(r)][std::size_t(c)] =
-                values[std::size_t(r)][std::size_t(c)];
     storeNames(definition.CategoryTitles, inputs.categoryNames);
     storeNames(definition.SeriesNames, inputs.seriesNames);
     return {definition, {}};

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "chartinputs.h"
 #include "document/chartdefinition.h"
+#include "render/chartdrawinputs.h"
 
 #include <QString>
 #include <optional>
-
-class Surface;
 
 // The sheet cell the wizard's data cell (1, 1) was copied from (rows and
 // columns counted from 1, as the sheet's headers number them).
@@ -21,15 +19,15 @@ struct FinishedChart {
     QString error; // a message for the user, naming the sheet cell at fault
 };
 
-// Finish's work on the model, all or nothing. First every data cell is read
-// as a whole number (blanks around it allowed, a decimal part rounded half
-// to even, 32 bits) and the counts are checked; at the first cell that fails
-// nothing is drawn and the error names its sheet cell. Otherwise the chart is
-// drawn on the target (when one is given) and the definition is computed:
-// the previous one with the counts, title styles, chart type, values and
-// names replaced (elements beyond the new counts keep their contents).
-FinishedChart finishChart(const ChartInputs &inputs, SheetOrigin origin,
-                          const ChartDefinition &previous, Surface *target);
+// Finish's work on the model, all or nothing, before anything is drawn or
+// stored. Every data cell is read as a whole number (blanks around it
+// allowed, a decimal part rounded half to even, 32 bits) and the counts are
+// checked; the first cell that fails gives an error naming its sheet cell and
+// no definition. Otherwise the definition is the previous one with the
+// counts, title styles, chart type, values and names replaced; elements
+// beyond the new counts keep their contents.
+FinishedChart finishChart(const ChartDrawInputs &inputs, SheetOrigin origin,
+                          const ChartDefinition &previous);
 
 // The name of a sheet cell: column letters and row number ("B3").
 QString sheetCellName(int row, int col);

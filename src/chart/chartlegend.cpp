@@ -1,8 +1,8 @@
 #include "chartlegend.h"
 
+#include "chartreader.h"
 #include "common/rounding.h"
 #include "render/surface.h"
-#include "stylelayout.h"
 
 namespace {
 
@@ -22,27 +22,27 @@ constexpr int PatternOutlineWidth = 2;
 constexpr int LineOutlineWidth = 3;
 constexpr std::int32_t Black = 0x00000000;
 
-void drawLegend(const ChartInputs &inputs, const StyleLayout &layout, Surface &surface)
+// The bar legend has one entry per data row, each swatch with its pattern;
+// the line legend one per series list entry, each in its line colour.
+void drawLegend(const ChartReader &chart, bool bars, Surface &surface)
 {
-    const std::int32_t frameColor = layout.color(inputs.style, StyleRow::BorderAndGrid);
+    const std::int32_t frameColor = chart.color(StyleRows::BorderAndGridLines);
     surface.setDrawWidth(FrameWidth);
     surface.setFillStyle(FillStyle::Transparent);
     surface.LineBox(FrameLeft, FrameTop, FrameRight, FrameBottom, frameColor);
 
-    const int entries =
-        layout.legendCountsDataRows ? inputs.seriesCount() : int(inputs.seriesNames.size());
+    const int entries = bars ? chart.seriesCount() : int(chart.inputs().seriesNames.size());
     if (entries < 1)
         return;
     const int height = int(roundHalfEven(EntriesHeight / entries));
     for (int k = 0; k < entries; ++k) {
-        const int row = StyleRow::FirstSeries + k;
+        const int row = StyleRows::FirstSeries + k;
         const int top = FirstEntryTop + k * height;
         const int bottom = top + height;
-        surface.LineFilledBox(SwatchLeft, top, SwatchRight, bottom,
-                              layout.color(inputs.style, row));
-        if (layout.hasPatterns()) {
-            const std::int32_t fill = layout.fillColor(inputs.style, row);
-            surface.setFillStyle(inputs.seriesFillStyle(k + 1));
+        surface.LineFilledBox(SwatchLeft, top, SwatchRight, bottom, chart.color(row));
+        if (bars) {
+            const std::int32_t fill = chart.fillColor(row);
+            surface.setFillStyle(chart.seriesFillStyle(k + 1));
             surface.setFillColor(fill);
             surface.setDrawWidth(PatternWidth);
             surface.LineBox(SwatchLeft, top, SwatchRight, bottom, fill);
@@ -61,18 +61,18 @@ void drawLegend(const ChartInputs &inputs, const StyleLayout &layout, Surface &s
         surface.setFontItalic(false);
         surface.setFontUnderline(false);
         surface.setForeColor(frameColor);
-        surface.Print(StyleLayout::text(inputs.style, row));
+        surface.Print(chart.text(row));
     }
 }
 
 } // namespace
 
-void Legend(const ChartInputs &inputs, Surface &surface)
+void Legend(const ChartDrawInputs &inputs, Surface &surface)
 {
-    drawLegend(inputs, BarStyleLayout, surface);
+    drawLegend(ChartReader(inputs, StyleLayout::bar()), true, surface);
 }
 
-void Legend1(const ChartInputs &inputs, Surface &surface)
+void Legend1(const ChartDrawInputs &inputs, Surface &surface)
 {
-    drawLegend(inputs, LineStyleLayout, surface);
+    drawLegend(ChartReader(inputs, StyleLayout::line()), false, surface);
 }

@@ -1,16 +1,14 @@
 #include "chartseries.h"
 
+#include "chartreader.h"
 #include "common/rounding.h"
 #include "render/surface.h"
-#include "stylelayout.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr double BaseLineY = 5475;
 constexpr double SlotStart = 1420;
-constexpr int FrameLeft = 1400;
 constexpr int BarsRightMargin = 200;
 constexpr double LineArea = 10440;
 constexpr int FirstPointX = 1600;
@@ -19,17 +17,18 @@ constexpr int SquareHalf = 75;
 constexpr int CircleRadius = 100;
 constexpr std::int32_t Black = 0x00000000;
 
-void markPoint(const ChartInputs &inputs, double x, double y, std::int32_t color, Surface &surface)
+void markPoint(const ChartReader &chart, double x, double y, std::int32_t color, Surface &surface)
 {
-    surface.setFillStyle(inputs.filledMarkers ? FillStyle::Solid : FillStyle::Transparent);
-    if (inputs.kind == ChartKind::SquareLine) {
-        if (inputs.filledMarkers)
+    const bool filled = chart.filledMarkers();
+    surface.setFillStyle(filled ? FillStyle::Solid : FillStyle::Transparent);
+    if (chart.inputs().kind.SquareLineChart) {
+        if (filled)
             surface.LineFilledBox(x - SquareHalf, y - SquareHalf, x + SquareHalf, y + SquareHalf,
                                   color);
         else
             surface.LineBox(x - SquareHalf, y - SquareHalf, x + SquareHalf, y + SquareHalf, color);
     } else {
-        if (inputs.filledMarkers)
+        if (filled)
             surface.setFillColor(color);
         surface.Circle(x, y, CircleRadius, color);
     }
@@ -37,11 +36,12 @@ void markPoint(const ChartInputs &inputs, double x, double y, std::int32_t color
 
 } // namespace
 
-PlotScale DrawBar(const ChartInputs &inputs, PlotScale scale, Surface &surface)
+PlotScale DrawBar(const ChartDrawInputs &inputs, PlotScale scale, Surface &surface)
 {
+    const ChartReader chart(inputs, StyleLayout::bar());
     scale.CategoryCounter = 0;
-    const int series = inputs.seriesCount();
-    const int categories = inputs.categoryCount();
+    const int series = chart.seriesCount();
+    const int categories = chart.categoryCount();
     if (series < 1 || categories < 1 || scale.CategoryStep <= 0)
         return scale;
     const double step = scale.CategoryStep;
@@ -49,56 +49,55 @@ PlotScale DrawBar(const ChartInputs &inputs, PlotScale scale, Surface &surface)
     // One bar per series plus a gap of about one bar per slot; with many
     // series and few categories the bars narrow so that a group stays in its slot.
     const int width = std::min(int(roundHalfEven(step / (series + 1) - 1)),
-                               (scale.CategoryStep - (x0 - FrameLeft)) / series);
+                               (scale.CategoryStep - (x0 - PlotScale::PlotLeft)) / series);
     for (int x = x0; x <= surface.Width() - BarsRightMargin && scale.CategoryCounter < categories;
          x += scale.CategoryStep) {
         const int c = ++scale.CategoryCounter;
         for (int s = 1; s <= series; ++s) {
-            const int row = StyleRow::FirstSeries - 1 + s;
-            const double top = scale.valueY(inputs.value(s, c));
+            const int row = StyleRows::FirstSeries - 1 + s;
+            const double top = scale.valueY(chart.value(s, c));
             const int left = x + (s - 1) * width;
             const int right = x + s * width;
-            surface.LineFilledBox(left, top, right, BaseLineY,
-                                  BarStyleLayout.color(inputs.style, row));
-            const std::int32_t fill = BarStyleLayout.fillColor(inputs.style, row);
-            surface.setFillStyle(inputs.seriesFillStyle(s));
+            surface.LineFilledBox(left, top, right, PlotScale::BaseLineY, chart.color(row));
+            const std::int32_t fill = chart.fillColor(row);
+            surface.setFillStyle(chart.seriesFillStyle(s));
             surface.setFillColor(fill);
             surface.setDrawWidth(1);
-            surface.LineBox(left, top, right, BaseLineY, fill);
+            surface.LineBox(left, top, right, PlotScale::BaseLineY, fill);
             surface.setDrawWidth(2);
-            surface.LineBox(left, top, right, BaseLineY, Black);
+            surface.LineBox(left, top, right, PlotScale::BaseLineY, Black);
         }
     }
     return scale;
 }
 
-PlotScale DrawLine(const ChartInputs &inputs, PlotScale scale, Surface &surface)
+PlotScale DrawLine(const ChartDrawInputs &inputs, PlotScale scale, Surface &surface)
 {
-    const int series = inputs.seriesCount();
-    const int categories = inputs.categoryCount();
+    const ChartReader chart(inputs, StyleLayout::line());
+    const int series = chart.seriesCount();
+    const int categories = chart.categoryCount();
     if (categories < 1)
         return scale;
     scale.LineStep = int(roundHalfEven(LineArea / categories));
     auto segments = [&](auto &&draw) {
         for (int s = 1; s <= series; ++s) {
-            const std::int32_t color =
-                LineStyleLayout.color(inputs.style, StyleRow::FirstSeries - 1 + s);
+            const std::int32_t color = chart.color(StyleRows::FirstSeries - 1 + s);
             for (int j = 1; j <= categories - 1; ++j) {
                 const int x = FirstPointX + (j - 1) * scale.LineStep;
-                draw(s, x, scale.valueY(inputs.value(s, j)), x + scale.LineStep,
-                     scale.valueY(inputs.value(s, j + 1)), color);
+                draw(s, x, scale.valueY(chart.value(s, j)), x + scale.LineStep,
+                     scale.valueY(chart.value(s, j + 1)), color);
             }
         }
     };
     segments([&](int s, int x1, double y1, int x2, double y2, std::int32_t color) {
-        surface.setDrawWidth(inputs.seriesLineWidth(s));
+        surface.setDrawWidth(chart.seriesLineWidth(s));
         surface.Line(x1, y1, x2, y2, color);
     });
-    if (inputs.kind == ChartKind::CircleLine || inputs.kind == ChartKind::SquareLine)
+    if (inputs.kind.CircleLineChart || inputs.kind.SquareLineChart)
         segments([&](int, int x1, double y1, int x2, double y2, std::int32_t color) {
             surface.setDrawWidth(MarkerWidth);
-            markPoint(inputs, x1, y1, color, surface);
-            markPoint(inputs, x2, y2, color, surface);
+            markPoint(chart, x1, y1, color, surface);
+            markPoint(chart, x2, y2, color, surface);
         });
     return scale;
 }

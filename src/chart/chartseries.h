@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chartinputs.h"
 #include "plotscale.h"
+#include "render/chartdrawinputs.h"
 
 class Surface;
 
@@ -10,5 +10,5 @@ class Surface;
 // each series' values from category to category and, for the two marker
 // kinds, marks every point. Both return the scale (DrawBar with its category
 // counter, DrawLine with its LineStep).
-PlotScale DrawBar(const ChartInputs &inputs, PlotScale scale, Surface &surface);
-PlotScale DrawLine(const ChartInputs &inputs, PlotScale scale, Surface &surface);
+PlotScale DrawBar(const ChartDrawInputs &inputs, PlotScale scale, Surface &surface);
+PlotScale DrawLine(const ChartDrawInputs &inputs, PlotScale scale, Surface &surface);

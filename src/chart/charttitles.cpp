@@ -1,9 +1,9 @@
 #include "charttitles.h"
 
+#include "chartreader.h"
 #include "common/numbertext.h"
 #include "common/rounding.h"
 #include "render/surface.h"
-#include "stylelayout.h"
 
 namespace {
 
@@ -16,7 +16,6 @@ constexpr int XTitleShift = 900;
 constexpr int YTitleShift = 900;
 constexpr int YTitleLeft = 200;
 constexpr int YTitleAdvancePerPoint = 22;
-const QString DefaultYTitleSize = QStringLiteral("8");
 
 double characters(const QString &text)
 {
@@ -29,58 +28,51 @@ void startTitleFont(Surface &surface)
     surface.setFontSize(8);
 }
 
-// Colour, marks, name and size of a title row; an empty name or size cell
-// keeps the font's name or size in force.
-void applyTitleStyle(const ChartInputs &inputs, const StyleLayout &layout, int row,
-                     Surface &surface)
+// Colour, marks, name and size of a title row; an empty name or size keeps
+// the font's name or size in force.
+void applyTitleStyle(const ChartReader &chart, int row, const QString &size, Surface &surface)
 {
-    surface.setForeColor(layout.color(inputs.style, row));
-    surface.setFontBold(layout.bold(inputs.style, row));
-    surface.setFontUnderline(layout.underline(inputs.style, row));
-    surface.setFontItalic(layout.italic(inputs.style, row));
-    const QString name = layout.fontName(inputs.style, row);
+    surface.setForeColor(chart.color(row));
+    surface.setFontBold(chart.bold(row));
+    surface.setFontUnderline(chart.underline(row));
+    surface.setFontItalic(chart.italic(row));
+    const QString name = chart.fontName(row);
     if (!name.isEmpty())
         surface.setFontName(name);
-    const QString size = layout.fontSize(inputs.style, row);
     if (!size.isEmpty())
         surface.setFontSize(leadingNumber(size));
 }
 
-void drawTitles(const ChartInputs &inputs, const StyleLayout &layout, Surface &surface)
+void drawTitle(const ChartReader &chart, int row, double left, double top, Surface &surface)
+{
+    surface.setCurrentX(left);
+    surface.setCurrentY(top);
+    applyTitleStyle(chart, row, chart.fontSize(row), surface);
+    surface.Print(chart.text(row));
+}
+
+void drawTitles(const ChartReader &chart, Surface &surface)
 {
     const double middle = surface.Width() / 2.0;
     startTitleFont(surface);
-
-    const QString title = StyleLayout::text(inputs.style, StyleRow::ChartTitle);
-    surface.setCurrentX(middle - ChartTitleShift - TitleCharWidth * characters(title));
-    surface.setCurrentY(ChartTitleTop);
-    applyTitleStyle(inputs, layout, StyleRow::ChartTitle, surface);
-    surface.Print(title);
-
-    const QString xTitle = StyleLayout::text(inputs.style, StyleRow::XAxisTitle);
-    surface.setCurrentX(middle - XTitleShift - TitleCharWidth * characters(xTitle));
-    surface.setCurrentY(XTitleTop);
-    applyTitleStyle(inputs, layout, StyleRow::XAxisTitle, surface);
-    surface.Print(xTitle);
+    drawTitle(chart, StyleRows::ChartTitle,
+              middle - ChartTitleShift -
+                  TitleCharWidth * characters(chart.text(StyleRows::ChartTitle)),
+              ChartTitleTop, surface);
+    drawTitle(chart, StyleRows::XAxisTitle,
+              middle - XTitleShift - TitleCharWidth * characters(chart.text(StyleRows::XAxisTitle)),
+              XTitleTop, surface);
 }
 
-void drawYTitle(const ChartInputs &inputs, const StyleLayout &layout, Surface &surface)
+void drawYTitle(const ChartReader &chart, Surface &surface)
 {
-    const QString title = StyleLayout::text(inputs.style, StyleRow::YAxisTitle);
-    const QList<uint> letters = title.toUcs4();
+    const QList<uint> letters = chart.text(StyleRows::YAxisTitle).toUcs4();
     double y = roundHalfEven(surface.Height() / 2.0 - YTitleShift -
                              YTitleCharHeight * double(letters.size()));
+    const QString size = chart.yTitleSize();
     startTitleFont(surface);
-    applyTitleStyle(inputs, layout, StyleRow::YAxisTitle, surface);
-    if (letters.isEmpty())
-        return;
-    const int row = StyleRow::YAxisTitle;
-    if (layout.fontSize(inputs.style, row).isEmpty() &&
-        inputs.style.contains(row, layout.fontSizeColumn))
-        inputs.style.cell(row, layout.fontSizeColumn).text = DefaultYTitleSize;
-    const QString sizeText = layout.fontSize(inputs.style, row);
-    const double advance = roundHalfEven(
-        YTitleAdvancePerPoint * leadingNumber(sizeText.isEmpty() ? DefaultYTitleSize : sizeText));
+    applyTitleStyle(chart, StyleRows::YAxisTitle, size, surface);
+    const double advance = roundHalfEven(YTitleAdvancePerPoint * leadingNumber(size));
     for (const uint letter : letters) {
         surface.setCurrentX(YTitleLeft);
         surface.setCurrentY(y);
@@ -91,22 +83,22 @@ void drawYTitle(const ChartInputs &inputs, const StyleLayout &layout, Surface &s
 
 } // namespace
 
-void Titles(const ChartInputs &inputs, Surface &surface)
+void Titles(const ChartDrawInputs &inputs, Surface &surface)
 {
-    drawTitles(inputs, BarStyleLayout, surface);
+    drawTitles(ChartReader(inputs, StyleLayout::bar()), surface);
 }
 
-void Titles1(const ChartInputs &inputs, Surface &surface)
+void Titles1(const ChartDrawInputs &inputs, Surface &surface)
 {
-    drawTitles(inputs, LineStyleLayout, surface);
+    drawTitles(ChartReader(inputs, StyleLayout::line()), surface);
 }
 
-void YTitle(const ChartInputs &inputs, Surface &surface)
+void YTitle(const ChartDrawInputs &inputs, Surface &surface)
 {
-    drawYTitle(inputs, BarStyleLayout, surface);
+    drawYTitle(ChartReader(inputs, StyleLayout::bar()), surface);
 }
 
-void YTitle1(const ChartInputs &inputs, Surface &surface)
+void YTitle1(const ChartDrawInputs &inputs, Surface &surface)
 {
-    drawYTitle(inputs, LineStyleLayout, surface);
+    drawYTitle(ChartReader(inputs, StyleLayout::line()), surface);
 }

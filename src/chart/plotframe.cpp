@@ -1,8 +1,10 @@
 #include "plotframe.h"
 
+#include "chartreader.h"
 #include "common/rounding.h"
 #include "render/surface.h"
-#include "stylelayout.h"
+
+#include <QImage>
 
 #include <algorithm>
 #include <array>
@@ -12,7 +14,7 @@ namespace {
 
 // Twips on the 11640 x 7735 chart pictures; the right and bottom edges of
 // the frame follow the picture's size.
-constexpr int FrameLeft = 1400;
+constexpr int FrameLeft = PlotScale::PlotLeft;
 constexpr int FrameTop = 700;
 constexpr int FrameRightMargin = 125;
 constexpr int FrameBottomMargin = 2230;
@@ -33,7 +35,7 @@ constexpr int TickWidth = 3;
 constexpr int GridLineWidth = 1;
 constexpr int FrameWidth = 4;
 
-PlotScale drawFrame(const ChartInputs &inputs, const StyleLayout &layout, Surface &surface)
+PlotScale drawFrame(const ChartReader &chart, Surface &surface)
 {
     const int width = surface.Width();
     const int height = surface.Height();
@@ -41,26 +43,27 @@ PlotScale drawFrame(const ChartInputs &inputs, const StyleLayout &layout, Surfac
     const int bottom = height - FrameBottomMargin;
 
     PlotScale scale;
+    surface.setPicture(QImage()); // a picture opened with the workbook goes with the old chart
     surface.Cls();
-    surface.setBackColor(layout.color(inputs.style, StyleRow::Background));
+    surface.setBackColor(chart.color(StyleRows::Background));
     surface.setFillStyle(FillStyle::Transparent);
     surface.LineFilledBox(FrameLeft, FrameTop, right, bottom,
-                          layout.color(inputs.style, StyleRow::InsideBackground));
+                          chart.color(StyleRows::InsideBackground));
 
-    const int categories = inputs.categoryCount();
+    const int categories = chart.categoryCount();
     scale.CategoryStep = categories > 0 ? int(roundHalfEven(CategoryArea / categories)) : 0;
 
     double maximum = 0;
-    for (int s = 1; s <= inputs.seriesCount(); ++s)
+    for (int s = 1; s <= chart.seriesCount(); ++s)
         for (int c = 1; c <= categories; ++c) {
-            const double value = inputs.value(s, c);
+            const double value = chart.value(s, c);
             if (value > maximum)
                 maximum = roundHalfEven(value);
         }
     scale.DataMaximum = std::int64_t(maximum);
     scale.AxisMaximum = PlotScale::axisMaximumFor(scale.DataMaximum);
 
-    surface.setForeColor(layout.color(inputs.style, StyleRow::BorderAndGrid));
+    surface.setForeColor(chart.color(StyleRows::BorderAndGridLines));
     surface.setDrawWidth(TickWidth);
     for (int x = FrameLeft; x <= width; x += scale.CategoryStep) {
         surface.Line(x, CategoryTickTop, x, CategoryTickBottom);
@@ -81,14 +84,14 @@ PlotScale drawFrame(const ChartInputs &inputs, const StyleLayout &layout, Surfac
 
 } // namespace
 
-PlotScale PreviewGraph(const ChartInputs &inputs, Surface &surface)
+PlotScale PreviewGraph(const ChartDrawInputs &inputs, Surface &surface)
 {
-    return drawFrame(inputs, BarStyleLayout, surface);
+    return drawFrame(ChartReader(inputs, StyleLayout::bar()), surface);
 }
 
-PlotScale PreviewGraph2(const ChartInputs &inputs, Surface &surface)
+PlotScale PreviewGraph2(const ChartDrawInputs &inputs, Surface &surface)
 {
-    return drawFrame(inputs, LineStyleLayout, surface);
+    return drawFrame(ChartReader(inputs, StyleLayout::line()), surface);
 }
 
 int valueLabelLeft(std::int64_t value)
@@ -110,9 +113,9 @@ int valueLabelLeft(std::int64_t value)
     return 1000;
 }
 
-PlotScale DataPrint(const ChartInputs &inputs, PlotScale scale, Surface &surface)
+PlotScale DataPrint(const ChartDrawInputs &inputs, PlotScale scale, Surface &surface)
 {
-    const int categories = inputs.categoryCount();
+    const int categories = ChartReader(inputs, StyleLayout::forKind(inputs.kind)).categoryCount();
     int j = 1;
     for (int x = FrameLeft; x <= surface.Width(); x += scale.CategoryStep, ++j) {
         if (scale.CategoryCounter == categories)

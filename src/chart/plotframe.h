@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chartinputs.h"
 #include "plotscale.h"
+#include "render/chartdrawinputs.h"
 
 #include <cstdint>
 
@@ -12,9 +12,9 @@ class Surface;
 // bar layout's colours; PreviewGraph2 for the line kinds, reading the line
 // layout's), then the category and value labels (DataPrint). Each returns
 // the scale as it computed it.
-PlotScale PreviewGraph(const ChartInputs &inputs, Surface &surface);
-PlotScale PreviewGraph2(const ChartInputs &inputs, Surface &surface);
-PlotScale DataPrint(const ChartInputs &inputs, PlotScale scale, Surface &surface);
+PlotScale PreviewGraph(const ChartDrawInputs &inputs, Surface &surface);
+PlotScale PreviewGraph2(const ChartDrawInputs &inputs, Surface &surface);
+PlotScale DataPrint(const ChartDrawInputs &inputs, PlotScale scale, Surface &surface);
 
 // Left edge (twips) of a value label, by the size of its value.
 int valueLabelLeft(std::int64_t value);

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr std::int64_t LeastAxisMaximum = 10;
-constexpr double BaseLineY = 5475;   // twips
 constexpr double ScaleHeight = 4725; // twips from the base line to ScaleTop
 
 } // namespace

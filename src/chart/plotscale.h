@@ -7,6 +7,9 @@
 // the point spacing. The maxima are kept in 64 bits, so that data up to the
 // 32-bit limit scales (ScaleTop 3,600,000,000 for 2,147,483,647).
 struct PlotScale {
+    static constexpr int PlotLeft = 1400;     // twips, the left edge of the plot frame
+    static constexpr double BaseLineY = 5475; // twips, where the value 0 is drawn
+
     int CategoryStep = 0;         // twips per category slot of the bar layout
     std::int64_t DataMaximum = 0; // largest data value, rounded; 0 when none is above 0
     std::int64_t AxisMaximum = 0; // ten value-label steps

@@ -11,6 +11,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -63,6 +64,44 @@ Qt::BrushStyle brushStyle(FillStyle style)
         return Qt::DiagCrossPattern;
     }
     return Qt::NoBrush;
+}
+
+// One period of a hatch pattern as the raster engine paints it from the
+// image's origin: white where the pattern puts its colour. The engine's own
+// pattern fill hands every large area to worker threads, which costs far more
+// than the fill; painting the hatch from this tile gives the same pixels.
+constexpr int HatchTileSize = 64; // a multiple of the patterns' period
+
+const QImage &hatchTile(FillStyle style)
+{
+    static std::array<QImage, 8> tiles;
+    QImage &tile = tiles[std::size_t(style)];
+    if (tile.isNull()) {
+        tile = QImage(HatchTileSize, HatchTileSize, QImage::Format_RGB32);
+        tile.fill(Qt::black);
+        QPainter painter(&tile);
+        painter.setBackgroundMode(Qt::TransparentMode);
+        painter.setBrushOrigin(0, 0);
+        painter.fillRect(tile.rect(), QBrush(Qt::white, brushStyle(style)));
+    }
+    return tile;
+}
+
+// Paints the hatch of the style in the colour over the area of the image.
+void fillHatch(QImage &image, const QRect &area, FillStyle style, QRgb color)
+{
+    const QRect clipped = area & image.rect();
+    if (clipped.isEmpty())
+        return;
+    const QImage &tile = hatchTile(style);
+    const QRgb ink = qRgb(255, 255, 255);
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const auto *pattern = reinterpret_cast<const QRgb *>(tile.constScanLine(y % HatchTileSize));
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            if (pattern[x % HatchTileSize] == ink)
+                row[x] = color;
+    }
 }
 
 // The box between two corners in pixels, whichever way round they were given.
@@ -294,9 +333,10 @@ void Surface::LineBox(double x1, double y1, double x2, double y2, std::optional<
         const QRect corners = pixelCorners(x1, y1, x2, y2);
         QPainter painter;
         beginPainter(painter);
-        const QBrush brush = fillBrush();
-        if (brush.style() != Qt::NoBrush)
-            painter.fillRect(corners, brush);
+        if (m_fillStyle == ::FillStyle::Solid)
+            painter.fillRect(corners, colorFromBgr(m_fillColor));
+        else if (m_fillStyle != ::FillStyle::Transparent)
+            fillHatch(m_image, corners, m_fillStyle, colorFromBgr(m_fillColor).rgb());
         strokeBox(painter, corners, drawColor(color));
     }
     m_currentX = x2;

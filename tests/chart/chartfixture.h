@@ -1,14 +1,19 @@
 #pragma once
 
-#include "chart/chartinputs.h"
-#include "chart/stylelayout.h"
 #include "grid/griddata.h"
+#include "render/chartdrawinputs.h"
 #include "render/drawrecorder.h"
+#include "render/stylelayout.h"
 #include "render/surface.h"
 
 #include <QList>
 #include <QStringList>
 #include <memory>
+
+inline constexpr ChartKindFlags BarKind{true, false, false, false};
+inline constexpr ChartKindFlags LineKind{false, true, false, false};
+inline constexpr ChartKindFlags CircleLineKind{false, false, true, false};
+inline constexpr ChartKindFlags SquareLineKind{false, false, false, true};
 
 // A chart as the wizard hands it to the drawing: a data grid of the given
 // rows of cell texts, a style grid in the layout of the kind with the titles,
@@ -23,30 +28,34 @@ public:
     static constexpr std::int32_t Grey = 0x00C0C0C0;
     static constexpr std::int32_t Navy = 0x00800000;
 
-    ChartFixture(ChartKind kind, const QList<QStringList> &rows)
-        : data(int(rows.size()) + 1, rows.isEmpty() ? 1 : int(rows.first().size()) + 1),
-          style(StyleRow::FirstSeries + int(rows.size()), 10), surface(11640, 7735),
-          inputs(data, style)
+    ChartFixture(ChartKindFlags kind, const QList<QStringList> &rows) : surface(11640, 7735)
     {
+        inputs.target = &surface;
+        inputs.kind = kind;
+        inputs.layout = &StyleLayout::forKind(kind);
+        inputs.dataGrid =
+            GridData(int(rows.size()) + 1, rows.isEmpty() ? 1 : int(rows.first().size()) + 1);
+        inputs.styleGrid =
+            GridData(StyleRows::FirstSeries + int(rows.size()), layout().columnCount);
+        GridData &data = inputs.dataGrid;
         for (int r = 0; r < rows.size(); ++r)
             for (int c = 0; c < rows[r].size(); ++c)
                 data.cell(r + 1, c + 1).text = rows[r][c];
-        inputs.kind = kind;
         for (int c = 1; c < data.cols(); ++c)
             inputs.categoryNames << QStringLiteral("Cat %1").arg(c);
         for (int s = 1; s < data.rows(); ++s) {
             inputs.seriesNames << QStringLiteral("Series %1").arg(s);
-            setText(StyleRow::FirstSeries - 1 + s, 1, inputs.seriesNames.last());
-            inputs.fillStyles.push_back(QStringLiteral("2"));
-            inputs.lineWidths.push_back(1);
+            setText(StyleRows::FirstSeries - 1 + s, 1, inputs.seriesNames.last());
         }
-        for (int row = StyleRow::ChartTitle; row <= StyleRow::YAxisTitle; ++row) {
-            setText(row, layout().fontNameColumn, QStringLiteral("Arial"));
-            setText(row, layout().fontSizeColumn, QStringLiteral("8"));
+        inputs.seriesFillStyles.fill(QStringLiteral("2"));
+        inputs.seriesLineWidths.fill(1);
+        for (int row = StyleRows::ChartTitle; row <= StyleRows::LastTitle; ++row) {
+            setText(row, layout().fontNameCol, QStringLiteral("Arial"));
+            setText(row, layout().fontSizeCol, QStringLiteral("8"));
         }
-        setColor(StyleRow::Background, White);
-        setColor(StyleRow::BorderAndGrid, Black);
-        setColor(StyleRow::InsideBackground, Grey);
+        setColor(StyleRows::Background, White);
+        setColor(StyleRows::BorderAndGridLines, Black);
+        setColor(StyleRows::InsideBackground, Grey);
         surface.setRecorder(&recorder);
     }
 
@@ -54,7 +63,7 @@ public:
     // Mar, named North and South, titled "Sales", "Month", "Units"; series 1
     // blue with the upward diagonal pattern in yellow, series 2 red with the
     // default pattern and no fill colour.
-    static std::unique_ptr<ChartFixture> exampleA(ChartKind kind)
+    static std::unique_ptr<ChartFixture> exampleA(ChartKindFlags kind)
     {
         auto chart = std::make_unique<ChartFixture>(
             kind, QList<QStringList>{
@@ -64,36 +73,35 @@ public:
                                        QStringLiteral("Mar")};
         chart->setSeriesName(1, QStringLiteral("North"));
         chart->setSeriesName(2, QStringLiteral("South"));
-        chart->setText(StyleRow::ChartTitle, 1, QStringLiteral("Sales"));
-        chart->setText(StyleRow::XAxisTitle, 1, QStringLiteral("Month"));
-        chart->setText(StyleRow::YAxisTitle, 1, QStringLiteral("Units"));
-        chart->setColor(StyleRow::FirstSeries, Blue);
-        chart->setColor(StyleRow::FirstSeries + 1, Red);
-        if (chart->layout().hasPatterns())
-            chart->style.cell(StyleRow::FirstSeries, chart->layout().fillColorColumn).backColor =
+        chart->setText(StyleRows::ChartTitle, 1, QStringLiteral("Sales"));
+        chart->setText(StyleRows::XAxisTitle, 1, QStringLiteral("Month"));
+        chart->setText(StyleRows::YAxisTitle, 1, QStringLiteral("Units"));
+        chart->setColor(StyleRows::FirstSeries, Blue);
+        chart->setColor(StyleRows::FirstSeries + 1, Red);
+        if (kind.BarChart)
+            chart->style().cell(StyleRows::FirstSeries, chart->layout().fillColorCol).backColor =
                 Yellow;
-        chart->inputs.fillStyles[0] = QStringLiteral("5");
+        chart->inputs.seriesFillStyles[0] = QStringLiteral("5");
         return chart;
     }
 
-    const StyleLayout &layout() const
+    const StyleLayout &layout() const { return *inputs.layout; }
+    GridData &style() { return inputs.styleGrid; }
+    void setText(int row, int column, const QString &text)
     {
-        return inputs.kind == ChartKind::Bar ? BarStyleLayout : LineStyleLayout;
+        style().cell(row, column).text = text;
     }
-    void setText(int row, int column, const QString &text) { style.cell(row, column).text = text; }
     void setColor(int row, std::int32_t color)
     {
-        style.cell(row, layout().colorColumn).backColor = color;
+        style().cell(row, layout().colorCol).backColor = color;
     }
     void setSeriesName(int series, const QString &name)
     {
         inputs.seriesNames[series - 1] = name;
-        setText(StyleRow::FirstSeries - 1 + series, 1, name);
+        setText(StyleRows::FirstSeries - 1 + series, 1, name);
     }
 
-    GridData data;
-    GridData style;
     Surface surface;
     DrawRecorder recorder;
-    ChartInputs inputs;
+    ChartDrawInputs inputs;
 };

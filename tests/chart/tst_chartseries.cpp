@@ -15,7 +15,7 @@ namespace {
 PlotScale drawData(ChartFixture &chart)
 {
     chart.surface.setRecorder(nullptr);
-    const bool bars = chart.inputs.kind == ChartKind::Bar;
+    const bool bars = chart.inputs.kind.BarChart;
     PlotScale scale = bars ? PreviewGraph(chart.inputs, chart.surface)
                            : PreviewGraph2(chart.inputs, chart.surface);
     scale = DataPrint(chart.inputs, scale, chart.surface);
@@ -108,7 +108,7 @@ void tst_ChartSeries::valueScale()
 
 void tst_ChartSeries::barsOfExampleA()
 {
-    auto chart = ChartFixture::exampleA(ChartKind::Bar);
+    auto chart = ChartFixture::exampleA(BarKind);
     const PlotScale scale = drawData(*chart);
     QCOMPARE(scale.ScaleTop, 480);
     QCOMPARE(scale.CategoryCounter, 3);
@@ -144,7 +144,7 @@ void tst_ChartSeries::barWidths()
     QFETCH(int, categories);
     QFETCH(int, left);
     QFETCH(int, width);
-    ChartFixture chart(ChartKind::Bar, rows(series, categories, QStringLiteral("5")));
+    ChartFixture chart(BarKind, rows(series, categories, QStringLiteral("5")));
     const PlotScale scale = drawData(chart);
     const std::vector<DrawOperation> &operations = chart.recorder.operations();
     QCOMPARE(operations.size(), std::size_t(3 * series * categories));
@@ -166,7 +166,7 @@ void tst_ChartSeries::oneBarPerCategory_data()
 void tst_ChartSeries::oneBarPerCategory()
 {
     QFETCH(int, categories);
-    ChartFixture chart(ChartKind::Bar, rows(1, categories, QStringLiteral("5")));
+    ChartFixture chart(BarKind, rows(1, categories, QStringLiteral("5")));
     QCOMPARE(drawData(chart).CategoryCounter, categories);
     QCOMPARE(chart.recorder.lines(DrawOperation::Kind::FilledBox).size(), categories);
 }
@@ -189,8 +189,9 @@ void tst_ChartSeries::badPatternsFallBack()
 {
     QFETCH(QString, pattern);
     QFETCH(int, fillStyle);
-    ChartFixture chart(ChartKind::Bar, rows(2, 1, QStringLiteral("5")));
-    chart.inputs.fillStyles = {pattern}; // the second series has no entry at all
+    ChartFixture chart(BarKind, rows(2, 1, QStringLiteral("5")));
+    chart.inputs.seriesFillStyles[0] = pattern;
+    chart.inputs.seriesFillStyles[1] = QString(); // never loaded
     drawData(chart);
     const std::vector<DrawOperation> &operations = chart.recorder.operations();
     QCOMPARE(int(operations[1].fillStyle), fillStyle);
@@ -229,11 +230,11 @@ void tst_ChartSeries::barPatternPixels()
     QFETCH(bool, allFill);
     // One bar of 9 at ScaleTop 12: from (2544, 1931) to (7600, 5475) twips,
     // pixels 170..507 x 129..365.
-    ChartFixture chart(ChartKind::Bar, rows(1, 1, QStringLiteral("9")));
-    chart.setColor(StyleRow::FirstSeries, ChartFixture::Red);
-    chart.style.cell(StyleRow::FirstSeries, BarStyleLayout.fillColorColumn).backColor =
+    ChartFixture chart(BarKind, rows(1, 1, QStringLiteral("9")));
+    chart.setColor(StyleRows::FirstSeries, ChartFixture::Red);
+    chart.style().cell(StyleRows::FirstSeries, StyleLayout::bar().fillColorCol).backColor =
         ChartFixture::Blue;
-    chart.inputs.fillStyles = {pattern};
+    chart.inputs.seriesFillStyles[0] = pattern;
     drawData(chart);
 
     const QImage &image = chart.surface.Image();
@@ -293,8 +294,8 @@ void tst_ChartSeries::barPatternPixels()
 
 void tst_ChartSeries::squareMarkersOfExampleA()
 {
-    auto chart = ChartFixture::exampleA(ChartKind::SquareLine);
-    chart->inputs.filledMarkers = true;
+    auto chart = ChartFixture::exampleA(SquareLineKind);
+    chart->inputs.markerFillIndex = 1;
     const PlotScale scale = drawData(*chart);
     QCOMPARE(scale.LineStep, 3480);
     const QString blue = QStringLiteral("0x00FF0000");
@@ -318,30 +319,30 @@ void tst_ChartSeries::squareMarkersOfExampleA()
 
 void tst_ChartSeries::markers_data()
 {
-    QTest::addColumn<ChartKind>("kind");
+    QTest::addColumn<ChartKindFlags>("kind");
     QTest::addColumn<bool>("filled");
     QTest::addColumn<QString>("firstMarker");
     QTest::newRow("square, transparent")
-        << ChartKind::SquareLine << false
+        << SquareLineKind << false
         << "Box 1525,4416 1675,4566 color 0x00FF0000 width 3 fill 1/0x00000000";
-    QTest::newRow("square, solid") << ChartKind::SquareLine << true
-                                   << "FilledBox 1525,4416 1675,4566 color 0x00FF0000 width 3";
+    QTest::newRow("square, solid")
+        << SquareLineKind << true << "FilledBox 1525,4416 1675,4566 color 0x00FF0000 width 3";
     QTest::newRow("circle, transparent")
-        << ChartKind::CircleLine << false
+        << CircleLineKind << false
         << "Circle 1600,4491 r 100 color 0x00FF0000 width 3 fill 1/0x00000000";
     QTest::newRow("circle, solid")
-        << ChartKind::CircleLine << true
+        << CircleLineKind << true
         << "Circle 1600,4491 r 100 color 0x00FF0000 width 3 fill 0/0x00FF0000";
-    QTest::newRow("plain line, no marker") << ChartKind::Line << true << "";
+    QTest::newRow("plain line, no marker") << LineKind << true << "";
 }
 
 void tst_ChartSeries::markers()
 {
-    QFETCH(ChartKind, kind);
+    QFETCH(ChartKindFlags, kind);
     QFETCH(bool, filled);
     QFETCH(QString, firstMarker);
     auto chart = ChartFixture::exampleA(kind);
-    chart->inputs.filledMarkers = filled;
+    chart->inputs.markerFillIndex = filled ? 1 : 0;
     drawData(*chart);
     const QStringList lines = chart->recorder.lines();
     QCOMPARE(lines.size(), firstMarker.isEmpty() ? 4 : 4 + 8);
@@ -354,8 +355,9 @@ void tst_ChartSeries::markers()
 
 void tst_ChartSeries::lineWidths()
 {
-    auto chart = ChartFixture::exampleA(ChartKind::Line);
-    chart->inputs.lineWidths = {7, 11}; // 11 is outside 1..10 and draws with width 1
+    auto chart = ChartFixture::exampleA(LineKind);
+    chart->inputs.seriesLineWidths[0] = 7;
+    chart->inputs.seriesLineWidths[1] = 11; // outside 1..10: drawn with width 1
     drawData(*chart);
     const std::vector<DrawOperation> &operations = chart->recorder.operations();
     QCOMPARE(operations.size(), std::size_t(4));
@@ -381,7 +383,7 @@ void tst_ChartSeries::lineStep()
     QFETCH(int, categories);
     QFETCH(int, lineStep);
     QFETCH(int, lastPoint);
-    ChartFixture chart(ChartKind::CircleLine, rows(1, categories, QStringLiteral("3")));
+    ChartFixture chart(CircleLineKind, rows(1, categories, QStringLiteral("3")));
     QCOMPARE(drawData(chart).LineStep, lineStep);
     const QStringList lines = chart.recorder.lines(DrawOperation::Kind::Line);
     QCOMPARE(lines.size(), categories - 1);
@@ -392,7 +394,7 @@ void tst_ChartSeries::lineStep()
 
 void tst_ChartSeries::oneCategoryDrawsNoLine()
 {
-    ChartFixture chart(ChartKind::SquareLine, rows(3, 1, QStringLiteral("3")));
+    ChartFixture chart(SquareLineKind, rows(3, 1, QStringLiteral("3")));
     QCOMPARE(drawData(chart).LineStep, 10440);
     QVERIFY(chart.recorder.operations().empty());
 }
@@ -401,8 +403,7 @@ void tst_ChartSeries::extremeValuesStayOnTheSurface()
 {
     // The least 32-bit value at the smallest scale lies about 8.5e11 twips
     // below the picture; it is drawn clipped and nothing else changes.
-    ChartFixture chart(ChartKind::Bar,
-                       {QStringList{QStringLiteral("-1e300"), QStringLiteral("5")}});
+    ChartFixture chart(BarKind, {QStringList{QStringLiteral("-1e300"), QStringLiteral("5")}});
     const PlotScale scale = drawData(chart);
     QCOMPARE(scale.ScaleTop, 12);
     QCOMPARE(chart.recorder.operations().front().y1, 5475.0 - 4725.0 / 12 * -2147483648.0);

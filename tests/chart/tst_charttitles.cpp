@@ -32,7 +32,7 @@ private slots:
     void emptyNameKeepsTheFontInForce();
     void yTitleLetters_data();
     void yTitleLetters();
-    void yTitleWritesDefaultSize();
+    void yTitleWithoutSizeUsesEight();
     void emptyYTitlePrintsNothing();
     void legendEntries_data();
     void legendEntries();
@@ -60,12 +60,11 @@ void tst_ChartTitles::titlePlaces()
     QFETCH(double, titleLeft);
     QFETCH(QString, xTitle);
     QFETCH(double, xTitleLeft);
-    for (ChartKind kind : {ChartKind::Bar, ChartKind::Line}) {
+    for (ChartKindFlags kind : {BarKind, LineKind}) {
         ChartFixture chart(kind, series(1));
-        chart.setText(StyleRow::ChartTitle, 1, title);
-        chart.setText(StyleRow::XAxisTitle, 1, xTitle);
-        kind == ChartKind::Bar ? Titles(chart.inputs, chart.surface)
-                               : Titles1(chart.inputs, chart.surface);
+        chart.setText(StyleRows::ChartTitle, 1, title);
+        chart.setText(StyleRows::XAxisTitle, 1, xTitle);
+        kind.BarChart ? Titles(chart.inputs, chart.surface) : Titles1(chart.inputs, chart.surface);
         const QString font = QStringLiteral("Arial 8");
         const QString black = QStringLiteral("0x00000000");
         QCOMPARE(chart.recorder.lines(),
@@ -76,25 +75,24 @@ void tst_ChartTitles::titlePlaces()
 
 void tst_ChartTitles::titleStyles_data()
 {
-    QTest::addColumn<ChartKind>("kind");
-    QTest::newRow("bar layout") << ChartKind::Bar;
-    QTest::newRow("line layout") << ChartKind::Line;
+    QTest::addColumn<ChartKindFlags>("kind");
+    QTest::newRow("bar layout") << BarKind;
+    QTest::newRow("line layout") << LineKind;
 }
 
 void tst_ChartTitles::titleStyles()
 {
-    QFETCH(ChartKind, kind);
+    QFETCH(ChartKindFlags, kind);
     auto chart = ChartFixture::exampleA(kind);
     const StyleLayout &layout = chart->layout();
-    chart->setColor(StyleRow::ChartTitle, ChartFixture::Red);
-    chart->setText(StyleRow::ChartTitle, layout.boldColumn, QStringLiteral("X"));
-    chart->setText(StyleRow::ChartTitle, layout.italicColumn, QStringLiteral("X"));
-    chart->setText(StyleRow::ChartTitle, layout.fontSizeColumn, QStringLiteral("14"));
-    chart->setColor(StyleRow::XAxisTitle, ChartFixture::Navy);
-    chart->setText(StyleRow::XAxisTitle, layout.underlineColumn, QStringLiteral("X"));
-    chart->setText(StyleRow::XAxisTitle, layout.fontNameColumn, QStringLiteral("Courier New"));
-    kind == ChartKind::Bar ? Titles(chart->inputs, chart->surface)
-                           : Titles1(chart->inputs, chart->surface);
+    chart->setColor(StyleRows::ChartTitle, ChartFixture::Red);
+    chart->setText(StyleRows::ChartTitle, layout.boldCol, QStringLiteral("X"));
+    chart->setText(StyleRows::ChartTitle, layout.italicCol, QStringLiteral("X"));
+    chart->setText(StyleRows::ChartTitle, layout.fontSizeCol, QStringLiteral("14"));
+    chart->setColor(StyleRows::XAxisTitle, ChartFixture::Navy);
+    chart->setText(StyleRows::XAxisTitle, layout.underlineCol, QStringLiteral("X"));
+    chart->setText(StyleRows::XAxisTitle, layout.fontNameCol, QStringLiteral("Courier New"));
+    kind.BarChart ? Titles(chart->inputs, chart->surface) : Titles1(chart->inputs, chart->surface);
     QCOMPARE(chart->recorder.lines(),
              (QStringList{
                  print(5235, 150, QStringLiteral("Sales"), QStringLiteral("Arial 14 bold italic"),
@@ -105,12 +103,12 @@ void tst_ChartTitles::titleStyles()
 
 void tst_ChartTitles::emptyNameKeepsTheFontInForce()
 {
-    auto chart = ChartFixture::exampleA(ChartKind::Line);
-    chart->setText(StyleRow::ChartTitle, LineStyleLayout.fontNameColumn,
+    auto chart = ChartFixture::exampleA(LineKind);
+    chart->setText(StyleRows::ChartTitle, StyleLayout::line().fontNameCol,
                    QStringLiteral("Times New Roman"));
-    chart->setText(StyleRow::ChartTitle, LineStyleLayout.fontSizeColumn, QStringLiteral("12"));
-    chart->setText(StyleRow::XAxisTitle, LineStyleLayout.fontNameColumn, QString());
-    chart->setText(StyleRow::XAxisTitle, LineStyleLayout.fontSizeColumn, QString());
+    chart->setText(StyleRows::ChartTitle, StyleLayout::line().fontSizeCol, QStringLiteral("12"));
+    chart->setText(StyleRows::XAxisTitle, StyleLayout::line().fontNameCol, QString());
+    chart->setText(StyleRows::XAxisTitle, StyleLayout::line().fontSizeCol, QString());
     Titles1(chart->inputs, chart->surface);
     const std::vector<DrawOperation> &operations = chart->recorder.operations();
     QCOMPARE(operations[1].fontName, QStringLiteral("Times New Roman"));
@@ -140,13 +138,12 @@ void tst_ChartTitles::yTitleLetters()
     QFETCH(QString, title);
     QFETCH(QString, size);
     QFETCH(QList<int>, tops);
-    for (ChartKind kind : {ChartKind::Bar, ChartKind::SquareLine}) {
+    for (ChartKindFlags kind : {BarKind, SquareLineKind}) {
         ChartFixture chart(kind, series(1));
-        chart.setText(StyleRow::YAxisTitle, 1, title);
-        chart.setText(StyleRow::YAxisTitle, chart.layout().fontSizeColumn, size);
-        chart.setText(StyleRow::YAxisTitle, chart.layout().boldColumn, QStringLiteral("X"));
-        kind == ChartKind::Bar ? YTitle(chart.inputs, chart.surface)
-                               : YTitle1(chart.inputs, chart.surface);
+        chart.setText(StyleRows::YAxisTitle, 1, title);
+        chart.setText(StyleRows::YAxisTitle, chart.layout().fontSizeCol, size);
+        chart.setText(StyleRows::YAxisTitle, chart.layout().boldCol, QStringLiteral("X"));
+        kind.BarChart ? YTitle(chart.inputs, chart.surface) : YTitle1(chart.inputs, chart.surface);
         QStringList expected;
         for (int i = 0; i < tops.size(); ++i)
             expected << print(200, tops[i], title.mid(i, 1),
@@ -156,25 +153,23 @@ void tst_ChartTitles::yTitleLetters()
     }
 }
 
-void tst_ChartTitles::yTitleWritesDefaultSize()
+void tst_ChartTitles::yTitleWithoutSizeUsesEight()
 {
-    ChartFixture chart(ChartKind::Bar, series(1));
-    chart.setText(StyleRow::YAxisTitle, 1, QStringLiteral("Units"));
-    chart.setText(StyleRow::YAxisTitle, BarStyleLayout.fontSizeColumn, QString());
-    const GridData before = chart.style;
+    ChartFixture chart(BarKind, series(1));
+    chart.setText(StyleRows::YAxisTitle, 1, QStringLiteral("Units"));
+    chart.setText(StyleRows::YAxisTitle, StyleLayout::bar().fontSizeCol, QString());
+    chart.setText(StyleRows::ChartTitle, StyleLayout::bar().fontSizeCol, QStringLiteral("14"));
     YTitle(chart.inputs, chart.surface);
-    QCOMPARE(chart.style.cell(StyleRow::YAxisTitle, BarStyleLayout.fontSizeColumn).text,
-             QStringLiteral("8"));
-    chart.style.cell(StyleRow::YAxisTitle, BarStyleLayout.fontSizeColumn).text.clear();
-    QCOMPARE(chart.style, before); // no other cell was written
-    QCOMPARE(chart.recorder.operations()[1].y1, 2668.0);
+    const std::vector<DrawOperation> &operations = chart.recorder.operations();
+    QCOMPARE(operations[0].fontSize, 8.0);
+    QCOMPARE(operations[1].y1, 2668.0);
 }
 
 void tst_ChartTitles::emptyYTitlePrintsNothing()
 {
-    ChartFixture chart(ChartKind::Line, series(1));
-    chart.setText(StyleRow::YAxisTitle, 1, QString());
-    chart.setText(StyleRow::YAxisTitle, LineStyleLayout.fontSizeColumn, QString());
+    ChartFixture chart(LineKind, series(1));
+    chart.setText(StyleRows::YAxisTitle, 1, QString());
+    chart.setText(StyleRows::YAxisTitle, StyleLayout::line().fontSizeCol, QString());
     YTitle1(chart.inputs, chart.surface);
     QVERIFY(chart.recorder.operations().empty());
 }
@@ -200,10 +195,9 @@ void tst_ChartTitles::legendEntries()
     QFETCH(QList<int>, tops);
     QFETCH(QList<double>, nameTops);
     QFETCH(int, lastBottom);
-    for (ChartKind kind : {ChartKind::Bar, ChartKind::CircleLine}) {
+    for (ChartKindFlags kind : {BarKind, CircleLineKind}) {
         ChartFixture chart(kind, series(count));
-        kind == ChartKind::Bar ? Legend(chart.inputs, chart.surface)
-                               : Legend1(chart.inputs, chart.surface);
+        kind.BarChart ? Legend(chart.inputs, chart.surface) : Legend1(chart.inputs, chart.surface);
         QList<double> swatchTops;
         QList<double> printTops;
         double bottom = 0;
@@ -227,8 +221,8 @@ void tst_ChartTitles::legendEntries()
 
 void tst_ChartTitles::barLegendOfExampleA()
 {
-    auto chart = ChartFixture::exampleA(ChartKind::Bar);
-    chart->setColor(StyleRow::BorderAndGrid, ChartFixture::Navy);
+    auto chart = ChartFixture::exampleA(BarKind);
+    chart->setColor(StyleRows::BorderAndGridLines, ChartFixture::Navy);
     Legend(chart->inputs, chart->surface);
     const QString font = QStringLiteral("Arial 8 bold");
     QCOMPARE(
@@ -248,7 +242,7 @@ void tst_ChartTitles::barLegendOfExampleA()
 
 void tst_ChartTitles::lineLegend()
 {
-    auto chart = ChartFixture::exampleA(ChartKind::Line);
+    auto chart = ChartFixture::exampleA(LineKind);
     // The line legend counts the series list, not the data rows.
     chart->inputs.seriesNames.removeLast();
     Legend1(chart->inputs, chart->surface);

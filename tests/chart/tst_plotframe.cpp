@@ -61,20 +61,20 @@ private slots:
 
 void tst_PlotFrame::frameOperations_data()
 {
-    QTest::addColumn<ChartKind>("kind");
-    QTest::newRow("bar layout, PreviewGraph") << ChartKind::Bar;
-    QTest::newRow("line layout, PreviewGraph2") << ChartKind::Line;
+    QTest::addColumn<ChartKindFlags>("kind");
+    QTest::newRow("bar layout, PreviewGraph") << BarKind;
+    QTest::newRow("line layout, PreviewGraph2") << LineKind;
 }
 
 void tst_PlotFrame::frameOperations()
 {
-    QFETCH(ChartKind, kind);
+    QFETCH(ChartKindFlags, kind);
     auto chart = ChartFixture::exampleA(kind);
-    chart->setColor(StyleRow::Background, ChartFixture::Yellow);
-    chart->setColor(StyleRow::BorderAndGrid, ChartFixture::Navy);
-    chart->setColor(StyleRow::InsideBackground, ChartFixture::Grey);
-    const PlotScale scale = kind == ChartKind::Bar ? PreviewGraph(chart->inputs, chart->surface)
-                                                   : PreviewGraph2(chart->inputs, chart->surface);
+    chart->setColor(StyleRows::Background, ChartFixture::Yellow);
+    chart->setColor(StyleRows::BorderAndGridLines, ChartFixture::Navy);
+    chart->setColor(StyleRows::InsideBackground, ChartFixture::Grey);
+    const PlotScale scale = kind.BarChart ? PreviewGraph(chart->inputs, chart->surface)
+                                          : PreviewGraph2(chart->inputs, chart->surface);
     QCOMPARE(scale.CategoryStep, 3372);
     QCOMPARE(scale.DataMaximum, 347);
     QCOMPARE(scale.AxisMaximum, 400);
@@ -123,7 +123,7 @@ void tst_PlotFrame::categoryTicks()
     QFETCH(QList<int>, firstTicks);
     QFETCH(int, tickCount);
     QFETCH(int, lastTick);
-    ChartFixture chart(ChartKind::Bar, oneRow(texts(categories, QStringLiteral("1"))));
+    ChartFixture chart(BarKind, oneRow(texts(categories, QStringLiteral("1"))));
     QCOMPARE(PreviewGraph(chart.inputs, chart.surface).CategoryStep, step);
     const QStringList ticks = linesOfWidth(chart.recorder.lines(DrawOperation::Kind::Line), 3);
     QCOMPARE(ticks.size(), tickCount);
@@ -170,7 +170,7 @@ void tst_PlotFrame::axisMaximum()
     QFETCH(qint64, dataMaximum);
     QFETCH(qint64, axisMaximum);
     QFETCH(qint64, scaleTop);
-    ChartFixture chart(ChartKind::Bar, oneRow({value}));
+    ChartFixture chart(BarKind, oneRow({value}));
     PlotScale scale = PreviewGraph(chart.inputs, chart.surface);
     QCOMPARE(scale.DataMaximum, dataMaximum);
     QCOMPARE(scale.AxisMaximum, axisMaximum);
@@ -194,7 +194,7 @@ void tst_PlotFrame::runningMaximum()
 {
     QFETCH(QStringList, values);
     QFETCH(qint64, dataMaximum);
-    ChartFixture chart(ChartKind::Line, oneRow(values));
+    ChartFixture chart(LineKind, oneRow(values));
     QCOMPARE(PreviewGraph2(chart.inputs, chart.surface).DataMaximum, dataMaximum);
 }
 
@@ -229,7 +229,7 @@ void tst_PlotFrame::valueLabels()
     QFETCH(QList<int>, labelValues);
     QFETCH(QList<int>, labelLefts);
     QFETCH(int, unit);
-    ChartFixture chart(ChartKind::Bar, oneRow({dataMaximum, QStringLiteral("1")}));
+    ChartFixture chart(BarKind, oneRow({dataMaximum, QStringLiteral("1")}));
     DataPrint(chart.inputs, PreviewGraph(chart.inputs, chart.surface), chart.surface);
     const QStringList prints = chart.recorder.lines(DrawOperation::Kind::Print);
     QCOMPARE(prints.size(), 2 + 13);
@@ -242,8 +242,8 @@ void tst_PlotFrame::valueLabels()
 
 void tst_PlotFrame::categoryLabels()
 {
-    auto chart = ChartFixture::exampleA(ChartKind::Bar);
-    chart->setColor(StyleRow::BorderAndGrid, ChartFixture::Navy);
+    auto chart = ChartFixture::exampleA(BarKind);
+    chart->setColor(StyleRows::BorderAndGridLines, ChartFixture::Navy);
     const PlotScale scale =
         DataPrint(chart->inputs, PreviewGraph(chart->inputs, chart->surface), chart->surface);
     QCOMPARE(scale.CategoryCounter, 3);
@@ -270,7 +270,7 @@ void tst_PlotFrame::categoryLabelsOfEightLetters()
 {
     QFETCH(int, categories);
     QFETCH(QList<double>, lefts);
-    ChartFixture chart(ChartKind::Bar, oneRow(texts(categories, QStringLiteral("1"))));
+    ChartFixture chart(BarKind, oneRow(texts(categories, QStringLiteral("1"))));
     chart.inputs.categoryNames = texts(categories, QStringLiteral("Quarters"));
     DataPrint(chart.inputs, PreviewGraph(chart.inputs, chart.surface), chart.surface);
     QList<double> printed;
@@ -286,7 +286,7 @@ void tst_PlotFrame::noCategories()
 {
     // A data grid without categories draws the frame with one tick and no
     // category label, and does not stop.
-    ChartFixture chart(ChartKind::Bar, {QStringList{}});
+    ChartFixture chart(BarKind, {QStringList{}});
     const PlotScale scale =
         DataPrint(chart.inputs, PreviewGraph(chart.inputs, chart.surface), chart.surface);
     QCOMPARE(scale.CategoryStep, 0);

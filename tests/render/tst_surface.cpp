@@ -1,7 +1,9 @@
 #include "common/colors.h"
+#include "render/drawrecorder.h"
 #include "render/surface.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +76,12 @@ private slots:
     void everyDrawingReportsChange();
     void resizeErases();
     void bitmapRoundTrip();
+    void hatchMatchesThePaintEngine_data();
+    void hatchMatchesThePaintEngine();
+    void recorderLogsOperationsWithTheirState();
+    void recorderStopsWhenRemoved();
+    void farCoordinatesAreClamped_data();
+    void farCoordinatesAreClamped();
     void saveIntoMissingFolderFails();
     void loadFailures_data();
     void loadFailures();
@@ -715,6 +723,120 @@ void tst_Surface::loadFailures()
     QVERIFY2(error.startsWith(prefix), qPrintable(error));
     QVERIFY2(error.size() > prefix.size(), qPrintable(error));
     QCOMPARE(surface.Image(), before); // a failed load leaves the drawing alone
+}
+
+void tst_Surface::hatchMatchesThePaintEngine_data()
+{
+    QTest::addColumn<FillStyle>("style");
+    QTest::addColumn<Qt::BrushStyle>("brush");
+    QTest::newRow("horizontal") << FillStyle::HorizontalLine << Qt::HorPattern;
+    QTest::newRow("vertical") << FillStyle::VerticalLine << Qt::VerPattern;
+    QTest::newRow("upward diagonal") << FillStyle::UpwardDiagonal << Qt::BDiagPattern;
+    QTest::newRow("downward diagonal") << FillStyle::DownwardDiagonal << Qt::FDiagPattern;
+    QTest::newRow("cross") << FillStyle::Cross << Qt::CrossPattern;
+    QTest::newRow("diagonal cross") << FillStyle::DiagonalCross << Qt::DiagCrossPattern;
+}
+
+void tst_Surface::hatchMatchesThePaintEngine()
+{
+    // A large box at an odd place, where the pattern's phase matters: its
+    // interior is exactly what the paint engine's own pattern brush paints.
+    QFETCH(FillStyle, style);
+    QFETCH(Qt::BrushStyle, brush);
+    Surface surface(tw(400), tw(300));
+    surface.setFillStyle(style);
+    surface.setFillColor(Red);
+    surface.LineBox(tw(13), tw(7), tw(391), tw(290), Blue);
+
+    QImage expected(surface.Image().size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setBackgroundMode(Qt::TransparentMode);
+        painter.setBrushOrigin(0, 0);
+        painter.fillRect(QRect(QPoint(13, 7), QPoint(391, 290)), QBrush(colorFromBgr(Red), brush));
+    }
+    const QRect interior(QPoint(14, 8), QPoint(390, 289));
+    QCOMPARE(surface.Image().copy(interior), expected.copy(interior));
+}
+
+void tst_Surface::recorderLogsOperationsWithTheirState()
+{
+    Surface surface(1500, 1500);
+    DrawRecorder recorder;
+    surface.setRecorder(&recorder);
+    surface.Cls();
+    surface.setBackColor(Green);
+    surface.setForeColor(Blue);
+    surface.setDrawWidth(3);
+    surface.Line(15, 30, 450.5, 60);
+    surface.setFillStyle(FillStyle::Cross);
+    surface.setFillColor(Red);
+    surface.LineBox(0, 0, 300, 300, White);
+    surface.LineFilledBox(10, 20, 30, 40);
+    surface.Circle(600, 600, 100);
+    surface.setFontName(QStringLiteral("Courier New"));
+    surface.setFontSize(12);
+    surface.setFontBold(true);
+    surface.setFontUnderline(true);
+    surface.setCurrentX(75);
+    surface.setCurrentY(90.5);
+    surface.Print(QStringLiteral("Jan"));
+    surface.setFontItalic(true);
+    surface.PrintNumber(40);
+    QCOMPARE(recorder.lines(),
+             (QStringList{
+                 QStringLiteral("Cls 0x00FFFFFF"),
+                 QStringLiteral("BackColor 0x0000FF00"),
+                 QStringLiteral("Line 15,30 450.5,60 color 0x00FF0000 width 3"),
+                 QStringLiteral("Box 0,0 300,300 color 0x00FFFFFF width 3 fill 6/0x000000FF"),
+                 QStringLiteral("FilledBox 10,20 30,40 color 0x00FF0000 width 3"),
+                 QStringLiteral("Circle 600,600 r 100 color 0x00FF0000 width 3 fill 6/0x000000FF"),
+                 QStringLiteral("Print 75,90.5 \"Jan\" Courier New 12 bold underline color "
+                                "0x00FF0000"),
+                 QStringLiteral("Print 0,%1 \" 40 \" Courier New 12 bold italic underline color "
+                                "0x00FF0000")
+                     .arg(recorder.operations().back().y1),
+             }));
+    QVERIFY(recorder.operations().back().y1 > 90.5);
+    QCOMPARE(recorder.lines(DrawOperation::Kind::Circle).size(), 1);
+}
+
+void tst_Surface::recorderStopsWhenRemoved()
+{
+    Surface surface(1500, 1500);
+    DrawRecorder recorder;
+    surface.setRecorder(&recorder);
+    surface.Line(0, 0, 15, 15);
+    surface.setRecorder(nullptr);
+    surface.Line(0, 0, 30, 30);
+    QCOMPARE(recorder.operations().size(), std::size_t(1));
+    recorder.clear();
+    QVERIFY(recorder.operations().empty());
+}
+
+void tst_Surface::farCoordinatesAreClamped_data()
+{
+    QTest::addColumn<std::function<void(Surface &)>>("draw");
+    QTest::addColumn<QRect>("ink");
+    QTest::newRow("line down past the picture") << std::function<void(Surface &)>([](Surface &s) {
+        s.Line(tw(10), tw(10), tw(10), 8.5e11);
+    }) << QRect(10, 10, 1, 90);
+    QTest::newRow("box from far above and left") << std::function<void(Surface &)>([](Surface &s) {
+        s.LineFilledBox(-1e300, -1e300, tw(20), tw(30), Red);
+    }) << QRect(0, 0, 21, 31);
+    QTest::newRow("huge circle") << std::function<void(Surface &)>([](Surface &s) {
+        s.Circle(tw(50), tw(50), 1e200);
+    }) << QRect();
+}
+
+void tst_Surface::farCoordinatesAreClamped()
+{
+    QFETCH(std::function<void(Surface &)>, draw);
+    QFETCH(QRect, ink);
+    Surface surface(tw(100), tw(100));
+    draw(surface);
+    QCOMPARE(inkBox(surface.Image(), White), ink);
 }
 
 QTEST_MAIN(tst_Surface)
