@@ -6,11 +6,9 @@
 #include "linewriter.h"
 
 #include <limits>
+#include <variant>
 
 namespace {
-
-constexpr int FirstSlot = 1;
-constexpr int LastSlot = 3;
 
 // The six lists in the order of the section: category titles of slots 1..3,
 // then series names of slots 1..3.
@@ -58,121 +56,118 @@ bool checkCount(QString *error, int slot, const QString &what, std::int64_t coun
                             .arg(ChartDefinition::MaxCount));
 }
 
-} // namespace
+// The numbers the writer checked and the reader read before they are used
+// as loop bounds: the six list counts and each slot's chart type.
+struct SectionCounts {
+    std::array<std::int64_t, SectionLists.size()> lists{};
+    PerSheet<std::int64_t> chartTypes{};
+};
 
-bool WriteChartData(LineWriter &writer, const PerSheet<ChartDefinition> &charts, QString *error)
+// The seven title lines of a slot's block, each written for titles 1..3.
+using TitleField =
+    std::variant<std::optional<QString> TitleStyle::*, bool TitleStyle::*, QString TitleStyle::*>;
+const std::array<TitleField, 7> TitleFields{
+    &TitleStyle::Text,     &TitleStyle::Bold,     &TitleStyle::Italic, &TitleStyle::Underline,
+    &TitleStyle::FontName, &TitleStyle::FontSize, &TitleStyle::Color,
+};
+constexpr int FirstTitle = 1;
+constexpr int LastTitle = 3;
+
+template <class... Visitors> struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+
+void writeCounts(LineWriter &writer, const PerSheet<ChartDefinition> &, const SectionCounts &counts)
 {
-    // Check everything first, so a definition that cannot be written leaves
-    // no half section behind.
-    std::array<std::int64_t, 6> counts{};
-    for (std::size_t i = 0; i < SectionLists.size(); ++i) {
-        counts[i] = numericValue(listOf(charts, SectionLists[i])[0]);
-        if (!checkCount(error, SectionLists[i].slot, listName(SectionLists[i]), counts[i]))
-            return false;
-    }
-    std::array<std::int64_t, 4> chartTypes{};
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
-        const ChartDefinition &chart = charts[std::size_t(slot)];
-        chartTypes[std::size_t(slot)] = numericValue(chart.ExcelChartType);
-        if (chartTypes[std::size_t(slot)] < std::numeric_limits<std::int16_t>::min() ||
-            chartTypes[std::size_t(slot)] > std::numeric_limits<std::int16_t>::max())
-            return writeProblem(error, slot,
-                                QStringLiteral("the chart type %1 does not fit in 16 bits")
-                                    .arg(chart.ExcelChartType));
-        if (!checkCount(error, slot, QStringLiteral("data row count"),
-                        chart.DataRowCount.value_or(0)) ||
-            !checkCount(error, slot, QStringLiteral("data column count"), chart.DataColCount))
-            return false;
-    }
-
-    for (std::int64_t count : counts)
+    for (std::int64_t count : counts.lists)
         writer.writeWholeNumber(count);
+}
+
+bool readCounts(LineReader &reader, PerSheet<ChartDefinition> &charts, SectionCounts &counts)
+{
+    for (std::size_t i = 0; i < SectionLists.size(); ++i) {
+        if (!reader.readWholeNumber(counts.lists[i], 0, ChartDefinition::MaxCount,
+                                    listName(SectionLists[i])))
+            return false;
+        listOf(charts, SectionLists[i])[0] = QString::number(counts.lists[i]);
+    }
+    return true;
+}
+
+void writeLists(LineWriter &writer, const PerSheet<ChartDefinition> &charts,
+                const SectionCounts &counts)
+{
     for (std::size_t i = 0; i < SectionLists.size(); ++i) {
         const auto &list = listOf(charts, SectionLists[i]);
-        for (std::int64_t k = 1; k <= counts[i]; ++k)
+        for (std::int64_t k = 1; k <= counts.lists[i]; ++k)
             writer.writeText(list[std::size_t(k)]);
     }
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+}
+
+bool readLists(LineReader &reader, PerSheet<ChartDefinition> &charts, SectionCounts &counts)
+{
+    for (std::size_t i = 0; i < SectionLists.size(); ++i) {
+        auto &list = listOf(charts, SectionLists[i]);
+        for (std::int64_t k = 1; k <= counts.lists[i]; ++k)
+            if (!reader.readText(list[std::size_t(k)]))
+                return false;
+    }
+    return true;
+}
+
+void writeSlotBlocks(LineWriter &writer, const PerSheet<ChartDefinition> &charts,
+                     const SectionCounts &counts)
+{
+    for (int slot = FirstSheet; slot <= LastSheet; ++slot) {
         const ChartDefinition &chart = charts[std::size_t(slot)];
-        const auto &styles = chart.TitleStyles;
-        for (int t = 1; t <= 3; ++t)
-            writer.writeOptionalText(styles[std::size_t(t)].Text);
-        for (int t = 1; t <= 3; ++t)
-            writer.writeBoolean(styles[std::size_t(t)].Bold);
-        for (int t = 1; t <= 3; ++t)
-            writer.writeBoolean(styles[std::size_t(t)].Italic);
-        for (int t = 1; t <= 3; ++t)
-            writer.writeBoolean(styles[std::size_t(t)].Underline);
-        for (int t = 1; t <= 3; ++t)
-            writer.writeOptionalText(styles[std::size_t(t)].FontName);
-        for (int t = 1; t <= 3; ++t)
-            writer.writeOptionalText(styles[std::size_t(t)].FontSize);
-        for (int t = 1; t <= 3; ++t)
-            writer.writeText(styles[std::size_t(t)].Color);
-        writer.writeWholeNumber(chartTypes[std::size_t(slot)]);
+        for (const TitleField &field : TitleFields) {
+            for (int t = FirstTitle; t <= LastTitle; ++t) {
+                const TitleStyle &style = chart.TitleStyles[std::size_t(t)];
+                std::visit(Overloaded{
+                               [&](std::optional<QString> TitleStyle::*text) {
+                                   writer.writeOptionalText(style.*text);
+                               },
+                               [&](bool TitleStyle::*mark) { writer.writeBoolean(style.*mark); },
+                               [&](QString TitleStyle::*text) { writer.writeText(style.*text); },
+                           },
+                           field);
+            }
+        }
+        writer.writeWholeNumber(counts.chartTypes[std::size_t(slot)]);
         if (chart.DataRowCount)
             writer.writeWholeNumber(*chart.DataRowCount);
         else
             writer.writeEmptyLine();
         writer.writeWholeNumber(chart.DataColCount);
     }
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
-        const ChartDefinition &chart = charts[std::size_t(slot)];
-        const int rows = chart.DataRowCount.value_or(0);
-        for (int r = 1; r <= rows; ++r)
-            for (int c = 1; c <= chart.DataColCount; ++c)
-                writer.writeWholeNumber(chart.Values[std::size_t(r)][std::size_t(c)]);
-    }
-    return true;
 }
 
-bool ReadChartData(LineReader &reader, PerSheet<ChartDefinition> &charts)
+bool readSlotBlocks(LineReader &reader, PerSheet<ChartDefinition> &charts, SectionCounts &)
 {
     using EmptyLine = LineReader::EmptyLine;
-    std::array<std::int64_t, 6> counts{};
-    for (std::size_t i = 0; i < SectionLists.size(); ++i) {
-        if (!reader.readWholeNumber(counts[i], 0, ChartDefinition::MaxCount,
-                                    listName(SectionLists[i])))
-            return false;
-        listOf(charts, SectionLists[i])[0] = QString::number(counts[i]);
-    }
-    for (std::size_t i = 0; i < SectionLists.size(); ++i) {
-        auto &list = listOf(charts, SectionLists[i]);
-        for (std::int64_t k = 1; k <= counts[i]; ++k)
-            if (!reader.readText(list[std::size_t(k)]))
-                return false;
-    }
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+    for (int slot = FirstSheet; slot <= LastSheet; ++slot) {
         ChartDefinition &chart = charts[std::size_t(slot)];
-        auto &styles = chart.TitleStyles;
-        auto readSetText = [&reader](std::optional<QString> &text) {
-            QString value;
-            if (!reader.readText(value))
-                return false;
-            text = value;
-            return true;
-        };
-        for (int t = 1; t <= 3; ++t)
-            if (!readSetText(styles[std::size_t(t)].Text))
-                return false;
-        for (int t = 1; t <= 3; ++t)
-            if (!reader.readBoolean(styles[std::size_t(t)].Bold))
-                return false;
-        for (int t = 1; t <= 3; ++t)
-            if (!reader.readBoolean(styles[std::size_t(t)].Italic))
-                return false;
-        for (int t = 1; t <= 3; ++t)
-            if (!reader.readBoolean(styles[std::size_t(t)].Underline))
-                return false;
-        for (int t = 1; t <= 3; ++t)
-            if (!readSetText(styles[std::size_t(t)].FontName))
-                return false;
-        for (int t = 1; t <= 3; ++t)
-            if (!readSetText(styles[std::size_t(t)].FontSize))
-                return false;
-        for (int t = 1; t <= 3; ++t)
-            if (!reader.readText(styles[std::size_t(t)].Color))
-                return false;
+        for (const TitleField &field : TitleFields) {
+            for (int t = FirstTitle; t <= LastTitle; ++t) {
+                TitleStyle &style = chart.TitleStyles[std::size_t(t)];
+                const bool read = std::visit(
+                    Overloaded{
+                        [&](std::optional<QString> TitleStyle::*text) {
+                            // Every line read is a set text, an empty line an empty one.
+                            QString value;
+                            if (!reader.readText(value))
+                                return false;
+                            style.*text = value;
+                            return true;
+                        },
+                        [&](bool TitleStyle::*mark) { return reader.readBoolean(style.*mark); },
+                        [&](QString TitleStyle::*text) { return reader.readText(style.*text); },
+                    },
+                    field);
+                if (!read)
+                    return false;
+            }
+        }
         std::int16_t chartType = 0;
         std::int64_t rows = 0;
         std::int64_t cols = 0;
@@ -186,7 +181,23 @@ bool ReadChartData(LineReader &reader, PerSheet<ChartDefinition> &charts)
         chart.DataRowCount = int(rows);
         chart.DataColCount = std::int16_t(cols);
     }
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+    return true;
+}
+
+void writeValues(LineWriter &writer, const PerSheet<ChartDefinition> &charts, const SectionCounts &)
+{
+    for (int slot = FirstSheet; slot <= LastSheet; ++slot) {
+        const ChartDefinition &chart = charts[std::size_t(slot)];
+        const int rows = chart.DataRowCount.value_or(0);
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= chart.DataColCount; ++c)
+                writer.writeWholeNumber(chart.Values[std::size_t(r)][std::size_t(c)]);
+    }
+}
+
+bool readValues(LineReader &reader, PerSheet<ChartDefinition> &charts, SectionCounts &)
+{
+    for (int slot = FirstSheet; slot <= LastSheet; ++slot) {
         ChartDefinition &chart = charts[std::size_t(slot)];
         const int rows = chart.DataRowCount.value_or(0);
         for (int r = 1; r <= rows; ++r)
@@ -194,5 +205,58 @@ bool ReadChartData(LineReader &reader, PerSheet<ChartDefinition> &charts)
                 if (!reader.readInt32(chart.Values[std::size_t(r)][std::size_t(c)]))
                     return false;
     }
+    return true;
+}
+
+// The blocks of the section in their order; the writer and the reader both
+// walk this list.
+struct SectionBlock {
+    void (*write)(LineWriter &, const PerSheet<ChartDefinition> &, const SectionCounts &);
+    bool (*read)(LineReader &, PerSheet<ChartDefinition> &, SectionCounts &);
+};
+constexpr std::array<SectionBlock, 4> SectionBlocks{{
+    {writeCounts, readCounts},         // six counts
+    {writeLists, readLists},           // the titles and names, list by list
+    {writeSlotBlocks, readSlotBlocks}, // 24 lines per slot
+    {writeValues, readValues},         // each slot's values, row by row
+}};
+
+} // namespace
+
+bool WriteChartData(LineWriter &writer, const PerSheet<ChartDefinition> &charts, QString *error)
+{
+    // Check everything first, so a definition that cannot be written leaves
+    // no half section behind.
+    SectionCounts counts;
+    for (std::size_t i = 0; i < SectionLists.size(); ++i) {
+        counts.lists[i] = numericValue(listOf(charts, SectionLists[i])[0]);
+        if (!checkCount(error, SectionLists[i].slot, listName(SectionLists[i]), counts.lists[i]))
+            return false;
+    }
+    for (int slot = FirstSheet; slot <= LastSheet; ++slot) {
+        const ChartDefinition &chart = charts[std::size_t(slot)];
+        const std::int64_t chartType = numericValue(chart.ExcelChartType);
+        counts.chartTypes[std::size_t(slot)] = chartType;
+        if (chartType < std::numeric_limits<std::int16_t>::min() ||
+            chartType > std::numeric_limits<std::int16_t>::max())
+            return writeProblem(error, slot,
+                                QStringLiteral("the chart type %1 does not fit in 16 bits")
+                                    .arg(chart.ExcelChartType));
+        if (!checkCount(error, slot, QStringLiteral("data row count"),
+                        chart.DataRowCount.value_or(0)) ||
+            !checkCount(error, slot, QStringLiteral("data column count"), chart.DataColCount))
+            return false;
+    }
+    for (const SectionBlock &block : SectionBlocks)
+        block.write(writer, charts, counts);
+    return true;
+}
+
+bool ReadChartData(LineReader &reader, PerSheet<ChartDefinition> &charts)
+{
+    SectionCounts counts;
+    for (const SectionBlock &block : SectionBlocks)
+        if (!block.read(reader, charts, counts))
+            return false;
     return true;
 }
