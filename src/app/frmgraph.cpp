@@ -3,34 +3,50 @@
 #include "common/twips.h"
 #include "render/picturebox.h"
 #include "render/surface.h"
+#include "ui/controltable.h"
+
+namespace {
+
+constexpr QSize WindowTwips(11925, 8205);
+
+// One chart picture per sheet, all in the same place.
+constexpr QRect PictureTwips(240, 240, frmGraph::PictureWidth, frmGraph::PictureHeight);
+constexpr ControlDesign Design[] = {
+    {.name = "picGraph", .kind = ControlKind::Custom, .twips = PictureTwips, .index = 1},
+    {.name = "picGraph", .kind = ControlKind::Custom, .twips = PictureTwips, .index = 2},
+    {.name = "picGraph", .kind = ControlKind::Custom, .twips = PictureTwips, .index = 3},
+};
+
+} // namespace
 
 frmGraph::frmGraph(QWidget *parent) : QWidget(parent)
 {
     setObjectName("frmGraph");
-    resize(twipsSizeToPixels(11925, 8205));
-    for (int s = 1; s <= 3; ++s) {
+    resize(twipsSizeToPixels(WindowTwips.width(), WindowTwips.height()));
+    const ControlTable controls(this, Design, [this](const ControlDesign &, QWidget *container) {
         auto *surface = new Surface(PictureWidth, PictureHeight, true, this);
-        auto *picture = new PictureBox(surface, this);
-        picture->setObjectName(QStringLiteral("picGraph%1").arg(s));
-        picture->setGeometry(twipsRectToPixels(240, 240, PictureWidth, PictureHeight));
+        return new PictureBox(surface, container);
+    });
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        PictureBox *picture = controls.get<PictureBox>("picGraph", s);
         picture->hide();
-        m_surfaces[std::size_t(s)] = surface;
         m_pictures[std::size_t(s)] = picture;
+        m_surfaces[std::size_t(s)] = picture->surface();
     }
 }
 
 Surface *frmGraph::surface(int sheet) const
 {
-    return sheet >= 1 && sheet <= 3 ? m_surfaces[std::size_t(sheet)] : nullptr;
+    return isSheetNumber(sheet) ? m_surfaces[std::size_t(sheet)] : nullptr;
 }
 
 PictureBox *frmGraph::picGraph(int sheet) const
 {
-    return sheet >= 1 && sheet <= 3 ? m_pictures[std::size_t(sheet)] : nullptr;
+    return isSheetNumber(sheet) ? m_pictures[std::size_t(sheet)] : nullptr;
 }
 
 void frmGraph::hideAllPictures()
 {
-    for (int s = 1; s <= 3; ++s)
+    for (int s = FirstSheet; s <= LastSheet; ++s)
         m_pictures[std::size_t(s)]->hide();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "document/sheetshape.h"
+
 #include <QWidget>
-#include <array>
 
 class PictureBox;
 class Surface;
@@ -24,6 +25,6 @@ public:
     void hideAllPictures();
 
 private:
-    std::array<Surface *, 4> m_surfaces{};
-    std::array<PictureBox *, 4> m_pictures{};
+    PerSheet<Surface *> m_surfaces{};
+    PerSheet<PictureBox *> m_pictures{};
 };

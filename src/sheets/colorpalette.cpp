@@ -8,13 +8,14 @@
 
 #include "common/colors.h"
 #include "common/twips.h"
+#include "ui/controltable.h"
 
-#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <vector>
 
 const PaletteDesign BackColorPaletteDesign = {
     .windowName = "frmBackColor",
@@ -73,12 +74,36 @@ constexpr int HeadingLeftTwips = 1080;
 constexpr int HeadingTopTwips = 60;
 constexpr int EditButtonHeightTwips = 405;
 
-QFont boldFont(const char *family, double points)
+// The controls of a palette: the swatch panel filling the window above the
+// editor button, its heading (unnamed in the design, "lblHeading" here), the
+// 22 swatches on it and the button.
+std::vector<ControlDesign> controlsOf(const PaletteDesign &design)
 {
-    QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
+    using K = ControlKind;
+    std::vector<ControlDesign> rows;
+    rows.push_back({.name = design.boxName,
+                    .kind = K::Panel,
+                    .twips = {0, 0, design.widthTwips, design.editButtonTopTwips}});
+    rows.push_back({.name = "lblHeading",
+                    .kind = K::Label,
+                    .twips = {HeadingLeftTwips, HeadingTopTwips, 0, 0},
+                    .caption = design.heading,
+                    .container = design.boxName,
+                    .font = {"Times New Roman", 9, true}});
+    for (int i = 0; i < SwatchGrid::Count; ++i)
+        rows.push_back({.name = design.swatchName,
+                        .kind = K::Custom,
+                        .twips = SwatchGrid::rectTwips(i, SwatchGrid::PaletteFirstTop),
+                        .index = i,
+                        .container = design.boxName});
+    rows.push_back(
+        {.name = design.editButtonName,
+         .kind = K::CommandButton,
+         .twips = {(design.widthTwips - design.editButtonWidthTwips) / 2, design.editButtonTopTwips,
+                   design.editButtonWidthTwips, EditButtonHeightTwips},
+         .caption = "&Edit Colors",
+         .font = {"Arial", 9.75, true}});
+    return rows;
 }
 
 } // namespace
@@ -96,33 +121,18 @@ ColorPalette::ColorPalette(const PaletteDesign &design, Globals &globals, frmE &
     m_colors[19] = design.swatch19;
     m_colors[21] = design.swatch21;
 
-    // The swatch panel fills the window above the editor button.
-    m_box = new QFrame(this);
-    m_box->setObjectName(QString::fromLatin1(design.boxName));
-    m_box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_box->setGeometry(twipsRectToPixels(0, 0, design.widthTwips, design.editButtonTopTwips));
-
-    m_heading = new QLabel(QString::fromLatin1(design.heading), m_box);
-    m_heading->setFont(boldFont("Times New Roman", 9));
-    m_heading->move(twipsToPixels(HeadingLeftTwips, HeadingTopTwips));
-
+    const ControlTable controls(this, controlsOf(design), [](const ControlDesign &, QWidget *box) {
+        return new ColorSwatch(box);
+    });
+    m_box = controls.get<QFrame>(design.boxName);
+    m_heading = controls.get<QLabel>("lblHeading");
     for (int i = 0; i < SwatchGrid::Count; ++i) {
-        auto *swatch = new ColorSwatch(m_box);
-        swatch->setObjectName(
-            QStringLiteral("%1(%2)").arg(QString::fromLatin1(design.swatchName)).arg(i));
-        const QRect place = SwatchGrid::rectTwips(i, SwatchGrid::PaletteFirstTop);
-        swatch->setGeometry(twipsRectToPixels(place.x(), place.y(), place.width(), place.height()));
+        ColorSwatch *swatch = controls.get<ColorSwatch>(design.swatchName, i);
         swatch->setColor(m_colors[i]);
         connect(swatch, &ColorSwatch::clicked, this, [this, i] { clickSwatch(i); });
         m_swatches[i] = swatch;
     }
-
-    m_editButton = new QPushButton(QStringLiteral("&Edit Colors"), this);
-    m_editButton->setObjectName(QString::fromLatin1(design.editButtonName));
-    m_editButton->setFont(boldFont("Arial", 9.75));
-    m_editButton->setGeometry(twipsRectToPixels(
-        (design.widthTwips - design.editButtonWidthTwips) / 2, design.editButtonTopTwips,
-        design.editButtonWidthTwips, EditButtonHeightTwips));
+    m_editButton = controls.get<QPushButton>(design.editButtonName);
     connect(m_editButton, &QPushButton::clicked, this, &ColorPalette::editColors);
 
     m_timer = new QTimer(this);

@@ -8,9 +8,9 @@
 #include "common/twips.h"
 #include "render/picturebox.h"
 #include "render/surface.h"
+#include "ui/controltable.h"
 
 #include <QEvent>
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -21,23 +21,6 @@ namespace {
 
 constexpr int WidthTwips = 7395;
 constexpr int HeightTwips = 4440;
-
-constexpr QRect PicPalTwips(240, 360, 3135, 2055);
-constexpr QRect PicColorTwips(4440, 360, 2655, 1215);
-constexpr QRect UpdateButtonTwips(4440, 1800, 2655, 420);
-constexpr QRect CloseButtonTwips(4440, 2340, 2655, 420);
-
-// One row per scroll bar: caption, bar, bordered value label.
-constexpr int BarCaptionLeft = 240;
-constexpr int BarCaptionWidth = 840;
-constexpr int BarLeft = 1140;
-constexpr int BarWidth = 4680;
-constexpr int BarHeight = 255;
-constexpr int ValueLeft = 6000;
-constexpr int ValueWidth = 855;
-constexpr int LabelHeight = 285;
-constexpr int RedTop = 2880;
-constexpr int BarRowPitch = 480;
 
 constexpr int BarMaximum = 255;
 constexpr int BarPageStep = 9;
@@ -51,18 +34,79 @@ constexpr int FrameAfter = 25;
 // Editor swatches before the editor is first opened from a palette.
 constexpr std::int32_t BlankSwatch = White;
 
-QRect pixels(const QRect &twips)
-{
-    return twipsRectToPixels(twips.x(), twips.y(), twips.width(), twips.height());
-}
+using K = ControlKind;
+constexpr DesignFont CaptionFont{"Times New Roman", 8.25, true};
+constexpr DesignFont ValueFont{"Arial", 8.25, true};
 
-QFont boldFont(const char *family, double points)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
+// Everything lies on the frame fraEdit, which fills the window. One row per
+// scroll bar: caption, bar, bordered value label.
+constexpr ControlDesign Design[] = {
+    {.name = "fraEdit",
+     .kind = K::Frame,
+     .twips = {0, 0, WidthTwips, HeightTwips},
+     .caption = "Edit Colors",
+     .font = {"Times New Roman", 9, true}},
+    {.name = "picPal", .kind = K::Custom, .twips = {240, 360, 3135, 2055}, .container = "fraEdit"},
+    {.name = "picColor",
+     .kind = K::Custom,
+     .twips = {4440, 360, 2655, 1215},
+     .container = "fraEdit"},
+    {.name = "",
+     .kind = K::Label,
+     .twips = {240, 2880, 840, 285},
+     .caption = "Red:",
+     .container = "fraEdit",
+     .font = CaptionFont},
+    {.name = "HSRed",
+     .kind = K::HScrollBar,
+     .twips = {1140, 2880, 4680, 255},
+     .container = "fraEdit"},
+    {.name = "lblVRed",
+     .kind = K::Label,
+     .twips = {6000, 2880, 855, 285},
+     .container = "fraEdit",
+     .font = ValueFont},
+    {.name = "",
+     .kind = K::Label,
+     .twips = {240, 3360, 840, 285},
+     .caption = "Green:",
+     .container = "fraEdit",
+     .font = CaptionFont},
+    {.name = "HSGreen",
+     .kind = K::HScrollBar,
+     .twips = {1140, 3360, 4680, 255},
+     .container = "fraEdit"},
+    {.name = "lblVGreen",
+     .kind = K::Label,
+     .twips = {6000, 3360, 855, 285},
+     .container = "fraEdit",
+     .font = ValueFont},
+    {.name = "",
+     .kind = K::Label,
+     .twips = {240, 3840, 840, 285},
+     .caption = "Blue:",
+     .container = "fraEdit",
+     .font = CaptionFont},
+    {.name = "HSBlue",
+     .kind = K::HScrollBar,
+     .twips = {1140, 3840, 4680, 255},
+     .container = "fraEdit"},
+    {.name = "lblVBlue",
+     .kind = K::Label,
+     .twips = {6000, 3840, 855, 285},
+     .container = "fraEdit",
+     .font = ValueFont},
+    {.name = "cmdUpdate",
+     .kind = K::CommandButton,
+     .twips = {4440, 1800, 2655, 420},
+     .caption = "Update Palette",
+     .container = "fraEdit"},
+    {.name = "cmdClose",
+     .kind = K::CommandButton,
+     .twips = {4440, 2340, 2655, 420},
+     .caption = "&Close",
+     .container = "fraEdit"},
+};
 
 } // namespace
 
@@ -78,19 +122,29 @@ frmE::frmE(Globals &globals, QWidget *parent)
     }
     m_samp.fill(BlankSwatch);
 
-    m_fraEdit = new QGroupBox(QStringLiteral("Edit Colors"), this);
-    m_fraEdit->setObjectName(QStringLiteral("fraEdit"));
-    m_fraEdit->setFont(boldFont("Times New Roman", 9));
-    m_fraEdit->setGeometry(rect());
+    const ControlTable controls(this, Design, [this](const ControlDesign &design, QWidget *box) {
+        if (QByteArrayView(design.name) == "picColor")
+            return static_cast<QWidget *>(new ColorSwatch(box));
+        const QRect twips = design.twips;
+        m_picPalSurface = new Surface(twips.width(), twips.height(),
+                                      /*persistentDrawing=*/false, this);
+        return static_cast<QWidget *>(new PictureBox(m_picPalSurface, box));
+    });
+    m_fraEdit = controls.get<QGroupBox>("fraEdit");
+    m_picPal = controls.get<PictureBox>("picPal");
+    m_picColor = controls.get<ColorSwatch>("picColor");
+    m_hsRed = controls.get<QScrollBar>("HSRed");
+    m_hsGreen = controls.get<QScrollBar>("HSGreen");
+    m_hsBlue = controls.get<QScrollBar>("HSBlue");
+    m_lblVRed = controls.get<QLabel>("lblVRed");
+    m_lblVGreen = controls.get<QLabel>("lblVGreen");
+    m_lblVBlue = controls.get<QLabel>("lblVBlue");
+    m_cmdUpdate = controls.get<QPushButton>("cmdUpdate");
+    m_cmdClose = controls.get<QPushButton>("cmdClose");
 
-    m_picPalSurface = new Surface(PicPalTwips.width(), PicPalTwips.height(),
-                                  /*persistentDrawing=*/false, this);
     m_picPalSurface->setBackColor(ButtonFaceColorRef);
     m_picPalSurface->setForeColor(0x00000000);
     m_picPalSurface->setDrawWidth(FrameWidthPixels);
-    m_picPal = new PictureBox(m_picPalSurface, m_fraEdit);
-    m_picPal->setObjectName(QStringLiteral("picPal"));
-    m_picPal->move(pixels(PicPalTwips).topLeft());
     // A click on an editor swatch is a press and release over the same swatch.
     connect(m_picPal, &PictureBox::clicked, this,
             [this](const QPoint &pressedAt, const QPoint &releasedAt) {
@@ -98,56 +152,26 @@ frmE::frmE(Globals &globals, QWidget *parent)
                 if (under >= 0 && under == swatchAt(pressedAt))
                     picSamp_Click(under);
             });
-
-    m_picColor = new ColorSwatch(m_fraEdit);
-    m_picColor->setObjectName(QStringLiteral("picColor"));
-    m_picColor->setGeometry(pixels(PicColorTwips));
     m_picColor->setColor(mixedColor());
 
-    m_hsRed = addBar("HSRed", "Red:", "lblVRed", RedTop, m_lblVRed);
-    m_hsGreen = addBar("HSGreen", "Green:", "lblVGreen", RedTop + BarRowPitch, m_lblVGreen);
-    m_hsBlue = addBar("HSBlue", "Blue:", "lblVBlue", RedTop + 2 * BarRowPitch, m_lblVBlue);
+    for (QScrollBar *bar : {m_hsRed, m_hsGreen, m_hsBlue}) {
+        bar->setRange(0, BarMaximum);
+        bar->setSingleStep(1);
+        bar->setPageStep(BarPageStep);
+        bar->setValue(0);
+    }
+    for (QLabel *value : {m_lblVRed, m_lblVGreen, m_lblVBlue}) {
+        value->setFrameStyle(QFrame::Box | QFrame::Plain);
+        value->setAlignment(Qt::AlignCenter);
+    }
     connect(m_hsRed, &QScrollBar::valueChanged, this, [this] { barMoved(m_hsRed, m_lblVRed); });
     connect(m_hsGreen, &QScrollBar::valueChanged, this,
             [this] { barMoved(m_hsGreen, m_lblVGreen); });
     connect(m_hsBlue, &QScrollBar::valueChanged, this, [this] { barMoved(m_hsBlue, m_lblVBlue); });
-
-    m_cmdUpdate = new QPushButton(QStringLiteral("Update Palette"), m_fraEdit);
-    m_cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
-    m_cmdUpdate->setGeometry(pixels(UpdateButtonTwips));
     connect(m_cmdUpdate, &QPushButton::clicked, this, &frmE::cmdUpdate_Click);
-
-    m_cmdClose = new QPushButton(QStringLiteral("&Close"), m_fraEdit);
-    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    m_cmdClose->setGeometry(pixels(CloseButtonTwips));
     connect(m_cmdClose, &QPushButton::clicked, this, &frmE::cmdClose_Click);
 
     repaintSwatchArea();
-}
-
-QScrollBar *frmE::addBar(const char *name, const char *caption, const char *valueName, int topTwips,
-                         QLabel *&valueLabel)
-{
-    auto *captionLabel = new QLabel(QString::fromLatin1(caption), m_fraEdit);
-    captionLabel->setFont(boldFont("Times New Roman", 8.25));
-    captionLabel->setGeometry(
-        pixels(QRect(BarCaptionLeft, topTwips, BarCaptionWidth, LabelHeight)));
-
-    auto *bar = new QScrollBar(Qt::Horizontal, m_fraEdit);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setRange(0, BarMaximum);
-    bar->setSingleStep(1);
-    bar->setPageStep(BarPageStep);
-    bar->setValue(0);
-    bar->setGeometry(pixels(QRect(BarLeft, topTwips, BarWidth, BarHeight)));
-
-    valueLabel = new QLabel(QString(), m_fraEdit);
-    valueLabel->setObjectName(QString::fromLatin1(valueName));
-    valueLabel->setFont(boldFont("Arial", 8.25));
-    valueLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    valueLabel->setAlignment(Qt::AlignCenter);
-    valueLabel->setGeometry(pixels(QRect(ValueLeft, topTwips, ValueWidth, LabelHeight)));
-    return bar;
 }
 
 void frmE::setPalettes(ColorPalette *backPalette, ColorPalette *forePalette)
@@ -273,7 +297,7 @@ bool frmE::event(QEvent *event)
 int frmE::swatchAt(const QPoint &pixel) const
 {
     for (int i = 0; i < SwatchGrid::Count; ++i) {
-        if (pixels(SwatchGrid::rectTwips(i, SwatchGrid::EditorFirstTop)).contains(pixel))
+        if (twipsRectToPixels(SwatchGrid::rectTwips(i, SwatchGrid::EditorFirstTop)).contains(pixel))
             return i;
     }
     return -1;

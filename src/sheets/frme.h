@@ -86,8 +86,6 @@ private:
     void drawSwatch(int index);
     // The editor swatch under a pixel of picPal, -1 when there is none.
     int swatchAt(const QPoint &pixel) const;
-    QScrollBar *addBar(const char *name, const char *caption, const char *valueName, int topTwips,
-                       QLabel *&valueLabel);
 
     Globals &m_globals;
     ColorPalette *m_backPalette = nullptr;

@@ -28,6 +28,7 @@ enum class ControlKind {
     TextBox,
     CommandButton,
     Frame, // a captioned frame holding other controls
+    Panel, // a sunken box holding other controls, without caption
     HScrollBar,
     ComboBox,
     ListBox,

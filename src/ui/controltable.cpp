@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,11 @@ QWidget *createStandard(ControlKind kind, QWidget *container)
         return new QPushButton(container);
     case ControlKind::Frame:
         return new QGroupBox(container);
+    case ControlKind::Panel: {
+        auto *panel = new QFrame(container);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return panel;
+    }
     case ControlKind::HScrollBar:
         return new QScrollBar(Qt::Horizontal, container);
     case ControlKind::ComboBox:
@@ -95,10 +101,14 @@ QString ControlTable::objectNameOf(const char *name, int index)
 void ControlTable::place(QWidget *widget, const ControlDesign &design)
 {
     widget->setObjectName(objectNameOf(design.name, design.index));
-    if (design.twips.width() > 0 && design.twips.height() > 0)
-        widget->setGeometry(twipsRectToPixels(design.twips));
-    else
-        widget->move(twipsToPixels(design.twips.x(), design.twips.y()));
+    const QRect pixels = twipsRectToPixels(design.twips);
+    if (design.twips.width() > 0 && design.twips.height() > 0) {
+        widget->setGeometry(pixels);
+    } else {
+        widget->move(pixels.topLeft());
+        if (design.twips.width() > 0)
+            widget->setFixedWidth(pixels.width());
+    }
     if (*design.caption)
         setCaption(widget, QString::fromUtf8(design.caption));
     if (design.font.family)

@@ -37,8 +37,9 @@ public:
     static QString objectNameOf(const char *name, int index = ControlDesign::NoIndex);
 
     // Names and places an existing widget as design says: objectName, the
-    // twips rectangle in pixels (a row of zero width or height only moves the
-    // control, which keeps its own size), caption and font.
+    // twips rectangle in pixels, caption and font. A row of zero height fixes
+    // only the width (a control laid out by a toolbar keeps its own height);
+    // a row of zero width and height only moves the control.
     static void place(QWidget *widget, const ControlDesign &design);
 
 private:

@@ -3,6 +3,7 @@
 
 #include "common/twips.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,8 @@ constexpr ControlDesign Design[] = {
     {.name = "cmdStep", .kind = K::CommandButton, .twips = {600, 1800, 600, 375}, .index = 1},
     {.name = "lblAuto", .kind = K::Label, .twips = {3300, 90, 0, 0}, .caption = "free size"},
     {.name = "picBox", .kind = K::Custom, .twips = {3300, 600, 450, 450}},
+    {.name = "picPanel", .kind = K::Panel, .twips = {3300, 1200, 900, 600}},
+    {.name = "cmbToolbar", .kind = K::ComboBox, .twips = {0, 0, 1935, 0}},
 };
 
 ControlTable::Factory clickableBoxes()
@@ -48,6 +51,7 @@ private slots:
     void containersHoldTheirControls();
     void captionsAndFonts();
     void zeroSizeRowOnlyMoves();
+    void zeroHeightRowFixesTheWidth();
     void clickNeedsPressAndReleaseInside_data();
     void clickNeedsPressAndReleaseInside();
 };
@@ -58,7 +62,7 @@ void TestControlTable::placesEveryRowInTwips_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QRect>("twips");
     for (const ControlDesign &design : Design) {
-        if (design.twips.width() == 0)
+        if (design.twips.width() == 0 || design.twips.height() == 0)
             continue;
         QTest::newRow(qPrintable(ControlTable::objectNameOf(design.name, design.index)))
             << QString::fromLatin1(design.name) << design.index << design.twips;
@@ -96,6 +100,7 @@ void TestControlTable::containersHoldTheirControls()
     QCOMPARE(controls.widget("txtName")->parentWidget(), frame);
     QCOMPARE(controls.widget("picBox")->parentWidget(), &window);
     QVERIFY(qobject_cast<ClickablePicture *>(controls.widget("picBox")));
+    QCOMPARE(controls.get<QFrame>("picPanel")->frameShape(), QFrame::Panel);
 }
 
 void TestControlTable::captionsAndFonts()
@@ -119,6 +124,16 @@ void TestControlTable::zeroSizeRowOnlyMoves()
     QWidget *label = controls.widget("lblAuto");
     QCOMPARE(label->pos(), QPoint(220, 6));
     QVERIFY(!label->size().isEmpty());
+}
+
+void TestControlTable::zeroHeightRowFixesTheWidth()
+{
+    QWidget window;
+    const ControlTable controls(&window, Design, clickableBoxes());
+    auto *box = controls.get<QComboBox>("cmbToolbar");
+    QCOMPARE(box->minimumWidth(), 129);
+    QCOMPARE(box->maximumWidth(), 129);
+    QVERIFY(box->height() > 0);
 }
 
 void TestControlTable::clickNeedsPressAndReleaseInside_data()
