@@ -140,6 +140,9 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
 frmCMain::~frmCMain()
 {
     qApp->removeEventFilter(this);
+    // The child windows are deleted after this destructor; their last
+    // notifications must not reach the half-destroyed window.
+    disconnect(m_mdi, nullptr, this, nullptr);
 }
 
 void frmCMain::createMenus()

@@ -15,6 +15,7 @@
 #include "wizardimages.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -520,6 +521,12 @@ void frmCreate::connectHandlers()
     for (int i : {6, 7, 8})
         connect(m_chkStyles2[std::size_t(i)], &QCheckBox::clicked, this,
                 [this, i] { chkStyles2_Click(i); });
+}
+
+// Only Cancel and Finish end a run.
+void frmCreate::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
 }
 
 void frmCreate::setChooser(frmCGraph *chooser)

@@ -141,6 +141,9 @@ public:
     QCheckBox *chkStyles(int index) const;   // 5, 6, 7
     QCheckBox *chkStyles2(int index) const;  // 6, 7, 8
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 signals:
     // The Finish button was pressed on the finish page.
     void finishRequested();

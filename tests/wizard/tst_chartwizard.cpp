@@ -41,6 +41,7 @@ private slots:
     void finishButtonHook();
     void preparation_data();
     void preparation();
+    void defaultsOncePerRun_data();
     void defaultsOncePerRun();
     void secondRunResizesStyleGrid();
     void patternsFallBackUntilRead();
@@ -252,25 +253,44 @@ void tst_ChartWizard::preparation()
     QCOMPARE(other.TextMatrix(1, 0), QString());
 }
 
+void tst_ChartWizard::defaultsOncePerRun_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("bar") << 1;
+    QTest::newRow("line") << 2;
+}
+
 void tst_ChartWizard::defaultsOncePerRun()
 {
+    QFETCH(int, kind);
+    const bool bar = kind == 1;
     WizardFixture f;
-    f.runTo(4, 1, 1, 1, 1, 2);
+    f.runTo(4, kind, 1, 1, 1, 2);
     frmCreate &w = f.wizard();
-    FlexGrid &grid = *w.ColorGrid();
+    FlexGrid &grid = bar ? *w.ColorGrid() : *w.GridLine();
+    const int colorCol = bar ? 2 : 3, boldCol = bar ? 5 : 6;
     grid.setRow(4);
-    w.Box_Click(12); // Blue background
+    if (bar)
+        w.Box_Click(12); // Blue background
+    else
+        w.CLine_Click(12);
     grid.setRow(2);
-    w.chkStyles(5)->setChecked(true);
-    w.chkStyles_Click(5);
+    QCheckBox *bold = bar ? w.chkStyles(5) : w.chkStyles2(6);
+    bold->setChecked(true);
+    if (bar)
+        w.chkStyles_Click(5);
+    else
+        w.chkStyles2_Click(6);
     f.back();
     f.next();
-    QCOMPARE(grid.data().cell(4, 2).backColor, 0x00FF0000); // not reset within the run
+    QCOMPARE(grid.data().cell(4, colorCol).backColor, 0x00FF0000); // not reset within the run
     QTest::mouseClick(w.cmdCancel(), Qt::LeftButton);
     QVERIFY(!f.globals.StyleDefaultsApplied);
-    f.runTo(4, 1, 1, 1, 1, 2);
-    QCOMPARE(grid.data().cell(4, 2).backColor, 0x00FFFFFF); // a new run gets them again
-    QCOMPARE(grid.TextMatrix(2, 5), QString("X"));          // marks are not reset
+    QVERIFY(!f.globals.LegendColorsChosen);
+    QVERIFY(!f.globals.SeriesListsFilled);
+    f.runTo(4, kind, 1, 1, 1, 2);
+    QCOMPARE(grid.data().cell(4, colorCol).backColor, 0x00FFFFFF); // a new run gets them again
+    QCOMPARE(grid.TextMatrix(2, boldCol), QString("X"));           // marks are not reset
 }
 
 void tst_ChartWizard::secondRunResizesStyleGrid()
