@@ -1,6 +1,7 @@
 #include "frmcmain.h"
 
 #include "buttonbar.h"
+#include "chartfinisher.h"
 #include "common/celltext.h"
 #include "common/fontlists.h"
 #include "common/rounding.h"
@@ -35,6 +36,8 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -445,6 +448,16 @@ void frmCMain::createChartWizard()
     m_chartWizard = new frmCreate(m_globals, this);
     m_chartChooser = new frmCGraph(m_globals, *m_chartWizard, this);
     m_chartWizard->setChooser(m_chartChooser);
+    m_chartWizard->setChartDrawer(&m_chartRenderer);
+    m_chartFinisher = new ChartFinisher(
+        m_globals, *m_workbook, *m_chart1, *m_graph, *m_chartWizard,
+        [this] {
+            placeChartWindow();
+            m_graphWindow->show();
+        },
+        this);
+    connect(m_chartWizard, &frmCreate::finishRequested, m_chartFinisher,
+            [this] { m_chartFinisher->Finish(); });
 }
 
 frmCreate *frmCMain::chartWizard()
@@ -457,6 +470,12 @@ frmCGraph *frmCMain::chartChooser()
 {
     createChartWizard();
     return m_chartChooser;
+}
+
+ChartFinisher *frmCMain::chartFinisher()
+{
+    createChartWizard();
+    return m_chartFinisher;
 }
 
 // ---- Chart command ----
@@ -472,6 +491,9 @@ void frmCMain::GraphCommand()
     m_globals.SeriesListsFilled = false;
     m_edit->Direction();
     FilData();
+    if (FlexGrid *sheet = m_globals.ActiveSheet)
+        chartFinisher()->setDataOrigin(SheetOrigin{std::min(sheet->Row(), sheet->RowSel()),
+                                                   std::min(sheet->Col(), sheet->ColSel())});
     m_globals.CurrentChartPicture = wizard->picSampSurface();
     frmCGraph *chooser = chartChooser();
     chooser->show();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "chart/chartrenderer.h"
 #include "sheets/sheetwindowhost.h"
 
 #include <QMainWindow>
 #include <memory>
 
 class ButtonBar;
+class ChartFinisher;
 class EditCommands;
 class FormatCommands;
 class QAction;
@@ -57,6 +59,8 @@ public:
     // The chart wizard and its type chooser, created together on first use.
     frmCreate *chartWizard();
     frmCGraph *chartChooser();
+    // Finish of the wizard, created with it.
+    ChartFinisher *chartFinisher();
 
     // SheetWindowHost
     void Fonts() override;
@@ -130,4 +134,6 @@ private:
     Workbook *m_workbook = nullptr;
     frmCreate *m_chartWizard = nullptr;
     frmCGraph *m_chartChooser = nullptr;
+    ChartRenderer m_chartRenderer; // draws the wizard's charts
+    ChartFinisher *m_chartFinisher = nullptr;
 };

@@ -1,0 +1,234 @@
+#include "app/chartfinisher.h"
+#include "app/frmgraph.h"
+#include "render/picturebox.h"
+#include "render/surface.h"
+#include "sheets/frmchart1.h"
+#include "wizardfixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+// Finish pressed on the wizard's finish page: the chart of the sheet in
+// front, drawn on its picture and stored with the workbook, or refused with
+// nothing changed.
+namespace {
+
+constexpr int Bar = 1;
+constexpr int Line = 2;
+constexpr int CircleLine = 3;
+constexpr int SquareLine = 4;
+
+QMdiSubWindow *subWindowOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget())
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+            return sub;
+    return nullptr;
+}
+
+// Presses Finish as the user does and answers the message box it may show
+// with OK; returns the text of that message box (empty when none came).
+QString pressFinish(WizardFixture &f)
+{
+    QString message;
+    QTimer::singleShot(0, [&message] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            message = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    QTest::mouseClick(f.wizard().cmdFinish(), Qt::LeftButton);
+    return message;
+}
+
+QList<bool> picturesShown(const WizardFixture &f)
+{
+    QList<bool> shown;
+    for (int s = 1; s <= 3; ++s)
+        shown << f.window->chartWindow()->picGraph(s)->isVisibleTo(f.window->chartWindow());
+    return shown;
+}
+
+} // namespace
+
+class tst_ChartFinisher : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chartOfTheSheetInFront_data();
+    void chartOfTheSheetInFront();
+    void storedChartType_data();
+    void storedChartType();
+    void blockWithWordsIsRefused();
+    void tabSwitchShowsTheChartOfTheSheetInFront();
+    void refinishAfterOpenLeavesNothingOfTheOldPicture();
+    void saveAndOpenKeepTheChart();
+};
+
+void tst_ChartFinisher::chartOfTheSheetInFront_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("Sheet1") << 0;
+    QTest::newRow("Sheet2") << 1;
+    QTest::newRow("Sheet3") << 2;
+}
+
+void tst_ChartFinisher::chartOfTheSheetInFront()
+{
+    QFETCH(int, tab);
+    WizardFixture f;
+    const int slot = tab + 1;
+    f.window->sheetWindow()->TabSheet()->setCurrentIndex(tab);
+    f.runTo(5, Bar, 2, 3, 4, 5); // C2:E4, three series of three categories
+    QCOMPARE(f.globals.WizardPage, 5);
+    f.window->workbook().markUnchanged();
+
+    QCOMPARE(pressFinish(f), QString());
+    QVERIFY(!f.wizard().isVisible());
+    for (int s = 1; s <= 3; ++s)
+        QCOMPARE(f.globals.SheetHasChart[std::size_t(s)], s == slot);
+    QList<bool> expectedShown{false, false, false};
+    expectedShown[tab] = true;
+    QCOMPARE(picturesShown(f), expectedShown);
+    QVERIFY(f.window->workbook().isChanged());
+    QCOMPARE(f.globals.CurrentChartPicture, f.window->workbook().chartPicture(slot));
+
+    // The chart window stands directly below the sheet window.
+    QMdiSubWindow *sheetWindow = subWindowOf(f.window->sheetWindow());
+    QMdiSubWindow *chartWindow = subWindowOf(f.window->chartWindow());
+    QVERIFY(chartWindow->isVisible());
+    QCOMPARE(chartWindow->x(), 0);
+    QCOMPARE(chartWindow->y(), sheetWindow->y() + sheetWindow->height());
+
+    const ChartDefinition &chart = f.globals.ChartDefinitions[std::size_t(slot)];
+    QCOMPARE(chart.DataRowCount, 3);
+    QCOMPARE(chart.DataColCount, 3);
+    QCOMPARE(chart.Values[1][1], slot * 10000 + 203);
+    QCOMPARE(chart.Values[3][3], slot * 10000 + 405);
+    QCOMPARE(chart.SeriesNames[0], QStringLiteral("3"));
+    QCOMPARE(chart.SeriesNames[3], QStringLiteral("Series 3"));
+    QCOMPARE(chart.CategoryTitles[0], QStringLiteral("3"));
+    QCOMPARE(chart.TitleStyles[1].FontName, QStringLiteral("Arial"));
+    QCOMPARE(chart.TitleStyles[1].Color, QStringLiteral("0"));
+
+    // The kept chart is the chart the finish page showed.
+    QCOMPARE(f.window->workbook().chartPicture(slot)->Image(),
+             f.wizard().picSampSurface()->Image());
+    // The other sheets keep their start-up charts.
+    for (int s = 1; s <= 3; ++s)
+        if (s != slot)
+            QCOMPARE(f.globals.ChartDefinitions[std::size_t(s)], ChartDefinition::startupState());
+}
+
+void tst_ChartFinisher::storedChartType_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("bar") << Bar << "51";
+    QTest::newRow("line") << Line << "4";
+    QTest::newRow("circle line") << CircleLine << "65";
+    QTest::newRow("square line") << SquareLine << "65";
+}
+
+void tst_ChartFinisher::storedChartType()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, type);
+    WizardFixture f;
+    f.runTo(5, kind, 1, 1, 2, 4);
+    QCOMPARE(pressFinish(f), QString());
+    QCOMPARE(f.globals.ChartDefinitions[1].ExcelChartType, type);
+    QCOMPARE(f.window->workbook().chartPicture(1)->Image(), f.wizard().picSampSurface()->Image());
+}
+
+void tst_ChartFinisher::blockWithWordsIsRefused()
+{
+    WizardFixture f;
+    f.sheet(1).setTextMatrix(3, 2, QStringLiteral("Sales"));
+    f.sheet(1).setTextMatrix(3, 3, QStringLiteral("Costs"));
+    const QImage pictureBefore = f.window->workbook().chartPicture(1)->Image();
+    const ChartDefinition definitionBefore = f.globals.ChartDefinitions[1];
+    f.runTo(5, Bar, 3, 2, 5, 4); // B3:D5, its first row a heading of words
+    f.window->workbook().markUnchanged();
+
+    QCOMPARE(pressFinish(f),
+             QStringLiteral("The chart was not finished: cell B3 holds \"Sales\", which is not a "
+                            "whole number."));
+    QVERIFY(f.wizard().isVisible());
+    QVERIFY(f.wizard().fraFinish()->isVisibleTo(&f.wizard()));
+    QCOMPARE(f.globals.WizardPage, 5);
+    QCOMPARE(f.globals.SheetHasChart[1], false);
+    QCOMPARE(f.globals.ChartDefinitions[1], definitionBefore);
+    QCOMPARE(f.window->workbook().chartPicture(1)->Image(), pictureBefore);
+    QVERIFY(!f.window->workbook().isChanged());
+    QVERIFY(!subWindowOf(f.window->chartWindow())->isVisible());
+}
+
+void tst_ChartFinisher::tabSwitchShowsTheChartOfTheSheetInFront()
+{
+    WizardFixture f;
+    f.runTo(5, Bar, 1, 1, 2, 2);
+    QCOMPARE(pressFinish(f), QString());
+    QTabWidget *tabs = f.window->sheetWindow()->TabSheet();
+    QMdiSubWindow *chartWindow = subWindowOf(f.window->chartWindow());
+
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    QCOMPARE(tabs->currentIndex(), 1);
+    QVERIFY(!chartWindow->isVisible());
+
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    QVERIFY(chartWindow->isVisible());
+    QCOMPARE(picturesShown(f), (QList<bool>{true, false, false}));
+}
+
+void tst_ChartFinisher::refinishAfterOpenLeavesNothingOfTheOldPicture()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("book.grd"));
+    {
+        WizardFixture f;
+        f.runTo(5, Line, 1, 1, 5, 6);
+        f.wizard().txtTitle()->setText(QStringLiteral("An old chart with a long title"));
+        QCOMPARE(pressFinish(f), QString());
+        QVERIFY(f.window->workbook().saveDocument(path));
+    }
+    WizardFixture f;
+    QString error;
+    QVERIFY2(f.window->workbook().openDocument(path, &error), qPrintable(error));
+    const QImage opened = f.window->workbook().chartPicture(1)->Image();
+    f.runTo(5, Bar, 2, 2, 3, 3);
+    QVERIFY(f.wizard().picSampSurface()->Image() != opened);
+    QCOMPARE(pressFinish(f), QString());
+    QCOMPARE(f.window->workbook().chartPicture(1)->Image(), f.wizard().picSampSurface()->Image());
+}
+
+void tst_ChartFinisher::saveAndOpenKeepTheChart()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("book.grd"));
+    WizardFixture f;
+    f.window->sheetWindow()->TabSheet()->setCurrentIndex(2);
+    f.runTo(5, CircleLine, 4, 1, 6, 5);
+    QCOMPARE(pressFinish(f), QString());
+    const ChartDefinition kept = f.globals.ChartDefinitions[3];
+    const QImage keptPicture = f.window->workbook().chartPicture(3)->Image();
+    QVERIFY(f.window->workbook().saveDocument(path));
+
+    // Another chart over it, then the document opened again.
+    f.runTo(5, Bar, 1, 1, 2, 2);
+    QCOMPARE(pressFinish(f), QString());
+    QVERIFY(f.window->workbook().chartPicture(3)->Image() != keptPicture);
+    QString error;
+    QVERIFY2(f.window->workbook().openDocument(path, &error), qPrintable(error));
+    QCOMPARE(f.globals.SheetHasChart[3], true);
+    QCOMPARE(f.globals.ChartDefinitions[3], kept);
+    QCOMPARE(f.window->workbook().chartPicture(3)->Image(), keptPicture);
+}
+
+QTEST_MAIN(tst_ChartFinisher)
+#include "tst_chartfinisher.moc"
