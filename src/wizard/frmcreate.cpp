@@ -536,7 +536,7 @@ void frmCreate::setChooser(frmCGraph *chooser)
 
 void frmCreate::setChartDrawer(ChartDrawer *drawer)
 {
-    m_drawer = drawer ? drawer : &m_recorder;
+    m_drawer = drawer;
 }
 
 QComboBox *frmCreate::cmbFontName(int index) const
@@ -727,7 +727,9 @@ void frmCreate::drawChart(Surface &target)
                 LoadWidth();
             inputs = drawInputs(target);
         }
-        m_drawer->run(routine, inputs);
+        m_recorder.run(routine, inputs);
+        if (m_drawer)
+            m_drawer->run(routine, inputs);
     }
 }
 

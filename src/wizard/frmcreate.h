@@ -32,9 +32,9 @@ struct Globals;
 //
 // The finish page draws the chart through a ChartDrawer: drawChart() walks
 // the drawing sequence of the kind and hands every routine with the chart's
-// inputs to the drawer. Until a drawer is set, a ChartDrawingRecorder takes
-// the routines. The Finish button emits finishRequested(); whoever keeps the
-// chart of a sheet connects to it.
+// inputs to the drawer, when one is set. A ChartDrawingRecorder keeps the
+// routines and inputs of every drawing as well. The Finish button emits finishRequested(); whoever
+// keeps the chart of a sheet connects to it.
 class frmCreate : public QWidget {
     Q_OBJECT
 
@@ -44,8 +44,8 @@ public:
 
     // The chooser that Back from the title page returns to.
     void setChooser(frmCGraph *chooser);
-    // The drawer of the chart routines; nullptr goes back to the recorder.
-    // The drawer is not owned.
+    // The drawer of the chart routines; nullptr draws nothing (the recorder
+    // still keeps the routines). The drawer is not owned.
     void setChartDrawer(ChartDrawer *drawer);
     ChartDrawingRecorder &chartDrawingRecorder() { return m_recorder; }
 
@@ -173,7 +173,7 @@ private:
     Globals &m_globals;
     frmCGraph *m_chooser = nullptr;
     ChartDrawingRecorder m_recorder;
-    ChartDrawer *m_drawer = &m_recorder;
+    ChartDrawer *m_drawer = nullptr;
     LegendColorGenerator m_legendColors;
     LegendColorIndexTable m_legendColorIndex{};
     std::array<QString, 3> m_titleTexts;
