@@ -10,6 +10,8 @@ packages=(
   fonts-liberation fonts-crosextra-carlito
   libbenchmark-dev
   clang-format
+  # Tests read .xlsx files back with it.
+  unzip
   # The program's icon is drawn from its scalable picture.
   qt6-svg-dev
   # Checking the install and building the Debian package.

@@ -1,0 +1,116 @@
+#include "engineformat.h"
+
+Worksheet &liveSheet(const std::shared_ptr<Worksheet> &sheet, const QString &member)
+{
+    if (!sheet || sheet->deleted)
+        throw AutomationError{member, QStringLiteral("The worksheet has been deleted")};
+    return *sheet;
+}
+
+template <class Apply>
+void FontTarget::forEach(Apply apply)
+{
+    if (single) {
+        apply(*single);
+        return;
+    }
+    for (int r = block.top; r <= block.bottom; ++r) {
+        for (int c = block.left; c <= block.right; ++c)
+            apply(sheet->cell(r, c).format.font);
+    }
+}
+
+FontSpec FontTarget::first() const
+{
+    if (single)
+        return *single;
+    const SheetCell *cell = sheet->findCell(block.top, block.left);
+    return cell ? cell->format.font : FontSpec();
+}
+
+namespace {
+
+using FontMember = EngineMember<FontTarget>;
+
+// A font property: how the value is read from the argument and which field it sets.
+template <auto Field, auto Read>
+FontMember fontProperty(const char *name)
+{
+    return {name,
+            [](FontTarget &t, const CallArguments &a) -> QVariant {
+                a.expect(0, 0);
+                return QVariant(t.first().*Field);
+            },
+            [](FontTarget &t, const QVariant &v, const CallArguments &a) {
+                a.expect(0, 0);
+                const auto value = Read(v, a.member());
+                t.forEach([&](FontSpec &font) { font.*Field = value; });
+            }};
+}
+
+QString fontName(const QVariant &value, const QString &member)
+{
+    const QString name = textValue(value, member);
+    if (name.trimmed().isEmpty() || name.size() > 255)
+        throw AutomationError::limitPassed(member,
+                                           QStringLiteral("a font name has 1 to 255 characters"));
+    return name;
+}
+
+double fontSize(const QVariant &value, const QString &member)
+{
+    return numberWithin(value, member, 1, 409);
+}
+
+} // namespace
+
+std::span<const EngineMember<FontTarget>> FontTarget::members()
+{
+    static const FontMember table[] = {
+        fontProperty<&FontSpec::name, fontName>("Name"),
+        fontProperty<&FontSpec::size, fontSize>("Size"),
+        fontProperty<&FontSpec::color, colorValue>("Color"),
+        fontProperty<&FontSpec::bold, booleanValue>("Bold"),
+        fontProperty<&FontSpec::italic, booleanValue>("Italic"),
+        fontProperty<&FontSpec::underline, booleanValue>("Underline"),
+    };
+    return table;
+}
+
+std::span<const EngineMember<InteriorTarget>> InteriorTarget::members()
+{
+    using Member = EngineMember<InteriorTarget>;
+    static const Member table[] = {
+        {"Color",
+         [](InteriorTarget &t, const CallArguments &a) -> QVariant {
+             a.expect(0, 0);
+             if (t.single)
+                 return t.single->value_or(0xFFFFFF);
+             const SheetCell *cell = t.sheet->findCell(t.block.top, t.block.left);
+             return cell ? cell->format.interior.value_or(0xFFFFFF) : 0xFFFFFF;
+         },
+         [](InteriorTarget &t, const QVariant &v, const CallArguments &a) {
+             a.expect(0, 0);
+             const int color = colorValue(v, a.member());
+             if (t.single) {
+                 *t.single = color;
+                 return;
+             }
+             for (int r = t.block.top; r <= t.block.bottom; ++r) {
+                 for (int c = t.block.left; c <= t.block.right; ++c)
+                     t.sheet->cell(r, c).format.interior = color;
+             }
+         }},
+    };
+    return table;
+}
+
+QVariant fontObject(FontTarget target)
+{
+    return engineObject(std::move(target));
+}
+
+QVariant interiorObject(InteriorTarget target)
+{
+    return engineObject(std::move(target));
+}

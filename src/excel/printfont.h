@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+struct FontSpec;
+class QPaintDevice;
+
+// The font of a spec sized for a painter whose units are points: one unit
+// of the device's logical resolution is then one point of text.
+QFont printFont(const FontSpec &spec, const QPaintDevice *device);
+
+// The colour of a 0x00BBGGRR value.
+QColor printColor(int bgr);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+struct Workbook;
+
+// Saves a workbook of the spreadsheet engine as an .xlsx file: its worksheets
+// in tab order with cell values, formats, row heights and column widths, and
+// their embedded charts with series, titles, fonts, fills and place. Texts
+// stay texts; a cell text becomes a number only when it is the plain decimal
+// form of that number ("12", "-3.5"). The file is written beside its final
+// name and renamed into place, so a failed save leaves an older file whole.
+// False, with the reason in *error, when the file cannot be written.
+bool saveWorkbookXlsx(const Workbook &book, const QString &path, QString *error);
