@@ -16,6 +16,12 @@ const QString ProgramTitle = QStringLiteral("Tabro WorkSheet");
 struct Options {
     QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
     QCommandLineOption version{{"v", "version"}, "Show the program's version and exit."};
+    QCommandLineOption print{"print", "Print the document's sheets without a window, then exit."};
+    QCommandLineOption sheets{"sheets", "With --print: the sheets to print (default 1,2,3).",
+                              "1,3"};
+    QCommandLineOption pdf{"pdf", "With --print: put the printed pages into this PDF.", "out.pdf"};
+    QCommandLineOption xlsx{"xlsx", "With --print: also save the printed workbook as .xlsx.",
+                            "out.xlsx"};
 
     explicit Options(QCommandLineParser &parser)
     {
@@ -23,6 +29,10 @@ struct Options {
                                          ": a workbook of three sheets with charts.");
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(print);
+        parser.addOption(sheets);
+        parser.addOption(pdf);
+        parser.addOption(xlsx);
         parser.addPositionalArgument("document", "A workbook document (.grd) to open.",
                                      "[document]");
     }
@@ -32,6 +42,55 @@ void print(std::FILE *stream, const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
+}
+
+// The sheet numbers of --sheets ("1,3"); false when the list names anything else.
+bool readSheetList(const QString &list, std::array<bool, 4> &sheets)
+{
+    sheets = {};
+    const QStringList parts = list.split(u',');
+    for (const QString &part : parts) {
+        bool ok = false;
+        const int sheet = part.trimmed().toInt(&ok);
+        if (!ok || sheet < 1 || sheet > 3)
+            return false;
+        sheets[std::size_t(sheet)] = true;
+    }
+    return true;
+}
+
+// The --print options of a parsed command line; the request refused when
+// they do not fit together.
+void readPrintOptions(const QCommandLineParser &parser, const Options &options,
+                      CommandLineRequest &request)
+{
+    const bool printing = parser.isSet(options.print);
+    for (const QCommandLineOption *option : {&options.sheets, &options.pdf, &options.xlsx}) {
+        if (!printing && parser.isSet(*option)) {
+            request.action = CommandLineRequest::Action::Refuse;
+            request.error =
+                QStringLiteral("--%1 is used only with --print.").arg(option->names().first());
+            return;
+        }
+    }
+    if (!printing)
+        return;
+    if (request.document.isEmpty()) {
+        request.action = CommandLineRequest::Action::Refuse;
+        request.error = QStringLiteral("--print needs the document to print.");
+        return;
+    }
+    if (parser.isSet(options.sheets) &&
+        !readSheetList(parser.value(options.sheets), request.printSheets)) {
+        request.action = CommandLineRequest::Action::Refuse;
+        request.error = QStringLiteral("--sheets takes sheet numbers 1 to 3 separated by commas, "
+                                       "not \"%1\".")
+                            .arg(parser.value(options.sheets));
+        return;
+    }
+    request.action = CommandLineRequest::Action::Print;
+    request.pdfPath = parser.value(options.pdf);
+    request.xlsxPath = parser.value(options.xlsx);
 }
 
 } // namespace
@@ -62,6 +121,7 @@ CommandLineRequest parseCommandLine(const QStringList &arguments)
     }
     if (!documents.isEmpty())
         request.document = documents.first();
+    readPrintOptions(parser, options, request);
     return request;
 }
 
@@ -73,13 +133,23 @@ QString commandLineUsage(const QString &programName)
     // which does not exist yet when the command line is read.
     const QString text = parser.helpText();
     const qsizetype endOfUsageLine = text.indexOf(u'\n');
-    return QStringLiteral("Usage: %1 [options] [document]").arg(programName) +
+    return QStringLiteral("Usage: %1 [options] [document]\n"
+                          "       %1 --print document [--sheets 1,3] [--pdf out.pdf] "
+                          "[--xlsx out.xlsx]")
+               .arg(programName) +
            text.mid(endOfUsageLine);
 }
 
 QString programVersionLine()
 {
     return ProgramTitle + u' ' + QStringLiteral(TABRO_VERSION) + u'\n';
+}
+
+bool displayAvailable()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 int answerWithoutWindow(const CommandLineRequest &request, const QString &programName)
@@ -96,6 +166,7 @@ int answerWithoutWindow(const CommandLineRequest &request, const QString &progra
         print(stderr, name + QStringLiteral(": ") + request.error + u'\n' + commandLineUsage(name));
         return UsageExitStatus;
     case CommandLineRequest::Action::Start:
+    case CommandLineRequest::Action::Print:
         break;
     }
     return 0;

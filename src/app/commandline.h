@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 // What the program's command line asks for.
 struct CommandLineRequest {
@@ -10,10 +11,17 @@ struct CommandLineRequest {
         ShowHelp,    // print the usage on stdout and stop
         ShowVersion, // print the program's name and version on stdout and stop
         Refuse,      // print `error` and the usage on stderr and stop
+        Print,       // print `document` without a window and stop
     };
     Action action = Action::Start;
     QString document;
     QString error;
+    // For Print: the sheets to print (1..3; entry 0 unused), the PDF that
+    // takes the printed pages instead of the printer (empty: the printer) and
+    // the .xlsx the engine's workbook is saved to (empty: none).
+    std::array<bool, 4> printSheets{false, true, true, true};
+    QString pdfPath;
+    QString xlsxPath;
 };
 
 // Exit status of a command line that cannot be followed.
@@ -29,6 +37,9 @@ QString commandLineUsage(const QString &programName);
 
 // The line --version prints.
 QString programVersionLine();
+
+// Whether the environment names a display (or a platform) for Qt.
+bool displayAvailable();
 
 // Answers a request that needs no window (help, version, a refused command
 // line) on stdout or stderr and returns the program's exit status.

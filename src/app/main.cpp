@@ -1,44 +1,16 @@
 #include "commandline.h"
+#include "common/fontsubstitutes.h"
 #include "frmcmain.h"
+#include "printcommand.h"
 #include "programidentity.h"
 #include "state/globals.h"
 #include "workbook/workbook.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// Qt aborts when it finds no display; say so plainly instead.
-bool displayAvailable()
-{
-    const auto set = [](const char *name) {
-        const char *value = std::getenv(name);
-        return value && *value;
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
-// The sheets name their font "MS Sans Serif" and offer the faces of the
-// classic desktop; map those that are not installed to faces that are.
-void substituteFonts()
-{
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
-    QFont::insertSubstitutions("MS Serif", {"Liberation Serif", "Times New Roman", "DejaVu Serif"});
-    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
-    QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
-    QFont::insertSubstitutions("Courier", {"Liberation Mono", "DejaVu Sans Mono"});
-    QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Liberation Sans"});
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -49,6 +21,8 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLineRequest request = parseCommandLine(arguments);
+    if (request.action == CommandLineRequest::Action::Print)
+        return runPrintCommand(request, programName);
     if (request.action != CommandLineRequest::Action::Start)
         return answerWithoutWindow(request, arguments.first());
 

@@ -4,7 +4,6 @@
 #include "common/numbertext.h"
 #include "common/rounding.h"
 
-
 double numberValue(const QVariant &value, const QString &member)
 {
     switch (value.typeId()) {
@@ -60,7 +59,8 @@ double numberWithin(const QVariant &value, const QString &member, double low, do
     const double number = numberValue(value, member);
     if (!(number >= low && number <= high)) {
         throw AutomationError::limitPassed(
-            member, QStringLiteral("the value must lie between %1 and %2").arg(low).arg(high));
+            member, QStringLiteral("the value must lie between %1 and %2")
+                        .arg(QString::number(low, 'g', 15), QString::number(high, 'g', 15)));
     }
     return number;
 }
@@ -101,7 +101,8 @@ void CallArguments::expect(int min, int max, const QStringList &names) const
                 index = i;
         }
         if (index < 0)
-            throw AutomationError{m_member, QStringLiteral("Named argument not found: ") + it.key()};
+            throw AutomationError{m_member,
+                                  QStringLiteral("Named argument not found: ") + it.key()};
         if (index < m_positional.size())
             throw AutomationError::wrongArguments(m_member);
     }

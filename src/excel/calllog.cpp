@@ -5,16 +5,17 @@
 
 void CallLog::check(const QString &text, const QString &member)
 {
-    if (!m_failText.isEmpty() && text.contains(m_failText)) {
+    if (!m_failText.isEmpty() && text.contains(m_failText) && --m_failOccurrence == 0) {
         m_failText.clear();
         throw AutomationError{member, m_failReason};
     }
 }
 
-void CallLog::failAt(const QString &text, const QString &reason)
+void CallLog::failAt(const QString &text, const QString &reason, int occurrence)
 {
     m_failText = text;
     m_failReason = reason;
+    m_failOccurrence = occurrence;
 }
 
 QString CallLog::formatValue(const QVariant &value)

@@ -17,8 +17,9 @@ public:
     // statement text matches it.
     void check(const QString &text, const QString &member);
     void record(const QString &line) { m_lines << line; }
-    // The next line (counting from now) containing text fails with reason.
-    void failAt(const QString &text, const QString &reason);
+    // The occurrence-th statement from now whose text contains text fails
+    // with reason.
+    void failAt(const QString &text, const QString &reason, int occurrence = 1);
 
     const QStringList &lines() const { return m_lines; }
     void clear() { m_lines.clear(); }
@@ -26,11 +27,11 @@ public:
     static QString formatValue(const QVariant &value);
     // "(1,2)", "(From:=1, To:=1)", "()" for a call without arguments, and
     // nothing for a property without indexes.
-    static QString formatArguments(const QVariantList &args, const QVariantMap &named,
-                                   bool isCall);
+    static QString formatArguments(const QVariantList &args, const QVariantMap &named, bool isCall);
 
 private:
     QStringList m_lines;
     QString m_failText;
     QString m_failReason;
+    int m_failOccurrence = 0;
 };

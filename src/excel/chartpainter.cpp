@@ -114,7 +114,8 @@ void paintChart(QPainter &painter, const QRectF &rect, const Chart &chart)
                 painter.fillRect(QRectF(left, y + (line - 7) / 2, 7, 7), color);
             } else {
                 painter.setPen(QPen(color, LineWidth));
-                painter.drawLine(QPointF(left, y + line / 2), QPointF(left + keyWidth, y + line / 2));
+                painter.drawLine(QPointF(left, y + line / 2),
+                                 QPointF(left + keyWidth, y + line / 2));
                 if (chart.type == LineMarkersChart) {
                     painter.setBrush(color);
                     drawMarker(painter, QPointF(left + keyWidth / 2, y + line / 2), int(i));
@@ -158,8 +159,8 @@ void paintChart(QPainter &painter, const QRectF &rect, const Chart &chart)
     const QFont valueFont = printFont(valueAxis.tickFont, device);
     double labelWidth = 0;
     for (int k = 0; k <= steps; ++k) {
-        labelWidth = std::max(labelWidth, textWidth(valueFont, device,
-                                                    axisLabel(scale.minimum + k * scale.step)));
+        labelWidth = std::max(
+            labelWidth, textWidth(valueFont, device, axisLabel(scale.minimum + k * scale.step)));
     }
     const double categoryHeight = textHeight(printFont(categoryAxis.tickFont, device), device);
     const QRectF plot = area.adjusted(labelWidth + TextGap, textHeight(valueFont, device) / 2, 0,
@@ -194,8 +195,8 @@ void paintChart(QPainter &painter, const QRectF &rect, const Chart &chart)
     }
     const double group = plot.width() / categories;
     for (int c = 0; c < categories; ++c) {
-        drawText(painter, QRectF(plot.left() + c * group, plot.bottom() + TextGap, group,
-                                 categoryHeight),
+        drawText(painter,
+                 QRectF(plot.left() + c * group, plot.bottom() + TextGap, group, categoryHeight),
                  Qt::AlignHCenter | Qt::AlignTop, data.categories[c], categoryAxis.tickFont);
     }
     const int seriesCount = int(data.series.size());
@@ -206,8 +207,8 @@ void paintChart(QPainter &painter, const QRectF &rect, const Chart &chart)
             for (int c = 0; c < categories; ++c) {
                 const double x = plot.left() + c * group + 0.75 * width + s * width;
                 const double value = data.series[std::size_t(s)].values[std::size_t(c)];
-                const QRectF bar = QRectF(QPointF(x, yOf(value)), QPointF(x + width, yOf(0)))
-                                       .normalized();
+                const QRectF bar =
+                    QRectF(QPointF(x, yOf(value)), QPointF(x + width, yOf(0))).normalized();
                 painter.fillRect(bar, seriesColor(s));
             }
         }
@@ -218,8 +219,8 @@ void paintChart(QPainter &painter, const QRectF &rect, const Chart &chart)
                 points << QPointF(plot.left() + (c + 0.5) * group,
                                   yOf(data.series[std::size_t(s)].values[std::size_t(c)]));
             }
-            painter.setPen(QPen(seriesColor(s), LineWidth, Qt::SolidLine, Qt::RoundCap,
-                                Qt::RoundJoin));
+            painter.setPen(
+                QPen(seriesColor(s), LineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.setBrush(Qt::NoBrush);
             painter.drawPolyline(points);
             if (chart.type == LineMarkersChart) {

@@ -65,8 +65,7 @@ struct ChartObjectTarget {
 };
 
 // A property of a bool field, read and written as a boolean.
-template <class T, auto Owner, auto Field>
-EngineMember<T> booleanProperty(const char *name)
+template <class T, auto Owner, auto Field> EngineMember<T> booleanProperty(const char *name)
 {
     return {name,
             [](T &t, const CallArguments &a) -> QVariant {
@@ -80,8 +79,7 @@ EngineMember<T> booleanProperty(const char *name)
 }
 
 // A chart object's place or size in points.
-template <auto Field>
-EngineMember<ChartObjectTarget> placeProperty(const char *name)
+template <auto Field> EngineMember<ChartObjectTarget> placeProperty(const char *name)
 {
     return {name,
             [](ChartObjectTarget &t, const CallArguments &a) -> QVariant {
@@ -167,7 +165,8 @@ std::span<const EngineMember<ChartTarget>> ChartTarget::members()
          [](T &t, const QVariant &v, const CallArguments &a) {
              a.expect(0, 0);
              const double type = numberValue(v, a.member());
-             if (type != ColumnClusteredChart && type != LineChartCode && type != LineMarkersChart) {
+             if (type != ColumnClusteredChart && type != LineChartCode &&
+                 type != LineMarkersChart) {
                  throw AutomationError::limitPassed(
                      a.member(), QStringLiteral("the chart type must be 51, 4 or 65"));
              }
@@ -201,7 +200,8 @@ std::span<const EngineMember<ChartTarget>> ChartTarget::members()
              a.expect(1, 2, {QStringLiteral("Type"), QStringLiteral("AxisGroup")});
              const double type = numberValue(a.at(0, QStringLiteral("Type")), a.member());
              const QVariant group = a.at(1, QStringLiteral("AxisGroup"));
-             if ((type != 1 && type != 2) || (group.isValid() && numberValue(group, a.member()) != 1))
+             if ((type != 1 && type != 2) ||
+                 (group.isValid() && numberValue(group, a.member()) != 1))
                  throw AutomationError::outOfRange(a.member());
              return engineObject(AxisTarget{t.chart, std::size_t(type) - 1});
          }},
@@ -215,7 +215,8 @@ std::span<const EngineMember<ChartTarget>> ChartTarget::members()
         {"PlotArea",
          [](T &t, const CallArguments &a) -> QVariant {
              a.expect(0, 0);
-             return engineObject(AreaTarget{std::shared_ptr<FillColor>(t.chart, &t.chart->plotArea)});
+             return engineObject(
+                 AreaTarget{std::shared_ptr<FillColor>(t.chart, &t.chart->plotArea)});
          }},
         {"ChartArea",
          [](T &t, const CallArguments &a) -> QVariant {
@@ -298,7 +299,8 @@ std::span<const EngineMember<TitleTarget>> TitleTarget::members()
         {"Font",
          [](T &t, const CallArguments &a) -> QVariant {
              a.expect(0, 0);
-             return fontObject(FontTarget{nullptr, {}, std::shared_ptr<FontSpec>(t.text, &t.text->font)});
+             return fontObject(
+                 FontTarget{nullptr, {}, std::shared_ptr<FontSpec>(t.text, &t.text->font)});
          }},
     };
     return table;
@@ -349,8 +351,9 @@ std::span<const EngineMember<ChartObjectTarget>> ChartObjectTarget::members()
              const ChartObject &object = t.object(a.member());
              const auto book = t.sheet->book.lock();
              if (book != t.app->activeWorkbook || book->activeSheet != t.sheet) {
-                 throw AutomationError{a.member(),
-                                       QStringLiteral("Only charts of the active sheet can be activated")};
+                 throw AutomationError{
+                     a.member(),
+                     QStringLiteral("Only charts of the active sheet can be activated")};
              }
              t.app->activeChart = object.chart;
              return {};

@@ -7,8 +7,7 @@ Worksheet &liveSheet(const std::shared_ptr<Worksheet> &sheet, const QString &mem
     return *sheet;
 }
 
-template <class Apply>
-void FontTarget::forEach(Apply apply)
+template <class Apply> void FontTarget::forEach(Apply apply)
 {
     if (single) {
         apply(*single);
@@ -33,8 +32,7 @@ namespace {
 using FontMember = EngineMember<FontTarget>;
 
 // A font property: how the value is read from the argument and which field it sets.
-template <auto Field, auto Read>
-FontMember fontProperty(const char *name)
+template <auto Field, auto Read> FontMember fontProperty(const char *name)
 {
     return {name,
             [](FontTarget &t, const CallArguments &a) -> QVariant {

@@ -14,8 +14,7 @@ struct FontTarget {
     CellBlock block;
     std::shared_ptr<FontSpec> single; // for a part of a chart
 
-    template <class Apply>
-    void forEach(Apply apply);
+    template <class Apply> void forEach(Apply apply);
     FontSpec first() const;
     static std::span<const EngineMember<FontTarget>> members();
 };

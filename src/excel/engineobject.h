@@ -9,8 +9,7 @@
 // One member of an engine object: how it is read, written and called. A
 // member without a read but with a call is called when read (the way a
 // late-bound caller treats a method used like a property).
-template <class Target>
-struct EngineMember {
+template <class Target> struct EngineMember {
     const char *name;
     QVariant (*get)(Target &target, const CallArguments &args) = nullptr;
     void (*put)(Target &target, const QVariant &value, const CallArguments &args) = nullptr;
@@ -20,8 +19,7 @@ struct EngineMember {
 // An automation object of the built-in engine: a small target (which sheet,
 // which cells, which chart) and the static table of its members, looked up by
 // name in any case.
-template <class Target>
-class EngineObject final : public Dispatch {
+template <class Target> class EngineObject final : public Dispatch {
 public:
     explicit EngineObject(Target target) : m_target(std::move(target)) {}
 
@@ -67,8 +65,7 @@ private:
     Target m_target;
 };
 
-template <class Target>
-QVariant engineObject(Target target)
+template <class Target> QVariant engineObject(Target target)
 {
     return variantOf(std::make_shared<EngineObject<Target>>(std::move(target)));
 }

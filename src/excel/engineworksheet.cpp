@@ -23,8 +23,7 @@ struct RangeTarget {
     CellBlock block;
     static std::span<const EngineMember<RangeTarget>> members();
 
-    template <class Apply>
-    void forEachCell(Apply apply) const
+    template <class Apply> void forEachCell(Apply apply) const
     {
         for (int r = block.top; r <= block.bottom; ++r) {
             for (int c = block.left; c <= block.right; ++c)
@@ -125,7 +124,8 @@ std::span<const EngineMember<WorksheetTarget>> WorksheetTarget::members()
          [](T &t, const CallArguments &a) -> QVariant {
              a.expect(2, 2, {QStringLiteral("RowIndex"), QStringLiteral("ColumnIndex")});
              liveSheet(t.sheet, a.member());
-             const int row = wholeIndex(a.at(0, QStringLiteral("RowIndex")), a.member(), MaxSheetRows);
+             const int row =
+                 wholeIndex(a.at(0, QStringLiteral("RowIndex")), a.member(), MaxSheetRows);
              const int column =
                  wholeIndex(a.at(1, QStringLiteral("ColumnIndex")), a.member(), MaxSheetColumns);
              return rangeObject(t, CellBlock{row, column, row, column});
@@ -259,8 +259,8 @@ std::span<const EngineMember<RangeTarget>> RangeTarget::members()
              Worksheet &sheet = liveSheet(t.sheet, a.member());
              const auto book = sheet.book.lock();
              if (book != t.app->activeWorkbook || book->activeSheet != t.sheet) {
-                 throw AutomationError{a.member(),
-                                       QStringLiteral("Only cells of the active sheet can be selected")};
+                 throw AutomationError{
+                     a.member(), QStringLiteral("Only cells of the active sheet can be selected")};
              }
              sheet.selection = t.block;
              t.app->activeChart.reset();

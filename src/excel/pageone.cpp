@@ -23,8 +23,7 @@ namespace {
 
 // Cumulative edges of the lines (columns or rows) while they fit in length;
 // at least one line. extent(n) gives the size of line n (from 1).
-template <class Extent>
-std::vector<double> edgesWithin(double length, Extent extent, int maxLines)
+template <class Extent> std::vector<double> edgesWithin(double length, Extent extent, int maxLines)
 {
     std::vector<double> edges{0};
     for (int n = 1; n <= maxLines; ++n) {
@@ -37,8 +36,7 @@ std::vector<double> edgesWithin(double length, Extent extent, int maxLines)
 }
 
 // The edge of the first line whose far edge reaches position.
-template <class Extent>
-double edgeReaching(double position, Extent extent, int maxLines)
+template <class Extent> double edgeReaching(double position, Extent extent, int maxLines)
 {
     double edge = 0;
     for (int n = 1; n <= maxLines && edge < position; ++n)
@@ -58,19 +56,19 @@ PageOne pageOneOf(const Worksheet &sheet, const QSizeF &printable)
     double needWidth = 0;
     double needHeight = 0;
     for (const ChartObject &object : sheet.chartObjects) {
-        needWidth = std::max(needWidth, edgeReaching(object.left + object.width, columnWidth,
-                                                     MaxSheetColumns));
-        needHeight = std::max(needHeight, edgeReaching(object.top + object.height, rowHeight,
-                                                       MaxSheetRows));
+        needWidth = std::max(
+            needWidth, edgeReaching(object.left + object.width, columnWidth, MaxSheetColumns));
+        needHeight =
+            std::max(needHeight, edgeReaching(object.top + object.height, rowHeight, MaxSheetRows));
     }
     if (needWidth > 0 && needHeight > 0) {
-        page.scale = std::min({1.0, printable.width() / needWidth,
-                               printable.height() / needHeight});
+        page.scale =
+            std::min({1.0, printable.width() / needWidth, printable.height() / needHeight});
     }
     // A hair of tolerance so that a scale chosen to fit exactly keeps the last line.
     const double slack = 1e-9;
-    page.columnEdges = edgesWithin(printable.width() / page.scale + slack, columnWidth,
-                                   MaxSheetColumns);
+    page.columnEdges =
+        edgesWithin(printable.width() / page.scale + slack, columnWidth, MaxSheetColumns);
     page.rowEdges = edgesWithin(printable.height() / page.scale + slack, rowHeight, MaxSheetRows);
     return page;
 }

@@ -35,9 +35,9 @@ void paintCells(QPainter &painter, const Worksheet &sheet, const PageOne &page)
             const SheetCell *cell = sheet.findCell(r, c);
             if (!cell)
                 continue;
-            const QRectF box(QPointF(page.columnEdges[std::size_t(c - 1)],
-                                     page.rowEdges[std::size_t(r - 1)]),
-                             QPointF(page.columnEdges[std::size_t(c)], page.rowEdges[std::size_t(r)]));
+            const QRectF box(
+                QPointF(page.columnEdges[std::size_t(c - 1)], page.rowEdges[std::size_t(r - 1)]),
+                QPointF(page.columnEdges[std::size_t(c)], page.rowEdges[std::size_t(r)]));
             if (cell->format.interior)
                 painter.fillRect(box, printColor(*cell->format.interior));
             const QString text = displayText(cell->value);
@@ -53,8 +53,7 @@ void paintCells(QPainter &painter, const Worksheet &sheet, const PageOne &page)
 
 } // namespace
 
-void paintPageOne(QPainter &painter, const QPageLayout &layout, double dpi,
-                  const Worksheet &sheet)
+void paintPageOne(QPainter &painter, const QPageLayout &layout, double dpi, const Worksheet &sheet)
 {
     const PageOne page = pageOneOf(sheet, layout.paintRect(QPageLayout::Point).size());
     painter.save();

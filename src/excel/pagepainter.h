@@ -11,8 +11,7 @@ struct Worksheet;
 // one unit is 1/dpi inch, as on a printer or PDF writer of that resolution.
 // The cells show their fills, texts, fonts, colours and alignment (at the
 // bottom of the cell, clipped to it); embedded charts are drawn over them.
-void paintPageOne(QPainter &painter, const QPageLayout &layout, double dpi,
-                  const Worksheet &sheet);
+void paintPageOne(QPainter &painter, const QPageLayout &layout, double dpi, const Worksheet &sheet);
 
 // Page 1 on white paper of layout's full size at dpi, for looking at.
 QImage pageOneImage(const Worksheet &sheet, const QPageLayout &layout, double dpi);

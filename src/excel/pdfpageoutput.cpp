@@ -4,15 +4,29 @@
 #include "pageone.h"
 #include "pagepainter.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace {
 
 constexpr int PdfResolution = 600; // dots per inch
 
 } // namespace
+
+QString pdfPathBeside(const QString &documentPath)
+{
+    if (documentPath.isEmpty()) {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QStringLiteral("Book1.pdf"));
+    }
+    QString path = documentPath;
+    if (path.endsWith(QLatin1String(".grd"), Qt::CaseInsensitive))
+        path.chop(4);
+    return path + QStringLiteral(".pdf");
+}
 
 PdfPageOutput::PdfPageOutput(const QString &path, const QPageSize &paper)
     : m_path(path), m_paper(paper)

@@ -6,6 +6,11 @@
 #include <QString>
 #include <memory>
 
+// The PDF a print command writes when there is no printer: beside the
+// document, named after it (book.grd -> book.pdf); "Book1.pdf" in the user's
+// documents folder for a workbook never saved.
+QString pdfPathBeside(const QString &documentPath);
+
 class QPainter;
 class QPdfWriter;
 class QSaveFile;

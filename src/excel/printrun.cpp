@@ -39,6 +39,10 @@ const char *const TitleNames[] = {"", "chart", "X axis", "Y axis"};
 
 } // namespace
 
+void PrintRunObserver::sheetStarted(int, const QString &) {}
+void PrintRunObserver::transferRow(int) {}
+void PrintRunObserver::transferEnded() {}
+
 PrintRun::PrintRun(bool &excelStarted) : m_excelStarted(excelStarted) {}
 
 QString PrintRun::waitCaption(int sheet)
@@ -64,7 +68,8 @@ QString PrintRun::chartFault(const ChartDefinition &chart)
         const QString size = style.FontSize.value_or(QString());
         const auto points = wholeNumber(size);
         if (!size.trimmed().isEmpty() && !(points && *points >= 1 && *points <= 409)) {
-            return QStringLiteral("the font size \"%1\" of the %2 title is no size of 1 to 409 points")
+            return QStringLiteral(
+                       "the font size \"%1\" of the %2 title is no size of 1 to 409 points")
                 .arg(size, QLatin1String(TitleNames[k]));
         }
         const auto color = wholeNumber(style.Color);
@@ -92,14 +97,16 @@ void PrintRun::startEngine()
     if (!m_excelStarted)
         ExcelApp = AutomationObject(CreateObject(ProgId));
     try {
-        ExcelWorkbook = ExcelApp.object(QStringLiteral("Workbooks")).callObject(QStringLiteral("Add"));
+        ExcelWorkbook =
+            ExcelApp.object(QStringLiteral("Workbooks")).callObject(QStringLiteral("Add"));
     } catch (const AutomationError &) {
         if (!m_excelStarted)
             throw;
         // The engine started by an earlier command is gone: start a new one.
         m_excelStarted = false;
         ExcelApp = AutomationObject(CreateObject(ProgId));
-        ExcelWorkbook = ExcelApp.object(QStringLiteral("Workbooks")).callObject(QStringLiteral("Add"));
+        ExcelWorkbook =
+            ExcelApp.object(QStringLiteral("Workbooks")).callObject(QStringLiteral("Add"));
     }
     ExcelApp.set(QStringLiteral("DisplayAlerts"), false);
     // From the last sheet down, so that every index still names a sheet.
@@ -112,7 +119,7 @@ void PrintRun::startEngine()
     m_excelStarted = true;
 }
 
-bool PrintRun::printSheets(const WorkbookContent &book, const std::array<bool, 4> &checked,
+bool PrintRun::printSheets(const WorkbookSnapshot &book, const std::array<bool, 4> &checked,
                            PrintRunObserver &observer, QString *error)
 {
     for (int s = 1; s <= 3; ++s) {
@@ -131,14 +138,15 @@ bool PrintRun::printSheets(const WorkbookContent &book, const std::array<bool, 4
             printSheet(book, s, observer);
         } catch (const AutomationError &failure) {
             observer.transferEnded();
-            *error = QStringLiteral("Printing stopped at %1: %2.").arg(sheetName(s), reasonOf(failure));
+            *error =
+                QStringLiteral("Printing stopped at %1: %2.").arg(sheetName(s), reasonOf(failure));
             return false;
         }
     }
     return true;
 }
 
-void PrintRun::printSheet(const WorkbookContent &book, int s, PrintRunObserver &observer)
+void PrintRun::printSheet(const WorkbookSnapshot &book, int s, PrintRunObserver &observer)
 {
     observer.sheetStarted(s, waitCaption(s));
     PrintingSlot = s;
@@ -180,11 +188,26 @@ void PrintRun::CreateSheet(const GridData &sheet, PrintRunObserver &observer)
 
 namespace {
 
-// A font property of a title style, set only when the style gives a value.
-void setWhenGiven(const AutomationObject &font, const char *member, const QString &value)
+enum ColorPlace { ColorBeforeMarks, ColorAfterMarks };
+
+// A title style's font: its name, size and colour only where the style gives
+// one (the engine keeps its own otherwise), and its marks. The chart title
+// sets the colour before the marks, the axes after them.
+void setTitleFont(const AutomationObject &font, const TitleStyle &style, ColorPlace colorPlace)
 {
-    if (!value.trimmed().isEmpty())
-        font.set(QLatin1String(member), value);
+    const auto setWhenGiven = [&](const char *member, const QString &value) {
+        if (!value.trimmed().isEmpty())
+            font.set(QLatin1String(member), value);
+    };
+    setWhenGiven("Name", style.FontName.value_or(QString()));
+    setWhenGiven("Size", style.FontSize.value_or(QString()));
+    if (colorPlace == ColorBeforeMarks)
+        setWhenGiven("Color", style.Color);
+    font.set(QStringLiteral("Bold"), style.Bold);
+    font.set(QStringLiteral("Italic"), style.Italic);
+    font.set(QStringLiteral("Underline"), style.Underline);
+    if (colorPlace == ColorAfterMarks)
+        setWhenGiven("Color", style.Color);
 }
 
 } // namespace
@@ -195,8 +218,6 @@ void PrintRun::CreateChart(const ChartDefinition &chart)
     const int categories = chart.DataColCount;
     const auto &titles = chart.TitleStyles;
     const auto text = [](const TitleStyle &style) { return style.Text.value_or(QString()); };
-    const auto name = [](const TitleStyle &style) { return style.FontName.value_or(QString()); };
-    const auto size = [](const TitleStyle &style) { return style.FontSize.value_or(QString()); };
 
     ExcelApp.object(QStringLiteral("ActiveSheet"))
         .object(QStringLiteral("Range"), {QStringLiteral("B39:B39")})
@@ -212,15 +233,15 @@ void PrintRun::CreateChart(const ChartDefinition &chart)
         }
     }
     ExcelSheet
-        .object(QStringLiteral("Range"),
-                {cellName(ChartBlockRow, 1) + u':' + cellName(ChartBlockRow + series, categories + 1)})
+        .object(QStringLiteral("Range"), {cellName(ChartBlockRow, 1) + u':' +
+                                          cellName(ChartBlockRow + series, categories + 1)})
         .call(QStringLiteral("Select"));
     ExcelApp.object(QStringLiteral("Charts")).call(QStringLiteral("Add"));
     const auto activeChart = [this] { return ExcelApp.object(QStringLiteral("ActiveChart")); };
     activeChart().set(QStringLiteral("ChartType"), chart.ExcelChartType);
-    activeChart().call(QStringLiteral("Location"), {},
-                       {{QStringLiteral("Where"), 2},
-                        {QStringLiteral("Name"), sheetName(PrintingSlot + 3)}});
+    activeChart().call(
+        QStringLiteral("Location"), {},
+        {{QStringLiteral("Where"), 2}, {QStringLiteral("Name"), sheetName(PrintingSlot + 3)}});
     activeChart().call(QStringLiteral("ChartWizard"), {}, {{QStringLiteral("PlotBy"), 1}});
     activeChart().set(QStringLiteral("HasLegend"), true);
     activeChart().set(QStringLiteral("HasTitle"), true);
@@ -235,18 +256,12 @@ void PrintRun::CreateChart(const ChartDefinition &chart)
     activeChart().object(QStringLiteral("Axes"), {2, 1}).set(QStringLiteral("HasTitle"), true);
 
     const auto titleCharacters = [&] {
-        return activeChart().object(QStringLiteral("ChartTitle")).object(QStringLiteral("Characters"));
+        return activeChart()
+            .object(QStringLiteral("ChartTitle"))
+            .object(QStringLiteral("Characters"));
     };
     titleCharacters().set(QStringLiteral("Text"), text(titles[1]));
-    {
-        const AutomationObject font = titleCharacters().object(QStringLiteral("Font"));
-        setWhenGiven(font, "Name", name(titles[1]));
-        setWhenGiven(font, "Size", size(titles[1]));
-        setWhenGiven(font, "Color", titles[1].Color);
-        font.set(QStringLiteral("Bold"), titles[1].Bold);
-        font.set(QStringLiteral("Italic"), titles[1].Italic);
-        font.set(QStringLiteral("Underline"), titles[1].Underline);
-    }
+    setTitleFont(titleCharacters().object(QStringLiteral("Font")), titles[1], ColorBeforeMarks);
 
     const auto axisCharacters = [&](int type) {
         return activeChart()
@@ -256,28 +271,14 @@ void PrintRun::CreateChart(const ChartDefinition &chart)
     };
     // The X style goes to the category axis' tick labels.
     axisCharacters(1).set(QStringLiteral("Text"), text(titles[2]));
-    {
-        const auto tickLabels = [&] {
-            return activeChart().object(QStringLiteral("Axes"), {1}).object(QStringLiteral("TickLabels"));
-        };
-        const AutomationObject font = tickLabels().object(QStringLiteral("Font"));
-        setWhenGiven(font, "Name", name(titles[2]));
-        setWhenGiven(font, "Size", size(titles[2]));
-        font.set(QStringLiteral("Bold"), titles[2].Bold);
-        font.set(QStringLiteral("Italic"), titles[2].Italic);
-        font.set(QStringLiteral("Underline"), titles[2].Underline);
-        setWhenGiven(font, "Color", titles[2].Color);
-        tickLabels().set(QStringLiteral("Orientation"), -4128);
-    }
-    {
-        const AutomationObject font = axisCharacters(2).object(QStringLiteral("Font"));
-        setWhenGiven(font, "Name", name(titles[3]));
-        setWhenGiven(font, "Size", size(titles[3]));
-        font.set(QStringLiteral("Bold"), titles[3].Bold);
-        font.set(QStringLiteral("Italic"), titles[3].Italic);
-        font.set(QStringLiteral("Underline"), titles[3].Underline);
-        setWhenGiven(font, "Color", titles[3].Color);
-    }
+    const auto tickLabels = [&] {
+        return activeChart()
+            .object(QStringLiteral("Axes"), {1})
+            .object(QStringLiteral("TickLabels"));
+    };
+    setTitleFont(tickLabels().object(QStringLiteral("Font")), titles[2], ColorAfterMarks);
+    tickLabels().set(QStringLiteral("Orientation"), -4128);
+    setTitleFont(axisCharacters(2).object(QStringLiteral("Font")), titles[3], ColorAfterMarks);
     axisCharacters(2).set(QStringLiteral("Text"), text(titles[3]));
 
     activeChart()

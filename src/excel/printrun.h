@@ -1,21 +1,23 @@
 #pragma once
 
 #include "automationobject.h"
-#include "document/workbookcontent.h"
+#include "workbook/workbooksnapshot.h"
 
 #include <QString>
 #include <array>
 
 // What a print run shows while it works: the window shows its wait panel
-// and progress bar, the command line nothing.
+// and progress bar; the command line shows nothing, which is what this base
+// does.
 class PrintRunObserver {
 public:
     virtual ~PrintRunObserver() = default;
     // Sheet s (1..3) is about to be printed; caption is its wait message.
-    virtual void sheetStarted(int sheet, const QString &caption) = 0;
+    virtual void sheetStarted(int sheet, const QString &caption);
     // The transfer of a sheet's cells has reached row (1..25); 0 at its start.
-    virtual void transferRow(int row) = 0;
-    virtual void transferEnded() = 0;
+    virtual void transferRow(int row);
+    // The transfer ended, or the run stopped.
+    virtual void transferEnded();
 };
 
 // Printing through the spreadsheet engine's automation interface: starting
@@ -36,7 +38,7 @@ public:
     // Prints the sheets whose checked[s] (s = 1..3) is true, in order. When a
     // checked sheet's chart cannot be rebuilt nothing is printed; when a call
     // fails the run stops there. False, with the message, in both cases.
-    bool printSheets(const WorkbookContent &book, const std::array<bool, 4> &checked,
+    bool printSheets(const WorkbookSnapshot &book, const std::array<bool, 4> &checked,
                      PrintRunObserver &observer, QString *error);
 
     // Why the chart definition cannot be rebuilt in the engine; empty when
@@ -49,7 +51,7 @@ public:
 
 private:
     void startEngine();
-    void printSheet(const WorkbookContent &book, int sheet, PrintRunObserver &observer);
+    void printSheet(const WorkbookSnapshot &book, int sheet, PrintRunObserver &observer);
     void CreateSheet(const GridData &sheet, PrintRunObserver &observer);
     void CreateChart(const ChartDefinition &chart);
     void PrintSheet();

@@ -11,8 +11,7 @@ bool is(const QString &member, const char *name)
 
 } // namespace
 
-RecordingDispatch::RecordingDispatch(DispatchPtr inner, QString label,
-                                     std::shared_ptr<CallLog> log)
+RecordingDispatch::RecordingDispatch(DispatchPtr inner, QString label, std::shared_ptr<CallLog> log)
     : m_inner(std::move(inner)), m_label(std::move(label)), m_log(std::move(log))
 {
 }
@@ -20,8 +19,8 @@ RecordingDispatch::RecordingDispatch(DispatchPtr inner, QString label,
 DispatchPtr RecordingDispatch::createApplication(const QString &progId, DispatchPtr inner,
                                                  std::shared_ptr<CallLog> log)
 {
-    const QString line =
-        QStringLiteral("CreateObject(%1) -> %2").arg(CallLog::formatValue(progId), ApplicationLabel);
+    const QString line = QStringLiteral("CreateObject(%1) -> %2")
+                             .arg(CallLog::formatValue(progId), ApplicationLabel);
     log->check(line, QStringLiteral("CreateObject"));
     log->record(line);
     return std::make_shared<RecordingDispatch>(std::move(inner), ApplicationLabel, std::move(log));

@@ -188,7 +188,8 @@ std::span<const EngineMember<SheetsTarget>> SheetsTarget::members()
              Workbook &book = *t.book;
              auto sheet =
                  newSheet(t.book, QStringLiteral("Sheet%1").arg(highestSheetNumber(book) + 1));
-             const auto before = std::find(book.sheets.begin(), book.sheets.end(), book.activeSheet);
+             const auto before =
+                 std::find(book.sheets.begin(), book.sheets.end(), book.activeSheet);
              book.sheets.insert(before, sheet);
              book.activeSheet = sheet;
              t.app->activeChart.reset();

@@ -22,8 +22,8 @@ double Worksheet::columnWidth(int column) const
 
 double columnWidthPoints(double characters)
 {
-    const double pixels = characters >= 1 ? std::trunc(characters * 7 + 0.5) + 5
-                                          : std::trunc(characters * 12 + 0.5);
+    const double pixels =
+        characters >= 1 ? std::trunc(characters * 7 + 0.5) + 5 : std::trunc(characters * 12 + 0.5);
     return pixels * 0.75;
 }
 

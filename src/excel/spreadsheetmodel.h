@@ -119,7 +119,7 @@ struct Worksheet {
 
     const SheetCell *findCell(int row, int column) const;
     SheetCell &cell(int row, int column) { return cells[cellKey(row, column)]; }
-    double rowHeight(int row) const;     // points
+    double rowHeight(int row) const;      // points
     double columnWidth(int column) const; // characters
 };
 

@@ -40,8 +40,7 @@ std::optional<double> canonicalNumber(const QString &text)
 
 // The place of a point along rows or columns: the line (from 0) where it
 // falls and how far into that line, in pixels as the library counts them.
-template <class Extent>
-std::pair<int, int> anchorOf(double position, Extent extent, int maxLines)
+template <class Extent> std::pair<int, int> anchorOf(double position, Extent extent, int maxLines)
 {
     double start = 0;
     int line = 0;
@@ -65,7 +64,9 @@ private:
         return m_texts.back().constData();
     }
     lxw_format *formatOf(const CellFormat &format);
-    lxw_chart_font *fontOf(const FontSpec &spec, int rotation = 0);
+    // rotation: degrees of tick labels; none for titles, which keep the
+    // library's own direction (the value axis title runs upwards).
+    lxw_chart_font *fontOf(const FontSpec &spec, std::optional<int> rotation = std::nullopt);
     lxw_error writeCells(lxw_worksheet *target, const Worksheet &sheet);
     lxw_error writeChart(lxw_worksheet *target, const Worksheet &sheet, const ChartObject &object);
     // Where a literal name that the library would take as a formula is kept.
@@ -96,9 +97,9 @@ private:
 lxw_format *XlsxWriter::formatOf(const CellFormat &format)
 {
     const FontSpec &font = format.font;
-    const auto key = std::tuple(bool(format.interior), format.interior.value_or(0), font.name,
-                                font.size, font.color, font.bold, font.italic, font.underline,
-                                format.horizontalAlignment);
+    const auto key =
+        std::tuple(bool(format.interior), format.interior.value_or(0), font.name, font.size,
+                   font.color, font.bold, font.italic, font.underline, format.horizontalAlignment);
     if (const auto it = m_formats.find(key); it != m_formats.end())
         return it->second;
     lxw_format *result = workbook_add_format(m_workbook);
@@ -123,7 +124,7 @@ lxw_format *XlsxWriter::formatOf(const CellFormat &format)
     return result;
 }
 
-lxw_chart_font *XlsxWriter::fontOf(const FontSpec &spec, int rotation)
+lxw_chart_font *XlsxWriter::fontOf(const FontSpec &spec, std::optional<int> rotation)
 {
     lxw_chart_font font{};
     font.name = const_cast<char *>(keep(spec.name));
@@ -132,7 +133,8 @@ lxw_chart_font *XlsxWriter::fontOf(const FontSpec &spec, int rotation)
     font.italic = spec.italic;
     font.underline = spec.underline;
     // 360 is the library's explicit "no rotation".
-    font.rotation = rotation == 0 ? 360 : rotation;
+    if (rotation)
+        font.rotation = *rotation == 0 ? 360 : *rotation;
     font.color = libraryColor(spec.color);
     m_fonts.push_back(font);
     return &m_fonts.back();
@@ -187,7 +189,8 @@ lxw_error XlsxWriter::writeCells(lxw_worksheet *target, const Worksheet &sheet)
     }
     for (const auto &[column, characters] : sheet.columnWidths) {
         const auto index = lxw_col_t(column - 1);
-        if (const lxw_error result = worksheet_set_column(target, index, index, characters, nullptr))
+        if (const lxw_error result =
+                worksheet_set_column(target, index, index, characters, nullptr))
             return result;
     }
     return LXW_NO_ERROR;
@@ -306,7 +309,8 @@ lxw_error XlsxWriter::writeBook(const Workbook &book)
 bool saveWorkbookXlsx(const Workbook &book, const QString &path, QString *error)
 {
     const QFileInfo info(path);
-    QTemporaryFile part(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
+    QTemporaryFile part(
+        info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
     if (!part.open()) {
         *error = QStringLiteral("%1 cannot be written: %2").arg(path, part.errorString());
         return false;
@@ -323,7 +327,8 @@ bool saveWorkbookXlsx(const Workbook &book, const QString &path, QString *error)
     const lxw_error closed = workbook_close(workbook);
     const lxw_error result = written != LXW_NO_ERROR ? written : closed;
     if (result != LXW_NO_ERROR) {
-        *error = QStringLiteral("%1 cannot be written: %2").arg(path, QString::fromUtf8(lxw_strerror(result)));
+        *error = QStringLiteral("%1 cannot be written: %2")
+                     .arg(path, QString::fromUtf8(lxw_strerror(result)));
         return false;
     }
     if (std::rename(partName.constData(), QFile::encodeName(path).constData()) != 0) {

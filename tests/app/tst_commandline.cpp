@@ -1,24 +1,13 @@
 #include "app/commandline.h"
 
+#include "programenvironment.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using Action = CommandLineRequest::Action;
 Q_DECLARE_METATYPE(CommandLineRequest::Action)
-
-namespace {
-
-// The program's environment without any display, as on a build machine.
-QProcessEnvironment environmentWithoutDisplay()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    return environment;
-}
-
-} // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT

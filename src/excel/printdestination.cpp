@@ -1,0 +1,32 @@
+#include "printdestination.h"
+
+#include "pageone.h"
+#include "pdfpageoutput.h"
+#include "printerpageoutput.h"
+
+PrintDestination::PrintDestination(const QString &pdfPath, bool alwaysPdf)
+    : m_pdfPath(pdfPath), m_previous(currentPageOutput())
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (alwaysPdf || printer.isNull()) {
+        m_pdf = std::make_shared<PdfPageOutput>(pdfPath, localePaper());
+        setCurrentPageOutput(m_pdf);
+    } else {
+        setCurrentPageOutput(std::make_shared<PrinterPageOutput>(printer));
+    }
+}
+
+PrintDestination::~PrintDestination()
+{
+    setCurrentPageOutput(m_previous);
+}
+
+int PrintDestination::pdfPages() const
+{
+    return m_pdf ? m_pdf->pageCount() : 0;
+}
+
+bool PrintDestination::finish(QString *error)
+{
+    return !m_pdf || m_pdf->finish(error);
+}
