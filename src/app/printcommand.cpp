@@ -9,6 +9,7 @@
 #include "excel/printrun.h"
 #include "excel/spreadsheetengine.h"
 #include "excel/xlsxexport.h"
+#include "programidentity.h"
 #include "workbook/workbooksnapshot.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ int runPrintCommand(const CommandLineRequest &request, char *programName)
     int argc = 1;
     char *argv[] = {programName, nullptr};
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Tabro WorkSheet");
+    applyProgramIdentity();
     substituteFonts();
 
     std::array<ChartDefinition, 4> startupCharts;

@@ -18,8 +18,10 @@ void PrinterPageOutput::printPageOne(const Worksheet &sheet)
     printer.setPageLayout(layout);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw AutomationError{QStringLiteral("PrintOut"), QStringLiteral("the printer refused the job")};
+        throw AutomationError{QStringLiteral("PrintOut"),
+                              QStringLiteral("the printer refused the job")};
     paintPageOne(painter, layout, printer.resolution(), sheet);
     if (!painter.end())
-        throw AutomationError{QStringLiteral("PrintOut"), QStringLiteral("the printer refused the job")};
+        throw AutomationError{QStringLiteral("PrintOut"),
+                              QStringLiteral("the printer refused the job")};
 }

@@ -103,8 +103,8 @@ void tst_PrintCommand::printsToPdfAndXlsx()
     const QString book = writeBook(folder);
     const QString pdf = folder.filePath("out.pdf");
     const QString xlsx = folder.filePath("out.xlsx");
-    const Run run =
-        runProgram(QStringList{"--print", book} + sheets + QStringList{"--pdf", pdf, "--xlsx", xlsx});
+    const Run run = runProgram(QStringList{"--print", book} + sheets +
+                               QStringList{"--pdf", pdf, "--xlsx", xlsx});
     QCOMPARE(ownLines(run.errors), QStringList());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(pdfPageCount(pdf), pages);
@@ -126,10 +126,10 @@ void tst_PrintCommand::refusals_data()
     QTest::newRow("sheet 4") << QStringList{"--print", "book.grd", "--sheets", "1,4"}
                              << "tabro: --sheets takes sheet numbers 1 to 3 separated by commas, "
                                 "not \"1,4\".";
-    QTest::newRow("sheets without --print") << QStringList{"book.grd", "--sheets", "1"}
-                                            << "tabro: --sheets is used only with --print.";
-    QTest::newRow("pdf without a name") << QStringList{"--print", "book.grd", "--pdf"}
-                                        << "tabro: Missing value after '--pdf'.";
+    QTest::newRow("sheets without --print")
+        << QStringList{"book.grd", "--sheets", "1"} << "tabro: --sheets is used only with --print.";
+    QTest::newRow("pdf without a name")
+        << QStringList{"--print", "book.grd", "--pdf"} << "tabro: Missing value after '--pdf'.";
 }
 
 void tst_PrintCommand::refusals()

@@ -13,7 +13,6 @@
 
 using namespace printfixture;
 
-
 namespace {
 
 constexpr double Dpi = 144; // two pixels a point
@@ -55,7 +54,8 @@ WorkbookSnapshot probeBook(bool withChart)
 QPoint pixelAt(const QPageLayout &layout, double scale, double x, double y)
 {
     const QPointF origin = layout.paintRect(QPageLayout::Point).topLeft();
-    return QPoint(int((origin.x() + x * scale) * Dpi / 72), int((origin.y() + y * scale) * Dpi / 72));
+    return QPoint(int((origin.x() + x * scale) * Dpi / 72),
+                  int((origin.y() + y * scale) * Dpi / 72));
 }
 
 // How many pixels of the rectangle (sheet points) are dark enough to be text.
@@ -126,7 +126,8 @@ void tst_PageRender::pageOneHolds()
     QFETCH(double, neededWidth);
 
     RecordingFixture fixture;
-    const auto sheets = printThroughEngine(fixture, probeBook(withChart), {false, true, false, false});
+    const auto sheets =
+        printThroughEngine(fixture, probeBook(withChart), {false, true, false, false});
     QCOMPARE(sheets.size(), std::size_t(1));
     const QPageLayout layout = spreadsheetPageLayout(paper);
     const QSizeF printable = layout.paintRect(QPageLayout::Point).size();
@@ -175,7 +176,8 @@ void tst_PageRender::imageProbes()
     QVERIFY(pixelsOfColor(image, layout, scale, chart, seriesColor(0).rgb()) > 500);
     QVERIFY(pixelsOfColor(image, layout, scale, chart, seriesColor(1).rgb()) > 500);
     const QPoint rightEdge = pixelAt(layout, scale, 475, 530);
-    QVERIFY(rightEdge.x() < pixelAt(layout, 1, layout.paintRect(QPageLayout::Point).width(), 0).x());
+    QVERIFY(rightEdge.x() <
+            pixelAt(layout, 1, layout.paintRect(QPageLayout::Point).width(), 0).x());
     // The legend names both series in the chart's right part.
     QVERIFY(darkPixels(image, layout, scale, QRectF(430, 515, 44, 40)) > 20);
     // The title "Sales" stands at the top centre.
@@ -249,9 +251,12 @@ void tst_PageRender::pdfNamedAfterTheDocument_data()
 {
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("pdf");
-    QTest::newRow("grd") << "/data/q1/book.grd" << "/data/q1/book.pdf";
-    QTest::newRow("upper case") << "/data/BOOK.GRD" << "/data/BOOK.pdf";
-    QTest::newRow("other suffix") << "/data/book.txt" << "/data/book.txt.pdf";
+    QTest::newRow("grd") << "/data/q1/book.grd"
+                         << "/data/q1/book.pdf";
+    QTest::newRow("upper case") << "/data/BOOK.GRD"
+                                << "/data/BOOK.pdf";
+    QTest::newRow("other suffix") << "/data/book.txt"
+                                  << "/data/book.txt.pdf";
 }
 
 void tst_PageRender::pdfNamedAfterTheDocument()

@@ -161,11 +161,10 @@ void tst_PrintRun::recordedSequence_data()
     QTest::addColumn<int>("statements");
 
     QTest::newRow("Sheet2 without a chart")
-        << QList<int>{2} << QList<int>{} << QStringList{"Sheet5"}
-        << QStringList{"Sheet5", "Sheet1"} << 7 + 6880;
-    QTest::newRow("Sheet2 with a chart")
-        << QList<int>{2} << QList<int>{2} << QStringList{"Sheet5"}
-        << QStringList{"Sheet5", "Sheet1"} << 7 + 6931;
+        << QList<int>{2} << QList<int>{} << QStringList{"Sheet5"} << QStringList{"Sheet5", "Sheet1"}
+        << 7 + 6880;
+    QTest::newRow("Sheet2 with a chart") << QList<int>{2} << QList<int>{2} << QStringList{"Sheet5"}
+                                         << QStringList{"Sheet5", "Sheet1"} << 7 + 6931;
     QTest::newRow("All, charts on 1 and 3")
         << QList<int>{1, 2, 3} << QList<int>{1, 3} << QStringList{"Sheet4", "Sheet5", "Sheet6"}
         << QStringList{"Sheet6", "Sheet5", "Sheet4", "Sheet1"} << 7 + 6931 + 6880 + 6931;
@@ -275,7 +274,7 @@ void tst_PrintRun::failureStopsTheRun()
     QVERIFY(fixture.run.StartExcel(&error));
     fixture.log->failAt(failing, "the printer refused the job.", occurrence);
     QVERIFY(!fixture.run.printSheets(workbookWithCharts({1, 3}), checkedSheets({1, 2, 3}), observer,
-                             &error));
+                                     &error));
     QCOMPARE(error, message);
     QCOMPARE(fixture.pages->printed, pages);
     // Nothing after the failing statement: no later sheet was added.
@@ -292,7 +291,8 @@ void tst_PrintRun::unusableChartPrintsNothing_data()
 
     ChartDefinition noType = exampleChart("0");
     QTest::newRow("type 0") << noType << "its chart type \"0\" is none of 51, 4 and 65";
-    QTest::newRow("type 52") << exampleChart("52") << "its chart type \"52\" is none of 51, 4 and 65";
+    QTest::newRow("type 52") << exampleChart("52")
+                             << "its chart type \"52\" is none of 51, 4 and 65";
     ChartDefinition unsetRows = exampleChart();
     unsetRows.DataRowCount.reset();
     QTest::newRow("series unset") << unsetRows << "it has 0 series, not 1 to 26";
@@ -327,7 +327,8 @@ void tst_PrintRun::unusableChartPrintsNothing()
     QVERIFY(fixture.log->lines().isEmpty());
     QVERIFY(fixture.pages->printed.isEmpty());
     // An unchecked sheet's chart is not looked at.
-    QVERIFY2(fixture.run.printSheets(book, checkedSheets({2}), observer, &error), qPrintable(error));
+    QVERIFY2(fixture.run.printSheets(book, checkedSheets({2}), observer, &error),
+             qPrintable(error));
 }
 
 // Documents of other programs leave the X title's font, size and colour
@@ -343,7 +344,8 @@ void tst_PrintRun::emptyTitleStyleKeepsTheEngineDefault()
     x.FontName.reset();
     x.FontSize = "";
     x.Color = "";
-    QVERIFY2(fixture.run.printSheets(book, checkedSheets({1}), observer, &error), qPrintable(error));
+    QVERIFY2(fixture.run.printSheets(book, checkedSheets({1}), observer, &error),
+             qPrintable(error));
     const QStringList tickLines = fixture.log->lines().filter("TickLabels.Font.");
     QCOMPARE(tickLines, (QStringList{"ActiveChart.Axes(1).TickLabels.Font.Bold = false",
                                      "ActiveChart.Axes(1).TickLabels.Font.Italic = false",
@@ -382,7 +384,8 @@ void tst_PrintRun::seriesNamesBeyondTheSeriesAreLeftOut()
     WorkbookSnapshot book = workbookWithCharts({1});
     book.Charts[1].SeriesNames[0] = "3";
     book.Charts[1].SeriesNames[3] = "West";
-    QVERIFY2(fixture.run.printSheets(book, checkedSheets({1}), observer, &error), qPrintable(error));
+    QVERIFY2(fixture.run.printSheets(book, checkedSheets({1}), observer, &error),
+             qPrintable(error));
     QCOMPARE(fixture.log->lines().filter("SeriesCollection").size(), 2);
 }
 
@@ -394,7 +397,8 @@ void tst_PrintRun::categoriesBeyondZUseProperColumnNames()
     QVERIFY(fixture.run.StartExcel(&error));
     WorkbookSnapshot book = workbookWithCharts({1});
     book.Charts[1].DataColCount = 26;
-    QVERIFY2(fixture.run.printSheets(book, checkedSheets({1}), observer, &error), qPrintable(error));
+    QVERIFY2(fixture.run.printSheets(book, checkedSheets({1}), observer, &error),
+             qPrintable(error));
     QVERIFY(fixture.log->lines().contains(R"(ExcelSheet.Range("A39:AA41").Select())"));
     const Chart &chart = *fixture.activeWorkbook().findSheet("Sheet4")->chartObjects.at(0).chart;
     QCOMPARE(chartData(chart).categories.size(), 26);

@@ -39,8 +39,7 @@ struct EngineFixture {
 };
 
 // The failure a statement throws; an empty member when it succeeds.
-template <class Statement>
-AutomationError failureOf(Statement statement)
+template <class Statement> AutomationError failureOf(Statement statement)
 {
     try {
         statement();
@@ -102,43 +101,68 @@ void tst_SpreadsheetEngine::limits_data()
     QTest::addColumn<QString>("reason"); // empty: accepted
 
     const QString rows = "the value must lie between 0 and 409";
-    QTest::newRow("row height 409") << "cell" << "RowHeight" << QVariant(409.0) << "";
-    QTest::newRow("row height 409.5") << "cell" << "RowHeight" << QVariant(409.5) << rows;
-    QTest::newRow("row height -1") << "cell" << "RowHeight" << QVariant(-1) << rows;
-    QTest::newRow("column width 255") << "cell" << "ColumnWidth" << QVariant(255) << "";
+    QTest::newRow("row height 409") << "cell"
+                                    << "RowHeight" << QVariant(409.0) << "";
+    QTest::newRow("row height 409.5") << "cell"
+                                      << "RowHeight" << QVariant(409.5) << rows;
+    QTest::newRow("row height -1") << "cell"
+                                   << "RowHeight" << QVariant(-1) << rows;
+    QTest::newRow("column width 255") << "cell"
+                                      << "ColumnWidth" << QVariant(255) << "";
     QTest::newRow("column width 255.5")
-        << "cell" << "ColumnWidth" << QVariant(255.5) << "the value must lie between 0 and 255";
-    QTest::newRow("font size 1") << "font" << "Size" << QVariant(1) << "";
-    QTest::newRow("font size 0") << "font" << "Size" << QVariant(0)
-                                 << "the value must lie between 1 and 409";
-    QTest::newRow("font size as text") << "font" << "Size" << QVariant("8") << "";
-    QTest::newRow("font size 8pt") << "font" << "Size" << QVariant("8pt") << "Type mismatch";
-    QTest::newRow("font size empty") << "font" << "Size" << QVariant("") << "Type mismatch";
-    QTest::newRow("colour white") << "font" << "Color" << QVariant(16777215) << "";
-    QTest::newRow("colour as text") << "interior" << "Color" << QVariant("12632256") << "";
-    QTest::newRow("colour too large") << "interior" << "Color" << QVariant(16777216)
-                                      << "the value must lie between 0 and 16777215";
-    QTest::newRow("system colour") << "font" << "Color" << QVariant(int(0x8000000F))
-                                   << "the value must lie between 0 and 16777215";
-    QTest::newRow("bold from a number") << "font" << "Bold" << QVariant(1) << "";
-    QTest::newRow("bold from a word") << "font" << "Bold" << QVariant("yes") << "Type mismatch";
-    QTest::newRow("empty font name") << "font" << "Name" << QVariant(" ")
-                                     << "a font name has 1 to 255 characters";
-    QTest::newRow("centre") << "cell" << "HorizontalAlignment" << QVariant(-4108) << "";
-    QTest::newRow("general") << "cell" << "HorizontalAlignment" << QVariant(1) << "";
-    QTest::newRow("alignment 0") << "cell" << "HorizontalAlignment" << QVariant(0)
+        << "cell"
+        << "ColumnWidth" << QVariant(255.5) << "the value must lie between 0 and 255";
+    QTest::newRow("font size 1") << "font"
+                                 << "Size" << QVariant(1) << "";
+    QTest::newRow("font size 0") << "font"
+                                 << "Size" << QVariant(0) << "the value must lie between 1 and 409";
+    QTest::newRow("font size as text") << "font"
+                                       << "Size" << QVariant("8") << "";
+    QTest::newRow("font size 8pt") << "font"
+                                   << "Size" << QVariant("8pt") << "Type mismatch";
+    QTest::newRow("font size empty") << "font"
+                                     << "Size" << QVariant("") << "Type mismatch";
+    QTest::newRow("colour white") << "font"
+                                  << "Color" << QVariant(16777215) << "";
+    QTest::newRow("colour as text") << "interior"
+                                    << "Color" << QVariant("12632256") << "";
+    QTest::newRow("colour too large")
+        << "interior"
+        << "Color" << QVariant(16777216) << "the value must lie between 0 and 16777215";
+    QTest::newRow("system colour")
+        << "font"
+        << "Color" << QVariant(int(0x8000000F)) << "the value must lie between 0 and 16777215";
+    QTest::newRow("bold from a number") << "font"
+                                        << "Bold" << QVariant(1) << "";
+    QTest::newRow("bold from a word") << "font"
+                                      << "Bold" << QVariant("yes") << "Type mismatch";
+    QTest::newRow("empty font name")
+        << "font"
+        << "Name" << QVariant(" ") << "a font name has 1 to 255 characters";
+    QTest::newRow("centre") << "cell"
+                            << "HorizontalAlignment" << QVariant(-4108) << "";
+    QTest::newRow("general") << "cell"
+                             << "HorizontalAlignment" << QVariant(1) << "";
+    QTest::newRow("alignment 0") << "cell"
+                                 << "HorizontalAlignment" << QVariant(0)
                                  << "the alignment must be 1, -4131, -4108 or -4152";
-    QTest::newRow("long text") << "cell" << "Value" << QVariant(QString(32768, u'x'))
+    QTest::newRow("long text") << "cell"
+                               << "Value" << QVariant(QString(32768, u'x'))
                                << "a cell holds at most 32767 characters";
-    QTest::newRow("sheet name of 31") << "sheet" << "Name" << QVariant(QString(31, u'n')) << "";
-    QTest::newRow("sheet name of 32") << "sheet" << "Name" << QVariant(QString(32, u'n'))
-                                      << "a sheet name has 1 to 31 characters";
-    QTest::newRow("empty sheet name") << "sheet" << "Name" << QVariant("")
-                                      << "a sheet name has 1 to 31 characters";
+    QTest::newRow("sheet name of 31") << "sheet"
+                                      << "Name" << QVariant(QString(31, u'n')) << "";
+    QTest::newRow("sheet name of 32")
+        << "sheet"
+        << "Name" << QVariant(QString(32, u'n')) << "a sheet name has 1 to 31 characters";
+    QTest::newRow("empty sheet name")
+        << "sheet"
+        << "Name" << QVariant("") << "a sheet name has 1 to 31 characters";
     QTest::newRow("sheet name with a colon")
-        << "sheet" << "Name" << QVariant("Q1:Q2") << "a sheet name cannot hold any of []:*?/\\";
+        << "sheet"
+        << "Name" << QVariant("Q1:Q2") << "a sheet name cannot hold any of []:*?/\\";
     QTest::newRow("sheet name with a bracket")
-        << "sheet" << "Name" << QVariant("[Q1]") << "a sheet name cannot hold any of []:*?/\\";
+        << "sheet"
+        << "Name" << QVariant("[Q1]") << "a sheet name cannot hold any of []:*?/\\";
 }
 
 void tst_SpreadsheetEngine::limits()
@@ -263,9 +287,13 @@ void tst_SpreadsheetEngine::chartIsPlacedOnTheNamedSheet()
     f.app.object("Charts").call("Add");
     const AutomationObject chart = f.app.object("ActiveChart");
     chart.set("ChartType", "65");
-    QCOMPARE(failureOf([&] { chart.call("Location", {}, {{"Where", 1}, {"Name", "Sheet1"}}); }).reason,
+    QCOMPARE(failureOf([&] {
+                 chart.call("Location", {}, {{"Where", 1}, {"Name", "Sheet1"}});
+             }).reason,
              QStringLiteral("a chart can only be placed as an object in a worksheet"));
-    QCOMPARE(failureOf([&] { chart.call("Location", {}, {{"Where", 2}, {"Name", "Sheet9"}}); }).reason,
+    QCOMPARE(failureOf([&] {
+                 chart.call("Location", {}, {{"Where", 2}, {"Name", "Sheet9"}});
+             }).reason,
              QStringLiteral("No worksheet is named Sheet9"));
     f.app.object("Sheets", {2}).call("Delete");
     chart.call("Location", {}, {{"where", 2}, {"NAME", "sheet1"}});
@@ -318,15 +346,23 @@ void tst_SpreadsheetEngine::chartMembersCheckTheirArguments()
              QStringLiteral("Subscript out of range"));
     QCOMPARE(failureOf([&] { chart.object("Axes", {3}); }).reason,
              QStringLiteral("Subscript out of range"));
-    QCOMPARE(failureOf([&] { chart.object("Axes", {1, 2}); }).reason,
+    QCOMPARE(failureOf([&] {
+                 chart.object("Axes", {1, 2});
+             }).reason,
              QStringLiteral("Subscript out of range"));
     QCOMPARE(failureOf([&] { chart.object("ChartTitle"); }).reason,
              QStringLiteral("The chart has no title"));
-    QCOMPARE(failureOf([&] { chart.object("Axes", {2, 1}).object("AxisTitle"); }).reason,
+    QCOMPARE(failureOf([&] {
+                 chart.object("Axes", {2, 1}).object("AxisTitle");
+             }).reason,
              QStringLiteral("The axis has no title"));
-    QCOMPARE(failureOf([&] { chart.call("ChartWizard", {}, {{"Gallery", 1}}); }).reason,
+    QCOMPARE(failureOf([&] {
+                 chart.call("ChartWizard", {}, {{"Gallery", 1}});
+             }).reason,
              QStringLiteral("Named argument not found: Gallery"));
-    QCOMPARE(failureOf([&] { chart.call("ChartWizard", {}, {{"PlotBy", 3}}); }).reason,
+    QCOMPARE(failureOf([&] {
+                 chart.call("ChartWizard", {}, {{"PlotBy", 3}});
+             }).reason,
              QStringLiteral("the value must lie between 1 and 2"));
 
     // A font given to an axis title before its text survives the text.
@@ -354,15 +390,21 @@ void tst_SpreadsheetEngine::printOutPrintsPageOneOnTheCurrentOutput()
     };
     EngineFixture f;
     setCurrentPageOutput(nullptr);
-    QCOMPARE(failureOf([&] { f.sheet().call("PrintOut", {}, {{"From", 1}, {"To", 1}}); }).reason,
+    QCOMPARE(failureOf([&] {
+                 f.sheet().call("PrintOut", {}, {{"From", 1}, {"To", 1}});
+             }).reason,
              QStringLiteral("no printer is set up"));
     const auto pages = std::make_shared<Pages>();
     setCurrentPageOutput(pages);
     f.sheet().call("PrintOut", {}, {{"From", 1}, {"To", 1}});
     f.sheet().call("printout", {1, 1});
-    QCOMPARE(failureOf([&] { f.sheet().call("PrintOut", {}, {{"From", 1}, {"To", 2}}); }).reason,
+    QCOMPARE(failureOf([&] {
+                 f.sheet().call("PrintOut", {}, {{"From", 1}, {"To", 2}});
+             }).reason,
              QStringLiteral("only page 1 can be printed"));
-    QCOMPARE(failureOf([&] { f.sheet().call("PrintOut", {}, {{"Copies", 2}}); }).reason,
+    QCOMPARE(failureOf([&] {
+                 f.sheet().call("PrintOut", {}, {{"Copies", 2}});
+             }).reason,
              QStringLiteral("Named argument not found: Copies"));
     QCOMPARE(pages->names, (QStringList{"Sheet1", "Sheet1"}));
     setCurrentPageOutput(nullptr);

@@ -50,9 +50,12 @@ void tst_XlsxExport::chartTypes_data()
     QTest::addColumn<QString>("plot");
     QTest::addColumn<bool>("markersOff");
 
-    QTest::newRow("51 clustered columns") << "51" << "<c:barChart>" << false;
-    QTest::newRow("4 lines") << "4" << "<c:lineChart>" << true;
-    QTest::newRow("65 lines with markers") << "65" << "<c:lineChart>" << false;
+    QTest::newRow("51 clustered columns") << "51"
+                                          << "<c:barChart>" << false;
+    QTest::newRow("4 lines") << "4"
+                             << "<c:lineChart>" << true;
+    QTest::newRow("65 lines with markers") << "65"
+                                           << "<c:lineChart>" << false;
 }
 
 void tst_XlsxExport::chartTypes()
@@ -95,11 +98,13 @@ void tst_XlsxExport::chartTypes()
     QVERIFY(chart.contains("<a:t>Units</a:t>"));
     // The X style on the category tick labels, horizontal; the value axis
     // title keeps its upward direction.
-    const QByteArray xTicks = R"(<c:tickLblPos val="nextTo"/><c:txPr><a:bodyPr rot="0" vert="horz"/>)"
-                              R"(<a:lstStyle/><a:p><a:pPr><a:defRPr sz="800" baseline="0">)";
+    const QByteArray xTicks =
+        R"(<c:tickLblPos val="nextTo"/><c:txPr><a:bodyPr rot="0" vert="horz"/>)"
+        R"(<a:lstStyle/><a:p><a:pPr><a:defRPr sz="800" baseline="0">)";
     QVERIFY(chart.contains(xTicks));
     const qsizetype valueAxis = chart.indexOf("<c:valAx>");
-    const QByteArray valueTitle = chart.mid(valueAxis, chart.indexOf("</c:title>", valueAxis) - valueAxis);
+    const QByteArray valueTitle =
+        chart.mid(valueAxis, chart.indexOf("</c:title>", valueAxis) - valueAxis);
     QVERIFY(valueTitle.contains("<a:t>Units</a:t>"));
     QVERIFY(!valueTitle.contains(R"(rot="0")"));
     // Grey plot area, white chart area, a legend.
@@ -153,8 +158,10 @@ void tst_XlsxExport::sheetsCellsAndStyles()
     QVERIFY(strings.contains("<t>Total</t>"));
 
     const QByteArray styles = part(path, "xl/styles.xml");
-    QVERIFY(styles.contains(R"(<sz val="8.25"/><color rgb="FF000000"/><name val="MS Sans Serif"/>)"));
-    QVERIFY(styles.contains(R"(<b/><sz val="8.25"/><color rgb="FFFF0000"/><name val="MS Sans Serif"/>)"));
+    QVERIFY(
+        styles.contains(R"(<sz val="8.25"/><color rgb="FF000000"/><name val="MS Sans Serif"/>)"));
+    QVERIFY(styles.contains(
+        R"(<b/><sz val="8.25"/><color rgb="FFFF0000"/><name val="MS Sans Serif"/>)"));
     QVERIFY(styles.contains(R"(<fgColor rgb="FFFFFFFF"/>)"));
     QVERIFY(styles.contains(R"(<fgColor rgb="FF0000C0"/>)"));
     QVERIFY(styles.contains(R"(<alignment horizontal="right"/>)"));
