@@ -2,8 +2,10 @@
 #include "render/surface.h"
 #include "wizardfixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QScreen>
 
 namespace {
 
@@ -227,6 +229,12 @@ void tst_ChartChooser::noCloseBox()
     QVERIFY(!f.chooser().close());
     QVERIFY(f.chooser().isVisible());
     QCOMPARE(f.chooser().size(), QSize(5340 / 15, 3540 / 15));
+    // Every activation puts it at 1000, 2000 twips on the screen.
+    f.chooser().move(0, 0);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&f.chooser(), &activate);
+    QCOMPARE(f.chooser().pos(),
+             f.chooser().screen()->availableGeometry().topLeft() + QPoint(67, 133));
 }
 
 QTEST_MAIN(tst_ChartChooser)

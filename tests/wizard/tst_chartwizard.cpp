@@ -591,6 +591,10 @@ void tst_ChartWizard::markBoxesByClick()
     WizardFixture::clickCell(*w.GridLine(), 3, 1);
     QTest::mouseClick(w.chkStyles2(8), Qt::LeftButton);
     QCOMPARE(w.GridLine()->TextMatrix(3, 8), QString("X"));
+    // A colour picked with the keyboard: the first entry, red, for the title.
+    w.CLine()->setFocus();
+    QTest::keyClick(w.CLine(), Qt::Key_Down);
+    QCOMPARE(w.GridLine()->data().cell(3, 3).backColor, 0x000000FF);
 }
 
 void tst_ChartWizard::enablingByRow_data()
