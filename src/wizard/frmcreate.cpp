@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <initializer_list>
+
 namespace {
 
 constexpr QSize WindowTwips(11910, 9000);
@@ -561,9 +563,8 @@ QCheckBox *frmCreate::chkStyles2(int index) const
 
 void frmCreate::hideForNewRun()
 {
-    for (QWidget *page : {static_cast<QWidget *>(m_fraColor), static_cast<QWidget *>(m_fraData),
-                          static_cast<QWidget *>(m_fraFinish), static_cast<QWidget *>(m_fraLine),
-                          static_cast<QWidget *>(m_cmdFinish)})
+    for (QWidget *page : std::initializer_list<QWidget *>{m_fraColor, m_fraData, m_fraFinish,
+                                                          m_fraLine, m_cmdFinish})
         page->hide();
 }
 
@@ -909,10 +910,8 @@ void frmCreate::ColorGrid_Click()
 {
     CheckFont();
     const StyleBoxEnabling enabling = styleBoxEnabling(m_ColorGrid->Row());
-    for (QWidget *box :
-         {static_cast<QWidget *>(m_chkStyles[5]), static_cast<QWidget *>(m_chkStyles[6]),
-          static_cast<QWidget *>(m_chkStyles[7]), static_cast<QWidget *>(m_cmbFontName[8]),
-          static_cast<QWidget *>(m_cmbFontName[9])})
+    for (QWidget *box : std::initializer_list<QWidget *>{
+             m_chkStyles[5], m_chkStyles[6], m_chkStyles[7], m_cmbFontName[8], m_cmbFontName[9]})
         box->setEnabled(enabling.titleBoxes);
     m_cmbFontName[3]->setEnabled(enabling.seriesBoxes);
     m_FillBox->setEnabled(enabling.seriesBoxes);
@@ -923,10 +922,8 @@ void frmCreate::GridLine_Click()
 {
     CheckFont1();
     const StyleBoxEnabling enabling = styleBoxEnabling(m_GridLine->Row());
-    for (QWidget *box :
-         {static_cast<QWidget *>(m_cmbFontName[2]), static_cast<QWidget *>(m_cmbFontName[4]),
-          static_cast<QWidget *>(m_chkStyles2[6]), static_cast<QWidget *>(m_chkStyles2[7]),
-          static_cast<QWidget *>(m_chkStyles2[8])})
+    for (QWidget *box : std::initializer_list<QWidget *>{
+             m_cmbFontName[2], m_cmbFontName[4], m_chkStyles2[6], m_chkStyles2[7], m_chkStyles2[8]})
         box->setEnabled(enabling.titleBoxes);
     m_DWidth->setEnabled(enabling.seriesBoxes);
     m_CLine->setEnabled(true);
