@@ -95,6 +95,20 @@ void ButtonBar::setPressed(int position, bool pressed)
         action->setChecked(pressed); // toggled, not triggered: no command runs
 }
 
+bool ButtonBar::dispatch(int position, const QString &key) const
+{
+    for (const ToolbarEntry &entry : m_layout) {
+        const bool reached =
+            (entry.dispatch == Dispatch::ByKey && !key.isEmpty() && entry.key == key) ||
+            (entry.dispatch == Dispatch::ByPosition && entry.position == position);
+        if (reached && entry.command) {
+            entry.command();
+            return true;
+        }
+    }
+    return false;
+}
+
 void ButtonBar::click(int position)
 {
     if (QAction *action = button(position))

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QToolBar>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -17,15 +18,28 @@ enum class ButtonKind {
     Room,      // taken by the widgets placed at the start of the bar
 };
 
+// How a click finds its command: by the button's key or by its position.
+enum class Dispatch { None, ByKey, ByPosition };
+
 struct ToolbarEntry {
+    ToolbarEntry(int position, const QString &key, const QString &tip, ButtonKind kind,
+                 Dispatch dispatch = Dispatch::None, std::function<void()> command = {})
+        : position(position), key(key), tip(tip), kind(kind), dispatch(dispatch),
+          command(std::move(command))
+    {
+    }
+
     int position; // from 1
     QString key;
     QString tip;
     ButtonKind kind;
+    Dispatch dispatch;
+    std::function<void()> command; // run by dispatch(); empty for no command
 };
 
-// A toolbar laid out from a table of positions, keys and tips. Clicks are
-// reported with the position and key of the button; setting a pressed state
+// A toolbar laid out from a table of positions, keys, tips and commands.
+// Clicks are reported with the position and key of the button; the window's
+// click handler runs the command with dispatch(). Setting a pressed state
 // from the program runs no command.
 class ButtonBar : public QToolBar {
     Q_OBJECT
@@ -40,6 +54,13 @@ public:
 
     bool isPressed(int position) const;
     void setPressed(int position, bool pressed);
+    bool isPressed(const QString &key) const { return isPressed(positionOf(key)); }
+    void setPressed(const QString &key, bool pressed) { setPressed(positionOf(key), pressed); }
+
+    // Runs the command of the entry a click of (position, key) reaches: an
+    // entry dispatched by key when the key is its key, one dispatched by
+    // position when the position is its position. False when none does.
+    bool dispatch(int position, const QString &key) const;
 
     // Runs the click of a button as the user's click does.
     void click(int position);

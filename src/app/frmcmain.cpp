@@ -19,6 +19,7 @@
 #include "sheets/selectionsweep.h"
 #include "state/globals.h"
 #include "toolbaricons.h"
+#include "ui/controltable.h"
 #include "wizard/frmcgraph.h"
 #include "wizard/frmcreate.h"
 #include "workbook/workbook.h"
@@ -43,78 +44,117 @@ namespace {
 
 const QString ProgramTitle = QStringLiteral("Tabro WorkSheet");
 
-// Positions of the format toolbar's buttons that the program presses.
-constexpr int BoldPosition = 13;
-constexpr int ItalicsPosition = 15;
-constexpr int UnderPosition = 17;
-constexpr int LeftPosition = 19;
-constexpr int CenterPosition = 20;
-constexpr int RightPosition = 21;
-
-std::vector<ToolbarEntry> newBarLayout()
+// The format toolbar's alignment buttons by group; general has none.
+const char *alignmentKey(AlignmentGroup group)
 {
-    using K = ButtonKind;
+    switch (group) {
+    case AlignmentGroup::Left:
+        return "Left";
+    case AlignmentGroup::Center:
+        return "Center";
+    case AlignmentGroup::Right:
+        return "Right";
+    case AlignmentGroup::General:
+        break;
+    }
+    return nullptr;
+}
+
+// The boxes standing in the format and edit toolbars; the toolbars lay them
+// out, so only their widths are given.
+using K = ControlKind;
+constexpr ControlDesign ToolbarBoxes[] = {
+    {.name = "cmbFontname", .kind = K::ComboBox, .twips = {0, 0, 2775, 0}},
+    {.name = "cmbFont", .kind = K::ComboBox, .twips = {0, 0, 1095, 0}},
+    {.name = "picEquals", .kind = K::Label, .twips = {0, 0, 360, 0}},
+    {.name = "cmbRow", .kind = K::ComboBox, .twips = {0, 0, 1935, 0}, .font = {"Arial", 9, true}},
+    {.name = "txtEdit", .kind = K::TextBox, .twips = {0, 0, 5295, 0}},
+};
+
+} // namespace
+
+std::vector<ToolbarEntry> frmCMain::newBarLayout()
+{
+    using B = ButtonKind;
+    const Dispatch P = Dispatch::ByPosition;
     return {
-        {1, "", "", K::Spacer},
-        {2, "New", "New", K::Button},
-        {3, "", "", K::Spacer},
-        {4, "Open", "Open", K::Button},
-        {5, "", "", K::Spacer},
-        {6, "Save", "Save", K::Button},
-        {7, "", "", K::Spacer},
-        {8, "Print", "Print", K::Button},
-        {9, "", "", K::Spacer},
-        {10, "", "", K::Blank},
-        {11, "", "", K::Blank},
-        {12, "", "", K::Spacer},
-        {13, "Cut", "Cut", K::Button},
-        {14, "", "", K::Spacer},
-        {15, "Copy", "Copy", K::Button},
-        {16, "", "", K::Spacer},
-        {17, "Paste", "Paste", K::Button},
-        {18, "", "", K::Spacer},
-        {19, "", "", K::Blank},
-        {20, "", "", K::Blank},
-        {21, "", "", K::Spacer},
-        {22, "Ascend", "Ascending", K::Button},
-        {23, "", "", K::Spacer},
-        {24, "Descend", "Descending", K::Button},
-        {25, "", "", K::Separator},
-        {26, "Graph", "Graph", K::Button},
-        {27, "", "", K::Separator},
+        {1, "", "", B::Spacer},
+        {2, "New", "New", B::Button, P, [this] { mnuNew_Click(); }},
+        {3, "", "", B::Spacer},
+        {4, "Open", "Open", B::Button, P, [this] { mnuOpen_Click(); }},
+        {5, "", "", B::Spacer},
+        {6, "Save", "Save", B::Button, P,
+         [this] { m_workbook->SaveFile(Workbook::savingSheetCaption(1)); }},
+        {7, "", "", B::Spacer},
+        // Printing comes with the spreadsheet engine.
+        {8, "Print", "Print", B::Button},
+        {9, "", "", B::Spacer},
+        {10, "", "", B::Blank},
+        {11, "", "", B::Blank},
+        {12, "", "", B::Spacer},
+        {13, "Cut", "Cut", B::Button, P, [this] { mnuCut_Click(); }},
+        {14, "", "", B::Spacer},
+        {15, "Copy", "Copy", B::Button, P, [this] { mnuCopy_Click(); }},
+        {16, "", "", B::Spacer},
+        {17, "Paste", "Paste", B::Button, P, [this] { mnuPaste_Click(); }},
+        {18, "", "", B::Spacer},
+        {19, "", "", B::Blank},
+        {20, "", "", B::Blank},
+        {21, "", "", B::Spacer},
+        {22, "Ascend", "Ascending", B::Button, P, [this] { m_edit->Sort(1); }},
+        {23, "", "", B::Spacer},
+        {24, "Descend", "Descending", B::Button, P, [this] { m_edit->Sort(2); }},
+        {25, "", "", B::Separator},
+        {26, "Graph", "Graph", B::Button, P, [this] { GraphCommand(); }},
+        {27, "", "", B::Separator},
     };
 }
 
-std::vector<ToolbarEntry> fontBarLayout()
+std::vector<ToolbarEntry> frmCMain::fontBarLayout()
 {
-    using K = ButtonKind;
+    using B = ButtonKind;
+    const Dispatch Key = Dispatch::ByKey;
+    const Dispatch P = Dispatch::ByPosition;
     std::vector<ToolbarEntry> layout;
     // Positions 1..12 are the room of the font name and size boxes.
     for (int position = 1; position <= 12; ++position)
-        layout.push_back({position, "", "", K::Room});
-    const std::vector<ToolbarEntry> buttons = {
-        {13, "Bold", "Bold", K::Check},
-        {14, "", "", K::Spacer},
-        {15, "Italics", "Italics", K::Check},
-        {16, "", "", K::Separator},
-        {17, "Under", "UnderLine", K::Check},
-        {18, "", "", K::Spacer},
-        {19, "Left", "Left Align", K::Toggle},
-        {20, "Center", "Center", K::Toggle},
-        {21, "Right", "Right Align", K::Toggle},
-        {22, "", "", K::Spacer},
-        {23, "Currency", "Currency", K::Button},
-        {24, "Percent", "Percent", K::Button},
-        {25, "", "", K::Spacer},
-        {26, "Back", "BackColor", K::Button},
-        {27, "", "", K::Spacer},
-        {28, "Fore", "ForeColor", K::Button},
+        layout.push_back({position, "", "", B::Room});
+    std::vector<ToolbarEntry> buttons = {
+        {13, "Bold", "Bold", B::Check, Key,
+         [this] { m_format->Bold(m_fontBar->isPressed("Bold")); }},
+        {14, "", "", B::Spacer},
+        {15, "Italics", "Italics", B::Check, Key,
+         [this] { m_format->Italics(m_fontBar->isPressed("Italics")); }},
+        {16, "", "", B::Separator},
+        {17, "Under", "UnderLine", B::Check, Key,
+         [this] { m_format->UnderLine(m_fontBar->isPressed("Under")); }},
+        {18, "", "", B::Spacer},
+        {19, "Left", "Left Align", B::Toggle, Key,
+         [this] {
+             m_format->LeftAlign();
+             CheckFont();
+         }},
+        {20, "Center", "Center", B::Toggle, Key,
+         [this] {
+             m_format->Center();
+             CheckFont();
+         }},
+        {21, "Right", "Right Align", B::Toggle, Key,
+         [this] {
+             m_format->RightAlign();
+             CheckFont();
+         }},
+        {22, "", "", B::Spacer},
+        {23, "Currency", "Currency", B::Button, P, [this] { m_format->Currentcy(); }},
+        {24, "Percent", "Percent", B::Button, P, [this] { m_format->Percent(); }},
+        {25, "", "", B::Spacer},
+        {26, "Back", "BackColor", B::Button, Key, [this] { showPalette(backPalette()); }},
+        {27, "", "", B::Spacer},
+        {28, "Fore", "ForeColor", B::Button, Key, [this] { showPalette(forePalette()); }},
     };
-    layout.insert(layout.end(), buttons.begin(), buttons.end());
+    std::move(buttons.begin(), buttons.end(), std::back_inserter(layout));
     return layout;
 }
-
-} // namespace
 
 frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_globals(globals)
 {
@@ -150,55 +190,125 @@ frmCMain::~frmCMain()
 
 void frmCMain::createMenus()
 {
-    auto add = [this](QMenu *menu, const QString &name, const QString &caption,
-                      const QKeySequence &shortcut, auto handler) {
-        auto *action = menu->addAction(caption);
-        action->setObjectName(name);
-        if (!shortcut.isEmpty()) {
-            action->setShortcut(shortcut);
+    struct MenuCommand {
+        QAction *frmCMain::*action;
+        const char *name;
+        QString caption;
+        const char *shortcut; // "" for none
+        void (frmCMain::*handler)();
+    };
+    const MenuCommand commands[] = {
+        {&frmCMain::m_mnuNew, "mnuNew", "&New........", "Ctrl+N", &frmCMain::mnuNew_Click},
+        {&frmCMain::m_mnuOpen, "mnuOpen", "&Open......." + QString(20, u' '), "Ctrl+O",
+         &frmCMain::mnuOpen_Click},
+        {&frmCMain::m_mnuSave, "mnuSave", "&Save", "Ctrl+S", &frmCMain::mnuSave_Click},
+        {&frmCMain::m_mnuSaveAs, "mnuSaveAs", "Save &As.......", "Ctrl+A",
+         &frmCMain::mnuSaveAs_Click},
+        {&frmCMain::m_mnuPrint, "mnuPrint", "P&rint", "Ctrl+P", &frmCMain::mnuPrint_Click},
+        {&frmCMain::m_mnuExit, "mnuExit", "E&xit", "Ctrl+X", &frmCMain::mnuExit_Click},
+        {&frmCMain::m_mnuCut, "mnuCut", "&Cut" + QString(29, u' '), "Ctrl+C",
+         &frmCMain::mnuCut_Click},
+        {&frmCMain::m_mnuCopy, "mnuCopy", "&Copy", "Ctrl+Y", &frmCMain::mnuCopy_Click},
+        {&frmCMain::m_mnuPaste, "mnuPaste", "&Paste", "Ctrl+V", &frmCMain::mnuPaste_Click},
+        {&frmCMain::m_mnuSelect, "mnuSelect", "S&elect All", "Ctrl+L", &frmCMain::mnuSelect_Click},
+        {&frmCMain::m_mnuRHeight, "mnuRHeight", "Row &Height", "", &frmCMain::mnuRHeight_Click},
+        {&frmCMain::m_mnuCWidth, "mnuCWidth", "Column &Width", "", &frmCMain::mnuCWidth_Click},
+    };
+    // Each command's action is made once; the menus below are assembled from them.
+    for (const MenuCommand &command : commands) {
+        auto *action = new QAction(command.caption, this);
+        action->setObjectName(command.name);
+        if (*command.shortcut) {
+            action->setShortcut(QKeySequence(command.shortcut));
             action->setShortcutContext(Qt::ApplicationShortcut);
         }
+        const auto handler = command.handler;
         connect(action, &QAction::triggered, this, [this, handler] {
-            handler();
+            (this->*handler)();
             afterCommand();
         });
-        return action;
-    };
+        this->*command.action = action;
+    }
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName("mnuFile");
-    add(file, "mnuNew", "&New........", QKeySequence("Ctrl+N"),
-        [this] { m_workbook->NewWorkbook(); });
-    add(file, "mnuOpen", "&Open......." + QString(20, u' '), QKeySequence("Ctrl+O"),
-        [this] { m_workbook->OpenFile(); });
-    add(file, "mnuSave", "&Save", QKeySequence("Ctrl+S"), [this] { m_workbook->Save(); });
-    add(file, "mnuSaveAs", "Save &As.......", QKeySequence("Ctrl+A"),
-        [this] { m_workbook->SaveFile(Workbook::savingCaption()); });
+    file->addActions({m_mnuNew, m_mnuOpen, m_mnuSave, m_mnuSaveAs});
     file->addSeparator();
-    // Printing goes through the spreadsheet engine, which this build does not have yet.
-    add(file, "mnuPrint", "P&rint", QKeySequence("Ctrl+P"), [] {});
+    file->addAction(m_mnuPrint);
     file->addSeparator();
-    add(file, "mnuExit", "E&xit", QKeySequence("Ctrl+X"), [this] { mnuExit_Click(); });
+    file->addAction(m_mnuExit);
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("E&dit"));
     edit->setObjectName("mnuEd");
-    add(edit, "mnuCut", "&Cut" + QString(29, u' '), QKeySequence("Ctrl+C"),
-        [this] { m_edit->CutToClipboard(QGuiApplication::clipboard()); });
-    add(edit, "mnuCopy", "&Copy", QKeySequence("Ctrl+Y"),
-        [this] { m_edit->Copy(QGuiApplication::clipboard()); });
-    add(edit, "mnuPaste", "&Paste", QKeySequence("Ctrl+V"),
-        [this] { m_edit->Paste(QGuiApplication::clipboard()); });
+    edit->addActions({m_mnuCut, m_mnuCopy, m_mnuPaste});
     edit->addSeparator();
-    add(edit, "mnuSelect", "S&elect All", QKeySequence("Ctrl+L"), [this] { m_edit->SelectAll(); });
+    edit->addAction(m_mnuSelect);
 
     QMenu *format = menuBar()->addMenu(QStringLiteral("&Format"));
     format->setObjectName("mnuFormat");
     QMenu *rows = format->addMenu("&Rows....." + QString(23, u' '));
     rows->setObjectName("mnuRow");
-    add(rows, "mnuRHeight", "Row &Height", QKeySequence(), [this] { openSizeDialog(false); });
+    rows->addAction(m_mnuRHeight);
     QMenu *columns = format->addMenu("&Columns");
     columns->setObjectName("mnuColumn");
-    add(columns, "mnuCWidth", "Column &Width", QKeySequence(), [this] { openSizeDialog(true); });
+    columns->addAction(m_mnuCWidth);
+}
+
+// ---- Menu commands ----
+
+void frmCMain::mnuNew_Click()
+{
+    m_workbook->NewWorkbook();
+}
+
+void frmCMain::mnuOpen_Click()
+{
+    m_workbook->OpenFile();
+}
+
+void frmCMain::mnuSave_Click()
+{
+    m_workbook->Save();
+}
+
+void frmCMain::mnuSaveAs_Click()
+{
+    m_workbook->SaveFile(Workbook::savingCaption());
+}
+
+void frmCMain::mnuPrint_Click()
+{
+    // Printing goes through the spreadsheet engine, which this build does not have yet.
+}
+
+void frmCMain::mnuCut_Click()
+{
+    m_edit->CutToClipboard(QGuiApplication::clipboard());
+}
+
+void frmCMain::mnuCopy_Click()
+{
+    m_edit->Copy(QGuiApplication::clipboard());
+}
+
+void frmCMain::mnuPaste_Click()
+{
+    m_edit->Paste(QGuiApplication::clipboard());
+}
+
+void frmCMain::mnuSelect_Click()
+{
+    m_edit->SelectAll();
+}
+
+void frmCMain::mnuRHeight_Click()
+{
+    sizeDialog()->mnuRHeight_Click();
+}
+
+void frmCMain::mnuCWidth_Click()
+{
+    sizeDialog()->mnuCWidth_Click();
 }
 
 QAction *frmCMain::menuAction(const QString &objectName) const
@@ -214,20 +324,21 @@ void frmCMain::createToolbars()
     addToolBar(Qt::TopToolBarArea, m_newBar);
     addToolBarBreak();
 
-    m_cmbFontname = new QComboBox;
-    m_cmbFontname->setObjectName("cmbFontname");
+    const ControlTable boxes(this, ToolbarBoxes);
+    m_cmbFontname = boxes.get<QComboBox>("cmbFontname");
+    m_cmbFont = boxes.get<QComboBox>("cmbFont");
+    m_picEquals = boxes.get<QLabel>("picEquals");
+    m_cmbRow = boxes.get<QComboBox>("cmbRow");
+    m_txtEdit = boxes.get<QLineEdit>("txtEdit");
+
     m_cmbFontname->addItems(fontNameEntries());
-    m_cmbFontname->setFixedWidth(twipsToPixels(2775));
     connect(m_cmbFontname, &QComboBox::activated, this, &frmCMain::cmbFontname_Click);
     // A wheel turned while the pointer passes over a font box must not apply
     // a face or a size: the wheel gives the boxes no focus, and a box without
     // focus ignores it (see eventFilter).
     m_cmbFontname->setFocusPolicy(Qt::StrongFocus);
     m_cmbFontname->installEventFilter(this);
-    m_cmbFont = new QComboBox;
-    m_cmbFont->setObjectName("cmbFont");
     m_cmbFont->addItems(fontSizeEntries());
-    m_cmbFont->setFixedWidth(twipsToPixels(1095));
     m_cmbFont->setFocusPolicy(Qt::StrongFocus);
     m_cmbFont->installEventFilter(this);
     connect(m_cmbFont, &QComboBox::activated, this, &frmCMain::cmbFont_Click);
@@ -239,22 +350,10 @@ void frmCMain::createToolbars()
     m_editBar = new QToolBar("EditBar", this);
     m_editBar->setObjectName("EditBar");
     m_editBar->setMovable(false);
-    m_picEquals = new QLabel;
-    m_picEquals->setObjectName("picEquals");
-    m_picEquals->setFixedSize(24, 20);
+    m_picEquals->setFixedHeight(20);
     m_picEquals->setAlignment(Qt::AlignCenter);
-    m_cmbRow = new QComboBox;
-    m_cmbRow->setObjectName("cmbRow");
     m_cmbRow->setEditable(true);
     m_cmbRow->lineEdit()->setReadOnly(true);
-    m_cmbRow->setFixedWidth(twipsToPixels(1935));
-    QFont referenceFont(QStringLiteral("Arial"));
-    referenceFont.setPointSizeF(9);
-    referenceFont.setBold(true);
-    m_cmbRow->setFont(referenceFont);
-    m_txtEdit = new QLineEdit;
-    m_txtEdit->setObjectName("txtEdit");
-    m_txtEdit->setFixedWidth(twipsToPixels(5295));
     connect(m_txtEdit, &QLineEdit::textChanged, this, &frmCMain::txtEdit_Change);
     m_editBar->addWidget(m_picEquals);
     m_editBar->addWidget(m_cmbRow);
@@ -267,13 +366,13 @@ void frmCMain::createFormatKeys()
     struct FormatKey {
         const char *name;
         const char *keys;
-        int position;
         const char *button;
+        bool (FlexGrid::*state)() const; // the current cell's state the key turns over
     };
     const FormatKey formatKeys[] = {
-        {"keyBold", "Ctrl+B", BoldPosition, "Bold"},
-        {"keyItalics", "Ctrl+I", ItalicsPosition, "Italics"},
-        {"keyUnder", "Ctrl+U", UnderPosition, "Under"},
+        {"keyBold", "Ctrl+B", "Bold", &FlexGrid::CellFontBold},
+        {"keyItalics", "Ctrl+I", "Italics", &FlexGrid::CellFontItalic},
+        {"keyUnder", "Ctrl+U", "Under", &FlexGrid::CellFontUnderline},
     };
     for (const FormatKey &formatKey : formatKeys) {
         auto *action = new QAction(this);
@@ -281,23 +380,16 @@ void frmCMain::createFormatKeys()
         action->setShortcut(QKeySequence(formatKey.keys));
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
-        const int position = formatKey.position;
         const QString button = formatKey.button;
-        connect(action, &QAction::triggered, this,
-                [this, position, button] { this->formatKey(position, button); });
+        const auto state = formatKey.state;
+        connect(action, &QAction::triggered, this, [this, button, state] {
+            const FlexGrid *grid = m_globals.ActiveSheet;
+            if (!grid)
+                return;
+            m_fontBar->setPressed(button, !(grid->*state)());
+            FontBar_ButtonClick(m_fontBar->positionOf(button), button);
+        });
     }
-}
-
-void frmCMain::formatKey(int position, const QString &key)
-{
-    const FlexGrid *grid = m_globals.ActiveSheet;
-    if (!grid)
-        return;
-    const bool current = position == BoldPosition      ? grid->CellFontBold()
-                         : position == ItalicsPosition ? grid->CellFontItalic()
-                                                       : grid->CellFontUnderline();
-    m_fontBar->setPressed(position, !current);
-    FontBar_ButtonClick(position, key);
 }
 
 void frmCMain::createChildWindows()
@@ -533,14 +625,6 @@ frmEdit *frmCMain::sizeDialog()
     return m_frmEdit;
 }
 
-void frmCMain::openSizeDialog(bool columns)
-{
-    if (columns)
-        sizeDialog()->mnuCWidth_Click();
-    else
-        sizeDialog()->mnuRHeight_Click();
-}
-
 // ---- Format indicators ----
 
 void frmCMain::Fonts()
@@ -563,31 +647,25 @@ void frmCMain::CheckFont()
     const FlexGrid *grid = m_globals.ActiveSheet;
     if (!grid)
         return;
-    m_fontBar->setPressed(LeftPosition, false);
-    m_fontBar->setPressed(CenterPosition, false);
-    m_fontBar->setPressed(RightPosition, false);
-    m_fontBar->setPressed(BoldPosition, grid->CellFontBold());
-    m_fontBar->setPressed(ItalicsPosition, grid->CellFontItalic());
-    m_fontBar->setPressed(UnderPosition, grid->CellFontUnderline());
+    releaseAlignmentButtons();
+    m_fontBar->setPressed("Bold", grid->CellFontBold());
+    m_fontBar->setPressed("Italics", grid->CellFontItalic());
+    m_fontBar->setPressed("Under", grid->CellFontUnderline());
     pressAlignmentButton(alignmentGroup(grid->CellAlignment()));
     repaintFontBar();
 }
 
 void frmCMain::pressAlignmentButton(AlignmentGroup group)
 {
-    switch (group) {
-    case AlignmentGroup::Left:
-        m_fontBar->setPressed(LeftPosition, true);
-        break;
-    case AlignmentGroup::Center:
-        m_fontBar->setPressed(CenterPosition, true);
-        break;
-    case AlignmentGroup::Right:
-        m_fontBar->setPressed(RightPosition, true);
-        break;
-    case AlignmentGroup::General:
-        break;
-    }
+    if (const char *key = alignmentKey(group))
+        m_fontBar->setPressed(key, true);
+}
+
+void frmCMain::releaseAlignmentButtons()
+{
+    for (AlignmentGroup group :
+         {AlignmentGroup::Left, AlignmentGroup::Center, AlignmentGroup::Right})
+        m_fontBar->setPressed(alignmentKey(group), false);
 }
 
 void frmCMain::setCellReference(const QString &text)
@@ -641,38 +719,8 @@ void frmCMain::FontBar_ButtonClick(int position, const QString &key)
 {
     FlexGrid *grid = m_globals.ActiveSheet;
     m_globals.SavedSelection = selectionOf(*grid);
-    m_fontBar->setPressed(LeftPosition, false);
-    m_fontBar->setPressed(CenterPosition, false);
-    m_fontBar->setPressed(RightPosition, false);
-
-    if (key == "Back") {
-        if (frmBackColor *palette = backPalette())
-            showPalette(palette);
-    } else if (key == "Fore") {
-        if (frmForeColor *palette = forePalette())
-            showPalette(palette);
-    }
-
-    if (key == "Bold") {
-        m_format->Bold(m_fontBar->isPressed(BoldPosition));
-    } else if (key == "Italics") {
-        m_format->Italics(m_fontBar->isPressed(ItalicsPosition));
-    } else if (key == "Under") {
-        m_format->UnderLine(m_fontBar->isPressed(UnderPosition));
-    } else if (key == "Left") {
-        m_format->LeftAlign();
-        CheckFont();
-    } else if (key == "Center") {
-        m_format->Center();
-        CheckFont();
-    } else if (key == "Right") {
-        m_format->RightAlign();
-        CheckFont();
-    } else if (position == 23) {
-        m_format->Currentcy();
-    } else if (position == 24) {
-        m_format->Percent();
-    }
+    releaseAlignmentButtons();
+    m_fontBar->dispatch(position, key);
     ReSelect(*grid, m_globals.SavedSelection, m_chart1->txtCell());
     afterCommand();
 }
@@ -704,38 +752,6 @@ void frmCMain::txtEdit_Change(const QString &text)
 
 void frmCMain::NewBar_ButtonClick(int position)
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    switch (position) {
-    case 2:
-        m_workbook->NewWorkbook();
-        break;
-    case 4:
-        m_workbook->OpenFile();
-        break;
-    case 6:
-        m_workbook->SaveFile(Workbook::savingSheetCaption(1));
-        break;
-    case 13:
-        m_edit->CutToClipboard(clipboard);
-        break;
-    case 15:
-        m_edit->Copy(clipboard);
-        break;
-    case 17:
-        m_edit->Paste(clipboard);
-        break;
-    case 22:
-        m_edit->Sort(1);
-        break;
-    case 24:
-        m_edit->Sort(2);
-        break;
-    case 26:
-        GraphCommand();
-        break;
-    default:
-        // Print (8) comes with the spreadsheet engine.
-        break;
-    }
+    m_newBar->dispatch(position, QString());
     afterCommand();
 }

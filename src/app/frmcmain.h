@@ -1,12 +1,13 @@
 #pragma once
 
+#include "buttonbar.h"
 #include "chart/chartrenderer.h"
 #include "sheets/sheetwindowhost.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
-class ButtonBar;
 class ChartFinisher;
 class EditCommands;
 class FormatCommands;
@@ -77,6 +78,18 @@ public:
     void cmbFontname_Click(int index);
     void cmbFont_Click(int index);
     void txtEdit_Change(const QString &text);
+    // The menu commands.
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    void mnuSaveAs_Click();
+    void mnuPrint_Click();
+    void mnuCut_Click();
+    void mnuCopy_Click();
+    void mnuPaste_Click();
+    void mnuSelect_Click();
+    void mnuRHeight_Click();
+    void mnuCWidth_Click();
     // The Graph button: a run of the chart wizard over the selection of the
     // sheet in front. A run already under way is cancelled first.
     void GraphCommand();
@@ -100,16 +113,19 @@ protected:
 private:
     void createMenus();
     void createToolbars();
-    void createFormatKeys();
     // Ctrl+B, Ctrl+I, Ctrl+U: the toolbar click of a font button, turning the
     // current cell's state over whatever the button showed before.
-    void formatKey(int position, const QString &key);
+    void createFormatKeys();
+    // The toolbars' tables: each entry with its command and how a click
+    // reaches it.
+    std::vector<ToolbarEntry> newBarLayout();
+    std::vector<ToolbarEntry> fontBarLayout();
+    void releaseAlignmentButtons();
     void createChildWindows();
     void placeChartWindow();
     void createPalettes();
     void createChartWizard();
     void showPalette(QWidget *palette);
-    void openSizeDialog(bool columns);
 
     Globals &m_globals;
     QMdiArea *m_mdi = nullptr;
@@ -125,6 +141,18 @@ private:
     QComboBox *m_cmbRow = nullptr;
     QLineEdit *m_txtEdit = nullptr;
     QLabel *m_picEquals = nullptr;
+    QAction *m_mnuNew = nullptr;
+    QAction *m_mnuOpen = nullptr;
+    QAction *m_mnuSave = nullptr;
+    QAction *m_mnuSaveAs = nullptr;
+    QAction *m_mnuPrint = nullptr;
+    QAction *m_mnuExit = nullptr;
+    QAction *m_mnuCut = nullptr;
+    QAction *m_mnuCopy = nullptr;
+    QAction *m_mnuPaste = nullptr;
+    QAction *m_mnuSelect = nullptr;
+    QAction *m_mnuRHeight = nullptr;
+    QAction *m_mnuCWidth = nullptr;
     std::unique_ptr<FormatCommands> m_format;
     std::unique_ptr<EditCommands> m_edit;
     frmEdit *m_frmEdit = nullptr;
