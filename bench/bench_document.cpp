@@ -2,10 +2,10 @@
 // text and formats, three charts of 26 x 26 values; in memory without
 // bitmaps, and through files in a temporary folder with 776 x 516 bitmaps.
 #include "document/griddocument.h"
+#include "largestworkbook.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -37,55 +37,14 @@ GridData fullSheet(int sheet)
     return grid;
 }
 
-ChartDefinition fullChart(int seed)
-{
-    ChartDefinition chart = ChartDefinition::startupState();
-    chart.CategoryTitles[0] = QStringLiteral("26");
-    chart.SeriesNames[0] = QStringLiteral("26");
-    for (int i = 1; i <= 26; ++i) {
-        chart.CategoryTitles[std::size_t(i)] = QStringLiteral("Category %1").arg(i);
-        chart.SeriesNames[std::size_t(i)] = QStringLiteral("Series %1").arg(i);
-    }
-    chart.ExcelChartType = QStringLiteral("51");
-    chart.DataRowCount = 26;
-    chart.DataColCount = 26;
-    for (int r = 1; r <= 26; ++r)
-        for (int c = 1; c <= 26; ++c)
-            chart.Values[std::size_t(r)][std::size_t(c)] = seed * 100000 + r * 1000 - c * 37;
-    for (int t = 1; t <= 3; ++t) {
-        TitleStyle &style = chart.TitleStyles[std::size_t(t)];
-        style.Text = QStringLiteral("Title %1").arg(t);
-        style.FontName = QStringLiteral("Arial");
-        style.FontSize = QStringLiteral("12");
-        style.Color = QStringLiteral("255");
-        style.Bold = true;
-    }
-    return chart;
-}
-
 WorkbookContent fullWorkbook()
 {
     WorkbookContent content;
     for (int s = 1; s <= 3; ++s) {
         content.Sheets[std::size_t(s)] = fullSheet(s);
-        content.Charts[std::size_t(s)] = fullChart(s);
+        content.Charts[std::size_t(s)] = largest::chart(s);
     }
     return content;
-}
-
-std::array<QImage, 4> chartImages()
-{
-    std::array<QImage, 4> images;
-    for (int s = 1; s <= 3; ++s) {
-        QImage image(776, 516, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        for (int bar = 0; bar < 10; ++bar)
-            painter.fillRect(50 + bar * 70, 500 - bar * 40 - s * 5, 40, bar * 40 + s * 5,
-                             QColor(40 * s, 20 * bar, 90));
-        images[std::size_t(s)] = image;
-    }
-    return images;
 }
 
 void BM_SaveToMemory(benchmark::State &state)
@@ -126,7 +85,7 @@ BENCHMARK(BM_OpenFromMemory)->Unit(benchmark::kMillisecond);
 void BM_SaveWithBitmaps(benchmark::State &state)
 {
     const WorkbookContent content = fullWorkbook();
-    const std::array<QImage, 4> images = chartImages();
+    const std::array<QImage, 4> images = largest::chartPictures();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("book.grd"));
     for (auto _ : state) {
@@ -145,7 +104,7 @@ void BM_OpenWithBitmaps(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("book.grd"));
     QString error;
     if (!saveWorkbook(path, content.Sheets, content.Charts, {false, true, true, true},
-                      chartImages(), {}, &error)) {
+                      largest::chartPictures(), {}, &error)) {
         state.SkipWithError(qPrintable(error));
         return;
     }

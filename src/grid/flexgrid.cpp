@@ -515,8 +515,20 @@ const GridCell &FlexGrid::current() const
 
 void FlexGrid::changed()
 {
-    // Only schedules a repaint: Qt merges any number of these into one paint.
-    viewport()->update();
+    // The repaint is scheduled from the event loop, not now: a widget that
+    // repaints itself at once (a progress bar does at every new value) paints
+    // every region then pending in the window, and would take the grid along
+    // at every step of a sweep.
+    if (m_repaintPending)
+        return;
+    m_repaintPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_repaintPending = false;
+            viewport()->update();
+        },
+        Qt::QueuedConnection);
 }
 
 void FlexGrid::edited()
@@ -828,9 +840,13 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
         painter.drawImage(target, cell.picture);
     }
     if (!cell.text.isEmpty() && !content.isEmpty()) {
-        painter.setFont(fontOf(cell));
+        CellTextLayout &layout =
+            m_textLayouts[std::size_t(row) * std::size_t(m_data.cols()) + std::size_t(col)];
+        const CellTextLayout::Key key{cell.text, fontOf(cell), int(alignment), content.size()};
+        if (!layout.holds(key))
+            layout.prepare(key);
         painter.setPen(cell.foreColor == 0 ? defaultForeColor() : colorFromBgr(cell.foreColor));
-        painter.drawText(content, int(alignment) | Qt::TextSingleLine, cell.text);
+        layout.paint(painter, content);
     }
     if (isCurrent && !fixed && inner.width() > CurrentFramePixels &&
         inner.height() > CurrentFramePixels) {
@@ -843,16 +859,21 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
     }
 }
 
-void FlexGrid::paintEvent(QPaintEvent *)
+void FlexGrid::paintEvent(QPaintEvent *event)
 {
     ensureLayout();
     QPainter painter(viewport());
     const QRect view = viewport()->rect();
-    painter.fillRect(view, EmptyAreaColor);
+    const QRegion damaged = event->region();
     const int rows = m_data.rows();
     const int cols = m_data.cols();
-    if (rows == 0 || cols == 0)
+    if (rows == 0 || cols == 0) {
+        painter.fillRect(view, EmptyAreaColor);
         return;
+    }
+    const std::size_t cells = std::size_t(rows) * std::size_t(cols);
+    if (m_textLayouts.size() != cells)
+        m_textLayouts.assign(cells, CellTextLayout());
 
     const int fixedW = fixedWidth();
     const int fixedH = fixedHeight();
@@ -865,17 +886,30 @@ void FlexGrid::paintEvent(QPaintEvent *)
     while (lastCol + 1 < cols && cellRect(0, lastCol + 1).left() < view.width())
         ++lastCol;
 
+    // The viewport beyond the last row and column.
+    const int cellsRight = cellRect(0, std::max(lastCol, 0)).right() + 1;
+    const int cellsBottom = cellRect(std::max(lastRow, 0), 0).bottom() + 1;
+    painter.fillRect(QRect(cellsRight, 0, view.width() - cellsRight, view.height()),
+                     EmptyAreaColor);
+    painter.fillRect(QRect(0, cellsBottom, cellsRight, view.height() - cellsBottom),
+                     EmptyAreaColor);
+
+    // Only the cells the damaged region touches are drawn (and so laid out).
     auto paintBlock = [&](const QRect &clip, int r0, int r1, int c0, int c1) {
-        if (clip.isEmpty())
+        const QRegion area = damaged.intersected(clip);
+        if (area.isEmpty())
             return;
-        painter.setClipRect(clip);
+        const QRect bounds = area.boundingRect();
+        painter.setClipRegion(area);
         for (int r = r0; r <= r1; ++r) {
             if (rowPixels(r) == 0)
                 continue;
             for (int c = c0; c <= c1; ++c) {
                 if (colPixels(c) == 0)
                     continue;
-                paintCell(painter, r, c, cellRect(r, c));
+                const QRect rect = cellRect(r, c);
+                if (rect.intersects(bounds) && area.intersects(rect))
+                    paintCell(painter, r, c, rect);
             }
         }
     };

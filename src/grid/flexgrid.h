@@ -1,5 +1,6 @@
 #pragma once
 
+#include "celltextlayout.h"
 #include "griddata.h"
 #include "ui/pressreleaseclick.h"
 
@@ -22,8 +23,11 @@ class QPainter;
 // raise no notification; the user's mouse and keys raise Click, SelChange
 // and EnterCell. Positions and sizes are twips.
 //
-// Changing cells only schedules a repaint, so a sweep over many cells costs
-// one repaint.
+// Changing cells only schedules a repaint, and only once control is back in
+// the event loop, so a sweep over many cells costs one repaint even while a
+// progress bar or a wait message repaints itself at every step. A paint draws
+// only the cells in the damaged region and keeps each cell's text laid out
+// until it changes.
 class FlexGrid : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -191,6 +195,8 @@ private:
     mutable bool m_layoutDirty = true;
     mutable std::vector<int> m_colX; // left pixel of each column, unscrolled; cols()+1 entries
     mutable std::vector<int> m_rowY; // top pixel of each row, unscrolled; rows()+1 entries
+    mutable std::vector<CellTextLayout> m_textLayouts; // per cell, row by row
+    bool m_repaintPending = false;
     bool m_scrollBarsPending = false;
     bool m_updatingScrollBars = false;
     DragMode m_drag = DragMode::None;

@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -69,16 +68,19 @@ frmChart1::frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent)
     });
 
     // The wait panel and the progress bar lie on the page of the first tab.
+    // Both are opaque, so repainting them at every step of a long run never
+    // repaints the grid under them.
     QWidget *firstPage = m_tabSheet->widget(0);
     m_cmdSav = new QPushButton(firstPage);
     m_cmdSav->setObjectName("cmdSav");
     m_cmdSav->setGeometry(twipsRectToPixels(2760, 2280, 5535, 1095));
     m_cmdSav->setFocusPolicy(Qt::NoFocus);
+    m_cmdSav->setAutoFillBackground(true);
     QFont waitFont = m_cmdSav->font();
     waitFont.setBold(true);
     m_cmdSav->setFont(waitFont);
     m_cmdSav->hide();
-    m_bar = new QProgressBar(firstPage);
+    m_bar = new StepProgressBar(firstPage);
     m_bar->setObjectName("Bar");
     m_bar->setGeometry(twipsRectToPixels(3960, 3000, 3255, 255));
     m_bar->setRange(0, 26);
@@ -175,7 +177,9 @@ void frmChart1::showWait(const QString &caption)
 {
     m_cmdSav->setText(caption);
     m_cmdSav->show();
+    // The progress bar lies inside the panel's rectangle and stays above it.
     m_cmdSav->raise();
+    m_bar->raise();
     m_cmdSav->repaint();
 }
 
@@ -186,14 +190,14 @@ void frmChart1::hideWait()
 
 void frmChart1::showProgress(int value)
 {
-    m_bar->setValue(value);
     m_bar->show();
     m_bar->raise();
+    setProgress(value);
 }
 
 void frmChart1::setProgress(int value)
 {
-    m_bar->setValue(value);
+    m_bar->showStep(value);
 }
 
 void frmChart1::hideProgress()

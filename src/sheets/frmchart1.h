@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stepprogressbar.h"
+
 #include <QWidget>
 #include <array>
 
@@ -7,7 +9,6 @@ class FlexGrid;
 class QKeyEvent;
 class QLineEdit;
 class QMouseEvent;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class SheetWindowHost;
@@ -28,7 +29,7 @@ public:
     QTabWidget *TabSheet() const { return m_tabSheet; }
     QLineEdit *txtCell() const { return m_txtCell; }
     QPushButton *cmdSav() const { return m_cmdSav; }
-    QProgressBar *Bar() const { return m_bar; }
+    StepProgressBar *Bar() const { return m_bar; }
 
     // The formatting of the three empty sheets at start-up: header texts and
     // formats, then every data cell made white one at a time behind the wait
@@ -93,7 +94,7 @@ private:
     std::array<FlexGrid *, 4> m_sheets{};
     QLineEdit *m_txtCell = nullptr;
     QPushButton *m_cmdSav = nullptr;
-    QProgressBar *m_bar = nullptr;
+    StepProgressBar *m_bar = nullptr;
 
     EntryMode m_entryMode = EntryMode::Enter;
     // A key has changed the text since the editor took the cell.

@@ -1,5 +1,6 @@
 #include "common/colors.h"
 #include "grid/flexgrid.h"
+#include "paintcounter.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -68,20 +69,6 @@ public:
         connect(&grid, &FlexGrid::Click, this, [this] { names << QStringLiteral("Click"); });
     }
     QStringList names;
-};
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
 };
 
 // The pixel of the current cell's middle on a grab of the whole grid widget,

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QSize>
+#include <QStaticText>
+#include <QString>
+
+class QPainter;
+class QRect;
+
+// The text of one grid cell as the grid paints it, laid out once and reused
+// until the text, its font, its alignment or the size of the cell's text area
+// changes. A text longer than its cell is cut to the part the cell can show
+// (with a glyph's width to spare on each cut side), so a cell holding a long
+// text costs the layout of a few characters, not of the whole text.
+//
+// What is painted matches a single-line text drawn aligned into the area and
+// clipped to it: every white space shows as a space.
+class CellTextLayout {
+public:
+    // The identity of what is laid out; two equal keys paint the same pixels.
+    struct Key {
+        QString text;
+        QFont font;
+        int alignment = 0; // Qt::Alignment flags
+        QSize area;        // of the text area, pixels
+
+        bool operator==(const Key &other) const = default;
+    };
+
+    // True when the text laid out last is the one of `key`.
+    bool holds(const Key &key) const { return m_prepared && m_key == key; }
+
+    // Lays out the key's text in the key's font.
+    void prepare(const Key &key);
+
+    // Paints the prepared text into the area (whose size is the key's),
+    // clipped to it, in the painter's pen.
+    void paint(QPainter &painter, const QRect &area) const;
+
+    // The part of the text that is laid out (the whole text when it fits).
+    QString shownText() const { return m_text.text(); }
+
+private:
+    Key m_key;
+    bool m_prepared = false;
+    QStaticText m_text;
+    QPointF m_offset;        // of the laid-out text from the area's top-left corner
+    bool m_overflow = false; // the laid-out text reaches past the area
+};

@@ -1,0 +1,57 @@
+#include "stepprogressbar.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
+
+StepProgressBar::StepProgressBar(QWidget *parent) : QProgressBar(parent)
+{
+    // Every pixel comes from the kept picture, which is drawn on the
+    // background colour.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void StepProgressBar::showStep(int value)
+{
+    if (value == this->value())
+        return;
+    m_painted = false;
+    // The bar repaints by itself only for steps wider than its chunk.
+    setValue(value);
+    if (!m_painted)
+        repaint();
+}
+
+void StepProgressBar::paintEvent(QPaintEvent *)
+{
+    m_painted = true;
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    const qreal ratio = devicePixelRatioF();
+    const Look look{size(),
+                    ratio,
+                    int(option.state),
+                    option.minimum,
+                    option.maximum,
+                    option.textVisible,
+                    option.textVisible ? option.text : QString(), // the text follows the value
+                    option.invertedAppearance,
+                    option.bottomToTop,
+                    int(option.direction),
+                    option.palette.cacheKey(),
+                    font().key()};
+    if (!(look == m_look)) {
+        m_look = look;
+        m_pictures.clear();
+    }
+    QPixmap &picture = m_pictures[option.progress];
+    if (picture.isNull()) {
+        picture = QPixmap(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(palette().color(backgroundRole()));
+        QPainter painter(&picture);
+        style()->drawControl(QStyle::CE_ProgressBar, &option, &painter, this);
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+}

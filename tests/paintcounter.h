@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+// Counts the paint events a widget receives from the moment it is watched.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *widget = nullptr)
+    {
+        if (widget)
+            widget->installEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
