@@ -430,7 +430,7 @@ void frmCMain::Startup()
     m_chart1->InitializeSheets();
     QApplication::restoreOverrideCursor();
 
-    for (int s = 1; s <= 3; ++s)
+    for (int s = FirstSheet; s <= LastSheet; ++s)
         m_globals.ChartDefinitions[std::size_t(s)] = ChartDefinition::startupState();
     m_globals.ExcelStarted = false;
 

@@ -8,6 +8,7 @@
 #include "grid/flexgrid.h"
 #include "sheetwindowhost.h"
 #include "state/globals.h"
+#include "ui/controltable.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,7 +24,24 @@
 
 namespace {
 
+constexpr QSize WindowTwips(11880, 6780);
 constexpr int GridMarginTwips = 120;
+
+using K = ControlKind;
+// The tab control fills the window and each grid its page; the design size
+// is where it starts.
+constexpr ControlDesign TabDesign[] = {
+    {.name = "TabSheet", .kind = K::Custom, .twips = {0, 0, 11775, 6495}},
+};
+// The wait panel and the progress bar lie on the page of the first tab.
+constexpr ControlDesign FirstPageDesign[] = {
+    {.name = "cmdSav", .kind = K::CommandButton, .twips = {2760, 2280, 5535, 1095}},
+    {.name = "Bar", .kind = K::Custom, .twips = {3960, 3000, 3255, 255}},
+};
+// The floating cell editor, above the tabs.
+constexpr ControlDesign EditorDesign[] = {
+    {.name = "txtCell", .kind = K::TextBox, .twips = {2040, 5760, 1695, 285}},
+};
 
 } // namespace
 
@@ -31,18 +49,16 @@ frmChart1::frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent)
     : QWidget(parent), m_globals(globals), m_host(host)
 {
     setObjectName("frmChart1");
-    resize(twipsSizeToPixels(11880, 6780));
+    resize(twipsSizeToPixels(WindowTwips.width(), WindowTwips.height()));
 
-    // The tab control fills the window and each grid its page; the design
-    // sizes are where they start.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_tabSheet = new QTabWidget(this);
-    m_tabSheet->setObjectName("TabSheet");
-    m_tabSheet->resize(twipsSizeToPixels(11775, 6495));
+    m_tabSheet = ControlTable(this, TabDesign, [](const ControlDesign &, QWidget *window) {
+                     return new QTabWidget(window);
+                 }).get<QTabWidget>("TabSheet");
     layout->addWidget(m_tabSheet);
     const int margin = twipsToPixels(GridMarginTwips);
-    for (int s = 1; s <= 3; ++s) {
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
         auto *page = new QWidget(m_tabSheet);
         auto *pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(margin, margin, margin, margin);
@@ -67,35 +83,31 @@ frmChart1::frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent)
             TabSheet_Click(tab);
     });
 
-    // The wait panel and the progress bar lie on the page of the first tab.
     // Both are opaque, so repainting them at every step of a long run never
     // repaints the grid under them.
-    QWidget *firstPage = m_tabSheet->widget(0);
-    m_cmdSav = new QPushButton(firstPage);
-    m_cmdSav->setObjectName("cmdSav");
-    m_cmdSav->setGeometry(twipsRectToPixels(2760, 2280, 5535, 1095));
+    const ControlTable onFirstPage(m_tabSheet->widget(0), FirstPageDesign,
+                                   [](const ControlDesign &, QWidget *page) {
+                                       return new StepProgressBar(page);
+                                   });
+    m_cmdSav = onFirstPage.get<QPushButton>("cmdSav");
+    m_bar = onFirstPage.get<StepProgressBar>("Bar");
     m_cmdSav->setFocusPolicy(Qt::NoFocus);
     m_cmdSav->setAutoFillBackground(true);
     QFont waitFont = m_cmdSav->font();
     waitFont.setBold(true);
     m_cmdSav->setFont(waitFont);
     m_cmdSav->hide();
-    m_bar = new StepProgressBar(firstPage);
-    m_bar->setObjectName("Bar");
-    m_bar->setGeometry(twipsRectToPixels(3960, 3000, 3255, 255));
-    m_bar->setRange(0, 26);
+    m_bar->setRange(0, SheetRows);
     m_bar->setTextVisible(false);
     m_bar->hide();
 
-    m_txtCell = new QLineEdit(this);
-    m_txtCell->setObjectName("txtCell");
-    m_txtCell->setGeometry(twipsRectToPixels(2040, 5760, 1695, 285));
+    m_txtCell = ControlTable(this, EditorDesign).get<QLineEdit>("txtCell");
     m_txtCell->setFrame(false);
     m_txtCell->hide(); // shown over the current cell once the editor is armed
     m_txtCell->installEventFilter(this);
     connect(m_txtCell, &QLineEdit::textChanged, this, &frmChart1::txtCell_Change);
 
-    for (int s = 1; s <= 3; ++s) {
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
         auto *grid = m_sheets[std::size_t(s)];
         auto follow = [this, grid] {
             if (grid == m_globals.ActiveSheet && m_txtCell->isVisible())
@@ -108,7 +120,7 @@ frmChart1::frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent)
 
 FlexGrid *frmChart1::sheet(int number) const
 {
-    return number >= 1 && number <= 3 ? m_sheets[std::size_t(number)] : nullptr;
+    return isSheetNumber(number) ? m_sheets[std::size_t(number)] : nullptr;
 }
 
 FlexGrid *frmChart1::frontSheet() const
@@ -158,13 +170,13 @@ void frmChart1::InitializeSheets()
 {
     m_globals.ActiveSheet = sheet(1);
     m_globals.CellEditArmed = false;
-    for (int s = 1; s <= 3; ++s)
+    for (int s = FirstSheet; s <= LastSheet; ++s)
         formatHeaders(*sheet(s));
 
     m_cmdSav->show();
     show();
     m_bar->show();
-    for (int s = 3; s >= 1; --s) {
+    for (int s = LastSheet; s >= FirstSheet; --s) {
         showWait(QStringLiteral("Please wait.....while Sheet%1 is being initialized.").arg(s));
         m_globals.ActiveSheet = sheet(s);
         initializeSheet(*sheet(s));

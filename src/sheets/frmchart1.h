@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/sheetshape.h"
 #include "stepprogressbar.h"
 
 #include <QWidget>
@@ -91,7 +92,7 @@ private:
     Globals &m_globals;
     SheetWindowHost &m_host;
     QTabWidget *m_tabSheet = nullptr;
-    std::array<FlexGrid *, 4> m_sheets{};
+    PerSheet<FlexGrid *> m_sheets{};
     QLineEdit *m_txtCell = nullptr;
     QPushButton *m_cmdSav = nullptr;
     StepProgressBar *m_bar = nullptr;

@@ -27,14 +27,14 @@ Workbook::Workbook(Globals &globals, frmChart1 &sheetWindow, frmGraph &chartWind
     : QObject(dialogParent), m_globals(globals), m_sheetWindow(sheetWindow),
       m_chartWindow(chartWindow), m_dialogParent(dialogParent)
 {
-    for (int s = 1; s <= 3; ++s)
+    for (int s = FirstSheet; s <= LastSheet; ++s)
         connect(sheet(s), &FlexGrid::dataChanged, this, &Workbook::markChanged);
 }
 
 WorkbookSnapshot Workbook::snapshot() const
 {
     WorkbookSnapshot whole;
-    for (int s = 1; s <= 3; ++s) {
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
         const auto slot = std::size_t(s);
         whole.Sheets[slot] = sheet(s)->data();
         whole.ChartPictures[slot] = chartPicture(s)->Image();
@@ -46,7 +46,7 @@ WorkbookSnapshot Workbook::snapshot() const
 
 void Workbook::setSnapshot(const WorkbookSnapshot &whole)
 {
-    for (int s = 1; s <= 3; ++s) {
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
         const auto slot = std::size_t(s);
         sheet(s)->setData(whole.Sheets[slot]);
         const QImage &picture = whole.ChartPictures[slot];
@@ -71,7 +71,7 @@ Surface *Workbook::chartPicture(int number) const
 
 void Workbook::setChartDefinition(int number, const ChartDefinition &definition)
 {
-    if (number < 1 || number > 3)
+    if (!isSheetNumber(number))
         return;
     m_globals.ChartDefinitions[std::size_t(number)] = definition;
     markChanged();
@@ -79,7 +79,7 @@ void Workbook::setChartDefinition(int number, const ChartDefinition &definition)
 
 void Workbook::setSheetHasChart(int number, bool hasChart)
 {
-    if (number < 1 || number > 3)
+    if (!isSheetNumber(number))
         return;
     m_globals.SheetHasChart[std::size_t(number)] = hasChart;
     markChanged();
@@ -118,7 +118,7 @@ void Workbook::NewWorkbook()
     WaitPanel wait(m_sheetWindow,
                    QStringLiteral("Please wait......while Data is being Cleared from Sheet3."),
                    WaitPointer::Unchanged);
-    for (int s = 3; s >= 1; --s) {
+    for (int s = LastSheet; s >= FirstSheet; --s) {
         wait.setCaption(
             QStringLiteral("Please wait......while Data is being Cleared from Sheet%1.").arg(s));
         m_globals.ActiveSheet = sheet(s);
@@ -199,7 +199,7 @@ bool Workbook::saveDocument(const QString &path, QString *errorOut, const QStrin
         emit commandEnded();
         return false;
     }
-    for (int s = 1; s <= 3; ++s) {
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
         sheet(s)->setRow(1);
         sheet(s)->setCol(1);
     }
@@ -241,14 +241,14 @@ bool Workbook::openDocument(const QString &path, QString *errorOut)
     }
 
     // Everything was read and checked: only now does the workbook change.
-    for (int s = 1; s <= 3; ++s) {
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
         if (!opened->Content.SheetHasChart[std::size_t(s)])
             continue;
         emit chartWindowWanted();
         m_chartWindow.picGraph(s)->show();
     }
     setSnapshot(snapshot().opened(*opened));
-    for (int s = 1; s <= 3; ++s) {
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
         sheet(s)->setRow(1);
         sheet(s)->setCol(1);
     }

@@ -7,7 +7,7 @@ WorkbookSnapshot WorkbookSnapshot::opened(const OpenedWorkbook &document) const
     WorkbookSnapshot result = *this;
     result.Sheets = document.Content.Sheets;
     result.Charts = document.Content.Charts;
-    for (std::size_t s = 1; s <= 3; ++s) {
+    for (std::size_t s = FirstSheet; s <= LastSheet; ++s) {
         if (!document.Content.SheetHasChart[s])
             continue;
         result.SheetHasChart[s] = true;
