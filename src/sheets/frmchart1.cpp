@@ -85,10 +85,9 @@ frmChart1::frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent)
 
     // Both are opaque, so repainting them at every step of a long run never
     // repaints the grid under them.
-    const ControlTable onFirstPage(m_tabSheet->widget(0), FirstPageDesign,
-                                   [](const ControlDesign &, QWidget *page) {
-                                       return new StepProgressBar(page);
-                                   });
+    const ControlTable onFirstPage(
+        m_tabSheet->widget(0), FirstPageDesign,
+        [](const ControlDesign &, QWidget *page) { return new StepProgressBar(page); });
     m_cmdSav = onFirstPage.get<QPushButton>("cmdSav");
     m_bar = onFirstPage.get<StepProgressBar>("Bar");
     m_cmdSav->setFocusPolicy(Qt::NoFocus);
