@@ -9,7 +9,7 @@
 using Action = CommandLineRequest::Action;
 Q_DECLARE_METATYPE(CommandLineRequest::Action)
 
-class CommandLineTest : public QObject {
+class tst_CommandLine : public QObject {
     Q_OBJECT
 
 private slots:
@@ -20,7 +20,7 @@ private slots:
     void documentReachesTheWindow();
 };
 
-void CommandLineTest::parse_data()
+void tst_CommandLine::parse_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Action>("action");
@@ -59,7 +59,7 @@ void CommandLineTest::parse_data()
                                    << "Only one document can be opened at a time.";
 }
 
-void CommandLineTest::parse()
+void tst_CommandLine::parse()
 {
     QFETCH(QStringList, arguments);
     QFETCH(Action, action);
@@ -72,7 +72,7 @@ void CommandLineTest::parse()
     QCOMPARE(request.error, error);
 }
 
-void CommandLineTest::answersWithoutDisplay_data()
+void tst_CommandLine::answersWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -90,7 +90,7 @@ void CommandLineTest::answersWithoutDisplay_data()
                                    << "tabro: Only one document can be opened at a time.\n" + usage;
 }
 
-void CommandLineTest::answersWithoutDisplay()
+void tst_CommandLine::answersWithoutDisplay()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
@@ -109,7 +109,7 @@ void CommandLineTest::answersWithoutDisplay()
 
 // The document named on the command line is opened once the window stands:
 // a missing one is reported on stderr under its own path.
-void CommandLineTest::documentReachesTheWindow()
+void tst_CommandLine::documentReachesTheWindow()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -137,5 +137,5 @@ void CommandLineTest::documentReachesTheWindow()
     QVERIFY2(reported(errorOutput), errorOutput.constData());
 }
 
-QTEST_GUILESS_MAIN(CommandLineTest)
+QTEST_GUILESS_MAIN(tst_CommandLine)
 #include "tst_commandline.moc"

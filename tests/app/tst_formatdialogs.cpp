@@ -10,7 +10,7 @@
 #include <QtTest>
 
 // The palettes and the size dialog as the main window opens them.
-class FormatDialogsTest : public QObject {
+class tst_FormatDialogs : public QObject {
     Q_OBJECT
 
 private slots:
@@ -19,7 +19,7 @@ private slots:
     void sizeDialogFromTheFormatMenu();
 };
 
-void FormatDialogsTest::paletteButtonsShowThePalettes_data()
+void tst_FormatDialogs::paletteButtonsShowThePalettes_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<bool>("background");
@@ -27,7 +27,7 @@ void FormatDialogsTest::paletteButtonsShowThePalettes_data()
     QTest::newRow("fore") << 28 << false;
 }
 
-void FormatDialogsTest::paletteButtonsShowThePalettes()
+void tst_FormatDialogs::paletteButtonsShowThePalettes()
 {
     QFETCH(int, position);
     QFETCH(bool, background);
@@ -50,7 +50,7 @@ void FormatDialogsTest::paletteButtonsShowThePalettes()
     QTRY_VERIFY(!palette->isVisible());
 }
 
-void FormatDialogsTest::sizeDialogFromTheFormatMenu()
+void tst_FormatDialogs::sizeDialogFromTheFormatMenu()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(1);
@@ -71,5 +71,5 @@ void FormatDialogsTest::sizeDialogFromTheFormatMenu()
     QCOMPARE(dialog->txtENum()->text(), QString("10"));
 }
 
-QTEST_MAIN(FormatDialogsTest)
+QTEST_MAIN(tst_FormatDialogs)
 #include "tst_formatdialogs.moc"

@@ -9,7 +9,7 @@
 // Open, Save and New of the largest workbook show every caption and every
 // row on the wait panel and the progress bar, and repaint the sheet under
 // them once, when the run is over.
-class LongRunPaintsTest : public QObject {
+class tst_LongRunPaints : public QObject {
     Q_OBJECT
 
 private slots:
@@ -28,7 +28,7 @@ void settle()
 
 } // namespace
 
-void LongRunPaintsTest::sheetRepaintsOnce_data()
+void tst_LongRunPaints::sheetRepaintsOnce_data()
 {
     QTest::addColumn<QString>("command");
     QTest::newRow("open") << "open";
@@ -36,7 +36,7 @@ void LongRunPaintsTest::sheetRepaintsOnce_data()
     QTest::newRow("new") << "new";
 }
 
-void LongRunPaintsTest::sheetRepaintsOnce()
+void tst_LongRunPaints::sheetRepaintsOnce()
 {
     QFETCH(QString, command);
     QTemporaryDir dir;
@@ -76,5 +76,5 @@ void LongRunPaintsTest::sheetRepaintsOnce()
     QCOMPARE(behind.paints, 0);
 }
 
-QTEST_MAIN(LongRunPaintsTest)
+QTEST_MAIN(tst_LongRunPaints)
 #include "tst_longrunpaints.moc"

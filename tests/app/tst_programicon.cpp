@@ -6,7 +6,7 @@
 
 #include <QtTest>
 
-class ProgramIconTest : public QObject {
+class tst_ProgramIcon : public QObject {
     Q_OBJECT
 
 private slots:
@@ -17,7 +17,7 @@ private slots:
     void everyWindowShowsTheIcon();
 };
 
-void ProgramIconTest::everySizeIsDrawn()
+void tst_ProgramIcon::everySizeIsDrawn()
 {
     const QIcon icon = programIcon();
     QVERIFY(!icon.isNull());
@@ -29,14 +29,14 @@ void ProgramIconTest::everySizeIsDrawn()
 
 // The icon is the picture of the source tree, transparent in the corner
 // right of the sheet tabs and solid over the sheet.
-void ProgramIconTest::drawnFromThePicture_data()
+void tst_ProgramIcon::drawnFromThePicture_data()
 {
     QTest::addColumn<int>("pixels");
     for (const int pixels : programIconSizes())
         QTest::addRow("%dx%d", pixels, pixels) << pixels;
 }
 
-void ProgramIconTest::drawnFromThePicture()
+void tst_ProgramIcon::drawnFromThePicture()
 {
     QFETCH(int, pixels);
     const QImage fromSource = renderIconPicture(TABRO_SOURCE_DIR "/data/icons/tabro.svg", pixels);
@@ -48,13 +48,13 @@ void ProgramIconTest::drawnFromThePicture()
     QCOMPARE(qAlpha(shown.pixel(pixels / 2, pixels / 2)), 255);
 }
 
-void ProgramIconTest::missingPictureGivesNull()
+void tst_ProgramIcon::missingPictureGivesNull()
 {
     QVERIFY(renderIconPicture(":/no/such/picture.svg", 32).isNull());
     QVERIFY(renderIconPicture(TABRO_SOURCE_DIR "/data/tabro.desktop", 32).isNull());
 }
 
-void ProgramIconTest::everyWindowShowsTheIcon()
+void tst_ProgramIcon::everyWindowShowsTheIcon()
 {
     applyProgramIdentity();
     QWidget window;
@@ -65,5 +65,5 @@ void ProgramIconTest::everyWindowShowsTheIcon()
     QCOMPARE(QCoreApplication::applicationVersion(), QString(TABRO_VERSION));
 }
 
-QTEST_MAIN(ProgramIconTest)
+QTEST_MAIN(tst_ProgramIcon)
 #include "tst_programicon.moc"

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
-class StartupTest : public QObject {
+class tst_Startup : public QObject {
     Q_OBJECT
 
 private slots:
@@ -25,7 +25,7 @@ private slots:
     void exitShortcutFromCellEditor();
 };
 
-void StartupTest::headersAndDataCells()
+void tst_Startup::headersAndDataCells()
 {
     MainWindowFixture f;
     for (int s = 1; s <= 3; ++s) {
@@ -54,7 +54,7 @@ void StartupTest::headersAndDataCells()
     }
 }
 
-void StartupTest::currentCellAndIndicators()
+void tst_Startup::currentCellAndIndicators()
 {
     MainWindowFixture f;
     for (int s = 1; s <= 3; ++s) {
@@ -73,7 +73,7 @@ void StartupTest::currentCellAndIndicators()
     QVERIFY(!f.window->sheetWindow()->cmdSav()->isVisible());
 }
 
-void StartupTest::menuCaptionsAndShortcuts_data()
+void tst_Startup::menuCaptionsAndShortcuts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -112,7 +112,7 @@ void StartupTest::menuCaptionsAndShortcuts_data()
                                   << "";
 }
 
-void StartupTest::menuCaptionsAndShortcuts()
+void tst_Startup::menuCaptionsAndShortcuts()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -124,7 +124,7 @@ void StartupTest::menuCaptionsAndShortcuts()
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));
 }
 
-void StartupTest::toolbarTips_data()
+void tst_Startup::toolbarTips_data()
 {
     QTest::addColumn<QString>("bar");
     QTest::addColumn<int>("position");
@@ -140,7 +140,7 @@ void StartupTest::toolbarTips_data()
     QTest::newRow("fore") << "FontBar" << 28 << "ForeColor";
 }
 
-void StartupTest::toolbarTips()
+void tst_Startup::toolbarTips()
 {
     QFETCH(QString, bar);
     QFETCH(int, position);
@@ -151,7 +151,7 @@ void StartupTest::toolbarTips()
     QCOMPARE(toolbar->button(position)->toolTip(), tip);
 }
 
-void StartupTest::exitShortcutFromCellEditor()
+void tst_Startup::exitShortcutFromCellEditor()
 {
     MainWindowFixture f;
     f.window->activateWindow();
@@ -176,5 +176,5 @@ void StartupTest::exitShortcutFromCellEditor()
     QCOMPARE(f.sheet(1).Text(), QString("keep"));
 }
 
-QTEST_MAIN(StartupTest)
+QTEST_MAIN(tst_Startup)
 #include "tst_startup.moc"

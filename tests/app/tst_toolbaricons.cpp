@@ -27,7 +27,7 @@ int opaquePixels(const QImage &image)
 
 } // namespace
 
-class ToolbarIconsTest : public QObject {
+class tst_ToolbarIcons : public QObject {
     Q_OBJECT
 
 private slots:
@@ -37,14 +37,14 @@ private slots:
     void unknownKeyAndBlankAreEmpty();
 };
 
-void ToolbarIconsTest::everyKeyHasAPicture_data()
+void tst_ToolbarIcons::everyKeyHasAPicture_data()
 {
     QTest::addColumn<QString>("key");
     for (const QString &key : Keys)
         QTest::newRow(qPrintable(key)) << key;
 }
 
-void ToolbarIconsTest::everyKeyHasAPicture()
+void tst_ToolbarIcons::everyKeyHasAPicture()
 {
     QFETCH(QString, key);
     const QImage image = picture(toolbarIcon(key));
@@ -52,7 +52,7 @@ void ToolbarIconsTest::everyKeyHasAPicture()
     QVERIFY2(opaquePixels(image) >= 12, qPrintable(key));
 }
 
-void ToolbarIconsTest::picturesDiffer()
+void tst_ToolbarIcons::picturesDiffer()
 {
     QList<QImage> images;
     for (const QString &key : Keys)
@@ -62,7 +62,7 @@ void ToolbarIconsTest::picturesDiffer()
             QVERIFY2(images[i] != images[j], qPrintable(Keys[i] + " = " + Keys[j]));
 }
 
-void ToolbarIconsTest::unknownKeyAndBlankAreEmpty()
+void tst_ToolbarIcons::unknownKeyAndBlankAreEmpty()
 {
     for (const QIcon &icon : {toolbarIcon("NoSuchButton"), blankIcon()}) {
         const QImage image = picture(icon);
@@ -71,5 +71,5 @@ void ToolbarIconsTest::unknownKeyAndBlankAreEmpty()
     }
 }
 
-QTEST_MAIN(ToolbarIconsTest)
+QTEST_MAIN(tst_ToolbarIcons)
 #include "tst_toolbaricons.moc"

@@ -28,7 +28,7 @@
 
 // A user gives a command and types straight on: the key lands in the cell the
 // editor stands over, the current cell of the sheet in front, and nowhere else.
-class TypingAfterCommandTest : public QObject {
+class tst_TypingAfterCommand : public QObject {
     Q_OBJECT
 
 private slots:
@@ -133,7 +133,7 @@ void setSize(MainWindowFixture &f, const char *menuItem, const QString &units)
 
 } // namespace
 
-void TypingAfterCommandTest::typingAfterACommand_data()
+void tst_TypingAfterCommand::typingAfterACommand_data()
 {
     QTest::addColumn<QString>("command");
     // The cell the command leaves current on Sheet2, which stays in front.
@@ -152,7 +152,7 @@ void TypingAfterCommandTest::typingAfterACommand_data()
         QTest::newRow(command) << command << 1 << 1;
 }
 
-void TypingAfterCommandTest::typingAfterACommand()
+void tst_TypingAfterCommand::typingAfterACommand()
 {
     QFETCH(QString, command);
     QFETCH(int, row);
@@ -269,7 +269,7 @@ void TypingAfterCommandTest::typingAfterACommand()
     QCOMPARE(grid.TextMatrix(row, col), shown + "y");
 }
 
-void TypingAfterCommandTest::keyboardTabSwitchActsAsAClick()
+void tst_TypingAfterCommand::keyboardTabSwitchActsAsAClick()
 {
     MainWindowFixture f;
     f.globals.SheetHasChart[3] = true;
@@ -298,5 +298,5 @@ void TypingAfterCommandTest::keyboardTabSwitchActsAsAClick()
     QVERIFY(!f.window->chartWindow()->isVisible());
 }
 
-QTEST_MAIN(TypingAfterCommandTest)
+QTEST_MAIN(tst_TypingAfterCommand)
 #include "tst_typingaftercommand.moc"

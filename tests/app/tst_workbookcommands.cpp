@@ -11,7 +11,7 @@
 #include <QtTest>
 
 // New, Save and Open as the File menu and the toolbar run them.
-class WorkbookCommandsTest : public QObject {
+class tst_WorkbookCommands : public QObject {
     Q_OBJECT
 
 private slots:
@@ -42,7 +42,7 @@ void format(FlexGrid &grid)
 
 } // namespace
 
-void WorkbookCommandsTest::newClearsTextsColoursAndSizes()
+void tst_WorkbookCommands::newClearsTextsColoursAndSizes()
 {
     MainWindowFixture f;
     for (int s = 1; s <= 3; ++s)
@@ -80,7 +80,7 @@ void WorkbookCommandsTest::newClearsTextsColoursAndSizes()
     }
 }
 
-void WorkbookCommandsTest::saveAndOpenRoundTrip()
+void tst_WorkbookCommands::saveAndOpenRoundTrip()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("book.grd");
@@ -128,7 +128,7 @@ void WorkbookCommandsTest::saveAndOpenRoundTrip()
     QVERIFY(!f.window->chartWindow()->picGraph(1)->isVisible());
 }
 
-void WorkbookCommandsTest::openFailureLeavesTheWorkbook()
+void tst_WorkbookCommands::openFailureLeavesTheWorkbook()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("book.grd");
@@ -153,7 +153,7 @@ void WorkbookCommandsTest::openFailureLeavesTheWorkbook()
     QVERIFY(f.window->workbook().documentPath().isEmpty());
 }
 
-void WorkbookCommandsTest::saveMenuSavesToTheLastDocument()
+void tst_WorkbookCommands::saveMenuSavesToTheLastDocument()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("again.grd");
@@ -166,5 +166,5 @@ void WorkbookCommandsTest::saveMenuSavesToTheLastDocument()
     QCOMPARE(other.sheet(1).TextMatrix(1, 1), QString("changed"));
 }
 
-QTEST_MAIN(WorkbookCommandsTest)
+QTEST_MAIN(tst_WorkbookCommands)
 #include "tst_workbookcommands.moc"

@@ -5,7 +5,7 @@
 #include <QTest>
 
 // 0x00BBGGRR values and their QColors.
-class TestColors : public QObject {
+class tst_Colors : public QObject {
     Q_OBJECT
 
 private slots:
@@ -14,7 +14,7 @@ private slots:
     void systemReferenceIsTheButtonFace();
 };
 
-void TestColors::fromBgr_data()
+void tst_Colors::fromBgr_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QColor>("color");
@@ -27,7 +27,7 @@ void TestColors::fromBgr_data()
     QTest::newRow("high byte ignored") << 0x7F102030 << QColor(0x30, 0x20, 0x10);
 }
 
-void TestColors::fromBgr()
+void tst_Colors::fromBgr()
 {
     QFETCH(int, value);
     QFETCH(QColor, color);
@@ -37,7 +37,7 @@ void TestColors::fromBgr()
     QCOMPARE(bgr(color.red(), color.green(), color.blue()), value & 0x00FFFFFF);
 }
 
-void TestColors::systemReferenceIsTheButtonFace()
+void tst_Colors::systemReferenceIsTheButtonFace()
 {
     QPalette palette = QGuiApplication::palette();
     palette.setColor(QPalette::Button, QColor(12, 34, 56));
@@ -45,5 +45,5 @@ void TestColors::systemReferenceIsTheButtonFace()
     QCOMPARE(colorFromBgr(ButtonFaceColorRef), QColor(12, 34, 56));
 }
 
-QTEST_MAIN(TestColors)
+QTEST_MAIN(tst_Colors)
 #include "tst_colors.moc"

@@ -4,7 +4,7 @@
 #include <QTest>
 
 // Numbers read from texts, whatever the user's locale.
-class TestNumberText : public QObject {
+class tst_NumberText : public QObject {
     Q_OBJECT
 
 private slots:
@@ -16,18 +16,18 @@ private slots:
     void whole();
 };
 
-void TestNumberText::initTestCase()
+void tst_NumberText::initTestCase()
 {
     // A locale with "," as its decimal point must not change what is read.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
-void TestNumberText::cleanupTestCase()
+void tst_NumberText::cleanupTestCase()
 {
     QLocale::setDefault(QLocale::c());
 }
 
-void TestNumberText::leading_data()
+void tst_NumberText::leading_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("number");
@@ -49,14 +49,14 @@ void TestNumberText::leading_data()
     QTest::newRow("point alone") << ".x" << 0.0;
 }
 
-void TestNumberText::leading()
+void tst_NumberText::leading()
 {
     QFETCH(QString, text);
     QFETCH(double, number);
     QCOMPARE(leadingNumber(text), number);
 }
 
-void TestNumberText::whole_data()
+void tst_NumberText::whole_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("isNumber");
@@ -68,7 +68,7 @@ void TestNumberText::whole_data()
     QTest::newRow("two numbers") << "1 2" << false << 0.0;
 }
 
-void TestNumberText::whole()
+void tst_NumberText::whole()
 {
     QFETCH(QString, text);
     QFETCH(bool, isNumber);
@@ -79,5 +79,5 @@ void TestNumberText::whole()
         QCOMPARE(*read, number);
 }
 
-QTEST_GUILESS_MAIN(TestNumberText)
+QTEST_GUILESS_MAIN(tst_NumberText)
 #include "tst_numbertext.moc"

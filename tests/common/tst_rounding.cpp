@@ -4,7 +4,7 @@
 
 // Every chart coordinate goes through these: halves go to the even neighbour,
 // and a value that does not fit in 32 bits is refused rather than wrapped.
-class TestRounding : public QObject {
+class tst_Rounding : public QObject {
     Q_OBJECT
 
 private slots:
@@ -14,7 +14,7 @@ private slots:
     void int32Bounds();
 };
 
-void TestRounding::halfEven_data()
+void tst_Rounding::halfEven_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("rounded");
@@ -30,14 +30,14 @@ void TestRounding::halfEven_data()
     QTest::newRow("whole") << 7.0 << 7.0;
 }
 
-void TestRounding::halfEven()
+void tst_Rounding::halfEven()
 {
     QFETCH(double, value);
     QFETCH(double, rounded);
     QCOMPARE(roundHalfEven(value), rounded);
 }
 
-void TestRounding::int32Bounds_data()
+void tst_Rounding::int32Bounds_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("fits");
@@ -56,7 +56,7 @@ void TestRounding::int32Bounds_data()
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << false << 0;
 }
 
-void TestRounding::int32Bounds()
+void tst_Rounding::int32Bounds()
 {
     QFETCH(double, value);
     QFETCH(bool, fits);
@@ -67,5 +67,5 @@ void TestRounding::int32Bounds()
         QCOMPARE(*converted, result);
 }
 
-QTEST_GUILESS_MAIN(TestRounding)
+QTEST_GUILESS_MAIN(tst_Rounding)
 #include "tst_rounding.moc"

@@ -3,7 +3,7 @@
 #include <QTest>
 
 // The one conversion between the model's twips and the screen's pixels.
-class TestTwips : public QObject {
+class tst_Twips : public QObject {
     Q_OBJECT
 
 private slots:
@@ -12,7 +12,7 @@ private slots:
     void rectangles();
 };
 
-void TestTwips::toPixels_data()
+void tst_Twips::toPixels_data()
 {
     QTest::addColumn<double>("twips");
     QTest::addColumn<int>("pixels");
@@ -24,14 +24,14 @@ void TestTwips::toPixels_data()
     QTest::newRow("negative") << -30.0 << -2;
 }
 
-void TestTwips::toPixels()
+void tst_Twips::toPixels()
 {
     QFETCH(double, twips);
     QFETCH(int, pixels);
     QCOMPARE(twipsToPixels(twips), pixels);
 }
 
-void TestTwips::rectangles()
+void tst_Twips::rectangles()
 {
     QCOMPARE(twipsRectToPixels(QRect(60, 120, 3000, 1500)), QRect(4, 8, 200, 100));
     QCOMPARE(twipsRectToPixels(60, 120, 3000, 1500), QRect(4, 8, 200, 100));
@@ -39,5 +39,5 @@ void TestTwips::rectangles()
     QCOMPARE(pixelsToTwips(302), 4530);
 }
 
-QTEST_GUILESS_MAIN(TestTwips)
+QTEST_GUILESS_MAIN(tst_Twips)
 #include "tst_twips.moc"

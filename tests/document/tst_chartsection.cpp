@@ -81,7 +81,7 @@ ChartDefinition filledChart(int series, int categories, const QString &tag)
 
 } // namespace
 
-class TestChartSection : public QObject {
+class tst_ChartSection : public QObject {
     Q_OBJECT
 
 private slots:
@@ -97,7 +97,7 @@ private slots:
     void refusedDefinitions();
 };
 
-void TestChartSection::sectionWithoutCharts()
+void tst_ChartSection::sectionWithoutCharts()
 {
     const QByteArray bytes = writeSection(startupCharts());
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
@@ -127,7 +127,7 @@ void TestChartSection::sectionWithoutCharts()
     QCOMPARE(lines.size(), 6 + 72);
 }
 
-void TestChartSection::threeByFourChart()
+void tst_ChartSection::threeByFourChart()
 {
     Charts charts = startupCharts();
     charts[2] = filledChart(3, 4, QStringLiteral("B"));
@@ -157,7 +157,7 @@ void TestChartSection::threeByFourChart()
     QCOMPARE(lines.mid(lines.size() - 12), values);
 }
 
-void TestChartSection::readWriteReadKeepsLines()
+void tst_ChartSection::readWriteReadKeepsLines()
 {
     Charts charts = startupCharts();
     charts[1] = filledChart(26, 26, QStringLiteral("A"));
@@ -177,7 +177,7 @@ void TestChartSection::readWriteReadKeepsLines()
     QCOMPARE(writeSection(read), first);
 }
 
-void TestChartSection::unsetValuesBecomeEmptyTexts()
+void tst_ChartSection::unsetValuesBecomeEmptyTexts()
 {
     const QByteArray first = writeSection(startupCharts());
     Charts read = startupCharts();
@@ -209,7 +209,7 @@ void TestChartSection::unsetValuesBecomeEmptyTexts()
     QCOMPARE(writeSection(again), second);
 }
 
-void TestChartSection::readingKeepsWhatTheSectionDoesNotCover()
+void tst_ChartSection::readingKeepsWhatTheSectionDoesNotCover()
 {
     Charts previous = startupCharts();
     previous[1] = filledChart(5, 10, QStringLiteral("Old"));
@@ -234,7 +234,7 @@ void TestChartSection::readingKeepsWhatTheSectionDoesNotCover()
     QCOMPARE(chart.DataRowCount, std::optional<int>(2));
 }
 
-void TestChartSection::readConversions()
+void tst_ChartSection::readConversions()
 {
     Charts charts = startupCharts();
     charts[1].CategoryTitles[0] = QStringLiteral("abc"); // not numeric: counts 0
@@ -268,7 +268,7 @@ void TestChartSection::readConversions()
     QCOMPARE(emptyRead[1].DataColCount, std::int16_t(0));
 }
 
-void TestChartSection::refusedSections_data()
+void tst_ChartSection::refusedSections_data()
 {
     QTest::addColumn<int>("line");         // 1-based line of the section to replace
     QTest::addColumn<QByteArray>("value"); // its new content
@@ -306,7 +306,7 @@ void TestChartSection::refusedSections_data()
         << -40 << QByteArray() << "Line 40: the document ends here; a value was expected";
 }
 
-void TestChartSection::refusedSections()
+void tst_ChartSection::refusedSections()
 {
     QFETCH(int, line);
     QFETCH(QByteArray, value);
@@ -328,7 +328,7 @@ void TestChartSection::refusedSections()
     QVERIFY2(message.startsWith(error), qPrintable(message));
 }
 
-void TestChartSection::refusedDefinitions_data()
+void tst_ChartSection::refusedDefinitions_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("error");
@@ -344,7 +344,7 @@ void TestChartSection::refusedDefinitions_data()
                                       << "Chart 2: the chart type 99999 does not fit in 16 bits";
 }
 
-void TestChartSection::refusedDefinitions()
+void tst_ChartSection::refusedDefinitions()
 {
     // A definition the section could not read back is not written at all.
     QFETCH(QString, field);
@@ -367,5 +367,5 @@ void TestChartSection::refusedDefinitions()
     QVERIFY(bytes.isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestChartSection)
+QTEST_APPLESS_MAIN(tst_ChartSection)
 #include "tst_chartsection.moc"

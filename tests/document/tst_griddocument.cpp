@@ -185,7 +185,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-class TestGridDocument : public QObject {
+class tst_GridDocument : public QObject {
     Q_OBJECT
 
 private slots:
@@ -215,7 +215,7 @@ private slots:
     void opensWindows1252Document();
 };
 
-void TestGridDocument::firstLinesWithoutCharts()
+void tst_GridDocument::firstLinesWithoutCharts()
 {
     const QByteArray bytes = documentBytes(startupContent());
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
@@ -240,7 +240,7 @@ void TestGridDocument::firstLinesWithoutCharts()
     QCOMPARE(lines.mid(3 + 3 * FullSheetLines, 6), QList<QByteArray>(6, "0"));
 }
 
-void TestGridDocument::headerWithChartsOnSheetsOneAndThree()
+void tst_GridDocument::headerWithChartsOnSheetsOneAndThree()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -266,7 +266,7 @@ void TestGridDocument::headerWithChartsOnSheetsOneAndThree()
     QCOMPARE(lines.size(), 5 + 3 * FullSheetLines + 78);
 }
 
-void TestGridDocument::saveOpenRoundTrip()
+void tst_GridDocument::saveOpenRoundTrip()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -331,7 +331,7 @@ void TestGridDocument::saveOpenRoundTrip()
     }
 }
 
-void TestGridDocument::sameWorkbookSameBytes()
+void tst_GridDocument::sameWorkbookSameBytes()
 {
     WorkbookContent content;
     content.Sheets = richSheets();
@@ -351,7 +351,7 @@ void TestGridDocument::sameWorkbookSameBytes()
     QCOMPARE(documentBytes(content), first);
 }
 
-void TestGridDocument::bitmapNames_data()
+void tst_GridDocument::bitmapNames_data()
 {
     QTest::addColumn<QString>("document");
     QTest::addColumn<int>("sheet");
@@ -372,7 +372,7 @@ void TestGridDocument::bitmapNames_data()
     QTest::newRow("empty") << "" << 2 << "2.bmp";
 }
 
-void TestGridDocument::bitmapNames()
+void tst_GridDocument::bitmapNames()
 {
     QFETCH(QString, document);
     QFETCH(int, sheet);
@@ -380,7 +380,7 @@ void TestGridDocument::bitmapNames()
     QCOMPARE(chartBitmapPath(document, sheet), bitmap);
 }
 
-void TestGridDocument::malformedDocuments_data()
+void tst_GridDocument::malformedDocuments_data()
 {
     // Each row edits a valid document (no charts) and names the line at fault.
     QTest::addColumn<int>("line"); // 1-based line to replace; 0: cut the file at `cut` bytes
@@ -441,7 +441,7 @@ void TestGridDocument::malformedDocuments_data()
         << QStringLiteral("Line %1: the document ends here").arg(chart + 41);
 }
 
-void TestGridDocument::malformedDocuments()
+void tst_GridDocument::malformedDocuments()
 {
     QFETCH(int, line);
     QFETCH(QByteArray, value);
@@ -484,7 +484,7 @@ void TestGridDocument::malformedDocuments()
              QStringLiteral("Cannot open %1:\n%2").arg(QDir::toNativeSeparators(path), message));
 }
 
-void TestGridDocument::missingDocumentOrBitmap_data()
+void tst_GridDocument::missingDocumentOrBitmap_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("error");
@@ -501,7 +501,7 @@ void TestGridDocument::missingDocumentOrBitmap_data()
                                            "%1/book3.bmp of Sheet3 cannot be read: ";
 }
 
-void TestGridDocument::missingDocumentOrBitmap()
+void tst_GridDocument::missingDocumentOrBitmap()
 {
     QFETCH(QString, damage);
     QFETCH(QString, error);
@@ -530,7 +530,7 @@ void TestGridDocument::missingDocumentOrBitmap()
     QVERIFY2(message.startsWith(expected), qPrintable(message));
 }
 
-void TestGridDocument::bitmapLoadedFromDocumentFolder_data()
+void tst_GridDocument::bitmapLoadedFromDocumentFolder_data()
 {
     QTest::addColumn<QString>("recorded"); // %1: a folder that holds another book1.bmp
     QTest::newRow("windows path") << "C:\\elsewhere\\book1.bmp";
@@ -540,7 +540,7 @@ void TestGridDocument::bitmapLoadedFromDocumentFolder_data()
     QTest::newRow("bare name") << "book1.bmp";
 }
 
-void TestGridDocument::bitmapLoadedFromDocumentFolder()
+void tst_GridDocument::bitmapLoadedFromDocumentFolder()
 {
     QFETCH(QString, recorded);
     QTemporaryDir dir;
@@ -567,7 +567,7 @@ void TestGridDocument::bitmapLoadedFromDocumentFolder()
     QCOMPARE(opened->ChartImages[1].convertToFormat(QImage::Format_RGB32), chartPicture(1));
 }
 
-void TestGridDocument::failedSaveKeepsOldDocument_data()
+void tst_GridDocument::failedSaveKeepsOldDocument_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("reasonStart");
@@ -585,7 +585,7 @@ void TestGridDocument::failedSaveKeepsOldDocument_data()
                                              "name count 40 is out of range 0..26.";
 }
 
-void TestGridDocument::failedSaveKeepsOldDocument()
+void tst_GridDocument::failedSaveKeepsOldDocument()
 {
     QFETCH(QString, failure);
     QFETCH(QString, reasonStart);
@@ -617,7 +617,7 @@ void TestGridDocument::failedSaveKeepsOldDocument()
     QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{QStringLiteral("book.grd")}));
 }
 
-void TestGridDocument::failedSaveChangesNoFile_data()
+void tst_GridDocument::failedSaveChangesNoFile_data()
 {
     // An older save left book.grd, book1.bmp and book3.bmp. The new save
     // fails at the file named; what the message says after the file name.
@@ -634,7 +634,7 @@ void TestGridDocument::failedSaveChangesNoFile_data()
                                                       << "book1.bmp" << tooLarge;
 }
 
-void TestGridDocument::failedSaveChangesNoFile()
+void tst_GridDocument::failedSaveChangesNoFile()
 {
     QFETCH(QString, failure);
     QFETCH(QString, file);
@@ -681,7 +681,7 @@ void TestGridDocument::failedSaveChangesNoFile()
     QCOMPARE(QDir(folder).entryList(QDir::Files).size(), failure == u"folder" ? 2 : 3);
 }
 
-void TestGridDocument::writerRefusesValuesItCannotCarry_data()
+void tst_GridDocument::writerRefusesValuesItCannotCarry_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("error");
@@ -696,7 +696,7 @@ void TestGridDocument::writerRefusesValuesItCannotCarry_data()
                                      << "Cannot write file %1/book.grd:\nSheet3 has 25 x 26 cells";
 }
 
-void TestGridDocument::writerRefusesValuesItCannotCarry()
+void tst_GridDocument::writerRefusesValuesItCannotCarry()
 {
     QFETCH(QString, target);
     QFETCH(QString, error);
@@ -720,7 +720,7 @@ void TestGridDocument::writerRefusesValuesItCannotCarry()
     QVERIFY(!QFile::exists(folder + "/book.grd"));
 }
 
-void TestGridDocument::progressVisitsEveryRow()
+void tst_GridDocument::progressVisitsEveryRow()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -750,7 +750,7 @@ void TestGridDocument::progressVisitsEveryRow()
     QCOMPARE(opened, expected);
 }
 
-void TestGridDocument::fuzzRegressions_data()
+void tst_GridDocument::fuzzRegressions_data()
 {
     // Inputs the fuzzer once found troublesome (tests/data/document/fuzz-*).
     QTest::addColumn<QString>("file");
@@ -761,7 +761,7 @@ void TestGridDocument::fuzzRegressions_data()
     QTest::newRow("valid document") << QString();
 }
 
-void TestGridDocument::fuzzRegressions()
+void tst_GridDocument::fuzzRegressions()
 {
     // Each input is refused with a message naming the line, or it reads into
     // content that writes and reads back unchanged.
@@ -785,7 +785,7 @@ void TestGridDocument::fuzzRegressions()
     QVERIFY(reread == content);
 }
 
-void TestGridDocument::textEncodings_data()
+void tst_GridDocument::textEncodings_data()
 {
     // The texts of B2 and C3 of Sheet1, and the bytes their two lines are
     // written as: Windows-1252 while every character of the document fits,
@@ -819,7 +819,7 @@ void TestGridDocument::textEncodings_data()
                            << QByteArray("\"plain\"") << QByteArray("\"text\"");
 }
 
-void TestGridDocument::textEncodings()
+void tst_GridDocument::textEncodings()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -851,7 +851,7 @@ void TestGridDocument::textEncodings()
     QVERIFY(opened->Content.Sheets[1] == sheets[1]);
 }
 
-void TestGridDocument::opensWindows1252Document()
+void tst_GridDocument::opensWindows1252Document()
 {
     // A document as other programs write it: its texts in Windows-1252.
     const QString path = QStringLiteral(TABRO_TEST_DATA "/document/windows-1252.grd");
@@ -881,5 +881,5 @@ void TestGridDocument::opensWindows1252Document()
     QCOMPARE(readFile(again), readFile(path));
 }
 
-QTEST_MAIN(TestGridDocument)
+QTEST_MAIN(tst_GridDocument)
 #include "tst_griddocument.moc"

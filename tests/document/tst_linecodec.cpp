@@ -52,7 +52,7 @@ QString describe(Form form, LineReader &reader, bool &ok)
 
 Q_DECLARE_METATYPE(Form)
 
-class TestLineCodec : public QObject {
+class tst_LineCodec : public QObject {
     Q_OBJECT
 
 private slots:
@@ -68,7 +68,7 @@ private slots:
     void endOfDocument();
 };
 
-void TestLineCodec::writesForms_data()
+void tst_LineCodec::writesForms_data()
 {
     QTest::addColumn<Form>("form");
     QTest::addColumn<QVariant>("value");
@@ -106,7 +106,7 @@ void TestLineCodec::writesForms_data()
     QTest::newRow("false") << Form::Boolean << QVariant(false) << QByteArray("#FALSE#\r\n");
 }
 
-void TestLineCodec::writesForms()
+void tst_LineCodec::writesForms()
 {
     QFETCH(Form, form);
     QFETCH(QVariant, value);
@@ -137,7 +137,7 @@ void TestLineCodec::writesForms()
     QCOMPARE(writer.lineCount(), 1);
 }
 
-void TestLineCodec::textRoundTrip_data()
+void tst_LineCodec::textRoundTrip_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << QString();
@@ -151,7 +151,7 @@ void TestLineCodec::textRoundTrip_data()
     QTest::newRow("number as text") << QStringLiteral("-12.5");
 }
 
-void TestLineCodec::textRoundTrip()
+void tst_LineCodec::textRoundTrip()
 {
     QFETCH(QString, text);
     QByteArray bytes;
@@ -170,7 +170,7 @@ void TestLineCodec::textRoundTrip()
     QVERIFY(reader.atEnd());
 }
 
-void TestLineCodec::singleRoundTrip()
+void tst_LineCodec::singleRoundTrip()
 {
     // Every float the writer puts out reads back as the same float.
     const float samples[] = {8.25f, 10.0f,       0.1f,    1.0f / 3.0f, 2048.0f,
@@ -187,7 +187,7 @@ void TestLineCodec::singleRoundTrip()
     }
 }
 
-void TestLineCodec::readsForms_data()
+void tst_LineCodec::readsForms_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<Form>("form");
@@ -299,7 +299,7 @@ void TestLineCodec::readsForms_data()
         << "Line 1: expected #TRUE# or #FALSE#, found \"" + QString(40, u'x') + "...\"";
 }
 
-void TestLineCodec::readsForms()
+void tst_LineCodec::readsForms()
 {
     QFETCH(QByteArray, input);
     QFETCH(Form, form);
@@ -320,7 +320,7 @@ void TestLineCodec::readsForms()
     }
 }
 
-void TestLineCodec::countsLinesOverMixedEndings()
+void tst_LineCodec::countsLinesOverMixedEndings()
 {
     const QByteArray input("#TRUE#\n\"a\"\r\n12\r\n\n#FALSE#\nbad\r\n");
     LineReader reader(input);
@@ -347,7 +347,7 @@ void TestLineCodec::countsLinesOverMixedEndings()
              QStringLiteral("Line 7: the document ends here; a value was expected"));
 }
 
-void TestLineCodec::skipsByteOrderMark()
+void tst_LineCodec::skipsByteOrderMark()
 {
     LineReader reader(QByteArrayView("\xEF\xBB\xBF#TRUE#\r\n"));
     bool flag = false;
@@ -355,7 +355,7 @@ void TestLineCodec::skipsByteOrderMark()
     QVERIFY(flag);
 }
 
-void TestLineCodec::endOfDocument()
+void tst_LineCodec::endOfDocument()
 {
     {
         LineReader reader(QByteArrayView("1\r\n\r\n\n"));
@@ -375,5 +375,5 @@ void TestLineCodec::endOfDocument()
     }
 }
 
-QTEST_APPLESS_MAIN(TestLineCodec)
+QTEST_APPLESS_MAIN(tst_LineCodec)
 #include "tst_linecodec.moc"

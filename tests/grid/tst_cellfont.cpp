@@ -3,7 +3,7 @@
 #include <QTest>
 
 // The font of a cell, shared by the grid's painting and the cell editor.
-class TestCellFont : public QObject {
+class tst_CellFont : public QObject {
     Q_OBJECT
 
 private slots:
@@ -11,7 +11,7 @@ private slots:
     void font();
 };
 
-void TestCellFont::font_data()
+void tst_CellFont::font_data()
 {
     QTest::addColumn<QString>("face");
     QTest::addColumn<float>("size");
@@ -26,7 +26,7 @@ void TestCellFont::font_data()
     QTest::newRow("unknown dpi taken as 96") << "Arial" << 9.0f << 0 << "Arial" << 9.0;
 }
 
-void TestCellFont::font()
+void tst_CellFont::font()
 {
     QFETCH(QString, face);
     QFETCH(float, size);
@@ -46,5 +46,5 @@ void TestCellFont::font()
     QVERIFY(font.underline());
 }
 
-QTEST_MAIN(TestCellFont)
+QTEST_MAIN(tst_CellFont)
 #include "tst_cellfont.moc"

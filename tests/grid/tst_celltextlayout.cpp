@@ -6,7 +6,7 @@
 
 // A cell's text laid out once and cut to what its area shows paints what the
 // whole text drawn into the area and clipped to it paints.
-class CellTextLayoutTest : public QObject {
+class tst_CellTextLayout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -49,7 +49,7 @@ QRect inkBox(const QImage &image)
 
 } // namespace
 
-void CellTextLayoutTest::paintsLikeTheWholeText_data()
+void tst_CellTextLayout::paintsLikeTheWholeText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("alignment");
@@ -79,7 +79,7 @@ void CellTextLayoutTest::paintsLikeTheWholeText_data()
         << LongText << right << true << QStringLiteral("Courier New") << 6.0;
 }
 
-void CellTextLayoutTest::paintsLikeTheWholeText()
+void tst_CellTextLayout::paintsLikeTheWholeText()
 {
     QFETCH(QString, text);
     QFETCH(int, alignment);
@@ -130,7 +130,7 @@ void CellTextLayoutTest::paintsLikeTheWholeText()
                             .arg(expectedInk.height())));
 }
 
-void CellTextLayoutTest::keyChangesLayOutAgain()
+void tst_CellTextLayout::keyChangesLayOutAgain()
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(10);
@@ -155,5 +155,5 @@ void CellTextLayoutTest::keyChangesLayOutAgain()
     QVERIFY(!layout.holds(other));
 }
 
-QTEST_MAIN(CellTextLayoutTest)
+QTEST_MAIN(tst_CellTextLayout)
 #include "tst_celltextlayout.moc"

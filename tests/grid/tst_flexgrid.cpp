@@ -102,7 +102,7 @@ QRect inkBox(const QImage &image, const QRect &cell)
 
 } // namespace
 
-class TestFlexGrid : public QObject {
+class tst_FlexGrid : public QObject {
     Q_OBJECT
 
 private slots:
@@ -152,12 +152,12 @@ static void addDragDirections()
     QTest::newRow("single cell") << 4 << 4 << 4 << 4;
 }
 
-void TestFlexGrid::selectionByCode_data()
+void tst_FlexGrid::selectionByCode_data()
 {
     addDragDirections();
 }
 
-void TestFlexGrid::selectionByCode()
+void tst_FlexGrid::selectionByCode()
 {
     QFETCH(int, row);
     QFETCH(int, col);
@@ -176,7 +176,7 @@ void TestFlexGrid::selectionByCode()
     QCOMPARE(grid->Clip(), expectedBlock(row, col, rowSel, colSel));
 }
 
-void TestFlexGrid::settingRowOrColCollapses()
+void tst_FlexGrid::settingRowOrColCollapses()
 {
     auto grid = makeSheet();
     grid->setRow(2);
@@ -211,7 +211,7 @@ void TestFlexGrid::settingRowOrColCollapses()
     QVERIFY(!grid->data().cell(7, 1).bold);
 }
 
-void TestFlexGrid::valuesOutsideTheGridIgnored()
+void tst_FlexGrid::valuesOutsideTheGridIgnored()
 {
     auto grid = makeSheet();
     grid->setRow(3);
@@ -236,7 +236,7 @@ void TestFlexGrid::valuesOutsideTheGridIgnored()
     QCOMPARE(grid->RowHeight(2), 300);
 }
 
-void TestFlexGrid::resizeKeepsCursorInside()
+void tst_FlexGrid::resizeKeepsCursorInside()
 {
     auto grid = makeSheet();
     grid->setRow(20);
@@ -263,12 +263,12 @@ void TestFlexGrid::resizeKeepsCursorInside()
     QCOMPARE(grid->FontSize(), 10.0f);
 }
 
-void TestFlexGrid::selectionByMouse_data()
+void tst_FlexGrid::selectionByMouse_data()
 {
     addDragDirections();
 }
 
-void TestFlexGrid::selectionByMouse()
+void tst_FlexGrid::selectionByMouse()
 {
     QFETCH(int, row);
     QFETCH(int, col);
@@ -298,7 +298,7 @@ void TestFlexGrid::selectionByMouse()
     QCOMPARE(log.names.count(QStringLiteral("EnterCell")), (row == 1 && col == 1) ? 0 : 1);
 }
 
-void TestFlexGrid::headerPresses_data()
+void tst_FlexGrid::headerPresses_data()
 {
     QTest::addColumn<int>("pressRow");
     QTest::addColumn<int>("pressCol");
@@ -315,7 +315,7 @@ void TestFlexGrid::headerPresses_data()
     QTest::newRow("corner") << 0 << 0 << 0 << 0 << QRect(QPoint(1, 1), QPoint(25, 25));
 }
 
-void TestFlexGrid::headerPresses()
+void tst_FlexGrid::headerPresses()
 {
     QFETCH(int, pressRow);
     QFETCH(int, pressCol);
@@ -342,7 +342,7 @@ void TestFlexGrid::headerPresses()
     QCOMPARE(log.names.last(), QStringLiteral("Click"));
 }
 
-void TestFlexGrid::clipOnSelection_data()
+void tst_FlexGrid::clipOnSelection_data()
 {
     QTest::addColumn<QString>("block");
     QTest::addColumn<QString>("after"); // Clip of rows 2..4 x columns 2..4 afterwards
@@ -356,7 +356,7 @@ void TestFlexGrid::clipOnSelection_data()
         << QStringLiteral("a\r\nc") << QStringLiteral("2:2\t2:3\t2:4\r3:2\ta\t3:4\r4:2\tc\t4:4");
 }
 
-void TestFlexGrid::clipOnSelection()
+void tst_FlexGrid::clipOnSelection()
 {
     QFETCH(QString, block);
     QFETCH(QString, after);
@@ -377,7 +377,7 @@ void TestFlexGrid::clipOnSelection()
     QCOMPARE(grid->TextMatrix(5, 5), QStringLiteral("5:5"));
 }
 
-void TestFlexGrid::sortOnSelection()
+void tst_FlexGrid::sortOnSelection()
 {
     auto grid = makeSheet();
     const QStringList keys{"10", "9", "b", "A", "100"};
@@ -412,7 +412,7 @@ void TestFlexGrid::sortOnSelection()
     QCOMPARE(sorted, (QStringList{"b", "A", "100", "10", "9", "0"}));
 }
 
-void TestFlexGrid::cellGeometry_data()
+void tst_FlexGrid::cellGeometry_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
@@ -435,7 +435,7 @@ void TestFlexGrid::cellGeometry_data()
     QTest::newRow("header of a scrolled column") << 0 << 3 << 3 << 2 << QRect(x0, 0, w, h);
 }
 
-void TestFlexGrid::cellGeometry()
+void tst_FlexGrid::cellGeometry()
 {
     QFETCH(int, row);
     QFETCH(int, col);
@@ -459,7 +459,7 @@ void TestFlexGrid::cellGeometry()
     QCOMPARE(grid->CellHeight(), pixels.height() * 15);
 }
 
-void TestFlexGrid::hiddenRowsAndColumns()
+void tst_FlexGrid::hiddenRowsAndColumns()
 {
     auto grid = makeSheet();
     grid->setRow(3);
@@ -484,7 +484,7 @@ void TestFlexGrid::hiddenRowsAndColumns()
     QCOMPARE(grid->Col(), 2);
 }
 
-void TestFlexGrid::cellProperties()
+void tst_FlexGrid::cellProperties()
 {
     auto grid = makeSheet();
     grid->setRow(4);
@@ -532,7 +532,7 @@ void TestFlexGrid::cellProperties()
     QVERIFY(grid->data() == before);
 }
 
-void TestFlexGrid::setDataKeepsCurrentCell()
+void tst_FlexGrid::setDataKeepsCurrentCell()
 {
     auto grid = makeSheet();
     grid->setRow(5);
@@ -551,7 +551,7 @@ void TestFlexGrid::setDataKeepsCurrentCell()
     QCOMPARE(grid->Rows(), 4);
 }
 
-void TestFlexGrid::colourPainting_data()
+void tst_FlexGrid::colourPainting_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
@@ -568,7 +568,7 @@ void TestFlexGrid::colourPainting_data()
     QTest::newRow("header yellow") << 3 << 0 << 0x0000FFFF << QColor(255, 255, 0);
 }
 
-void TestFlexGrid::colourPainting()
+void tst_FlexGrid::colourPainting()
 {
     QFETCH(int, row);
     QFETCH(int, col);
@@ -592,7 +592,7 @@ void TestFlexGrid::colourPainting()
                                                              : FlexGrid::defaultBackColor(false)));
 }
 
-void TestFlexGrid::selectionIsTinted()
+void tst_FlexGrid::selectionIsTinted()
 {
     auto grid = makeSheet();
     grid->setTextMatrix(2, 2, QString());
@@ -615,7 +615,7 @@ void TestFlexGrid::selectionIsTinted()
     QVERIFY2(selected != QColor(Qt::white), "selected cells are drawn with a tint");
 }
 
-void TestFlexGrid::alignmentPainting_data()
+void tst_FlexGrid::alignmentPainting_data()
 {
     QTest::addColumn<int>("alignment");
     QTest::addColumn<QString>("text");
@@ -635,7 +635,7 @@ void TestFlexGrid::alignmentPainting_data()
     QTest::newRow("9 general number") << 9 << "11" << 2 << 1;
 }
 
-void TestFlexGrid::alignmentPainting()
+void tst_FlexGrid::alignmentPainting()
 {
     QFETCH(int, alignment);
     QFETCH(QString, text);
@@ -662,7 +662,7 @@ void TestFlexGrid::alignmentPainting()
     QCOMPARE(middle.y() * 3 / cell.height(), band);
 }
 
-void TestFlexGrid::pictureIsPainted()
+void tst_FlexGrid::pictureIsPainted()
 {
     auto grid = makeSheet();
     QImage picture(10, 10, QImage::Format_RGB32);
@@ -677,7 +677,7 @@ void TestFlexGrid::pictureIsPainted()
     QCOMPARE(currentCellPixel(*grid, image, 20, 0), QColor(Qt::white));
 }
 
-void TestFlexGrid::userClickNotifies()
+void tst_FlexGrid::userClickNotifies()
 {
     auto grid = makeSheet();
     SignalLog log(*grid);
@@ -710,7 +710,7 @@ void TestFlexGrid::userClickNotifies()
     QCOMPARE(grid->Row(), 2);
 }
 
-void TestFlexGrid::codeMovesNotifyNothing()
+void tst_FlexGrid::codeMovesNotifyNothing()
 {
     auto grid = makeSheet();
     QSignalSpy enter(grid.get(), &FlexGrid::EnterCell);
@@ -738,7 +738,7 @@ void TestFlexGrid::codeMovesNotifyNothing()
     QCOMPARE(click.count(), 0);
 }
 
-void TestFlexGrid::keyboard_data()
+void tst_FlexGrid::keyboard_data()
 {
     QTest::addColumn<QPoint>("start");    // (col, row) current cell
     QTest::addColumn<QPoint>("startSel"); // (colSel, rowSel)
@@ -797,7 +797,7 @@ void TestFlexGrid::keyboard_data()
         << moved;
 }
 
-void TestFlexGrid::keyboard()
+void tst_FlexGrid::keyboard()
 {
     QFETCH(QPoint, start);
     QFETCH(QPoint, startSel);
@@ -818,7 +818,7 @@ void TestFlexGrid::keyboard()
     QCOMPARE(log.names, notifications);
 }
 
-void TestFlexGrid::keyboardScrollsIntoView()
+void tst_FlexGrid::keyboardScrollsIntoView()
 {
     auto grid = makeSheet();
     grid->Refresh();
@@ -847,7 +847,7 @@ void TestFlexGrid::keyboardScrollsIntoView()
     QVERIFY(fullyShown());
 }
 
-void TestFlexGrid::sweepRepaintsOnce()
+void tst_FlexGrid::sweepRepaintsOnce()
 {
     auto grid = makeSheet();
     QCoreApplication::processEvents();
@@ -868,5 +868,5 @@ void TestFlexGrid::sweepRepaintsOnce()
     QCOMPARE(counter.paints, 1);
 }
 
-QTEST_MAIN(TestFlexGrid)
+QTEST_MAIN(tst_FlexGrid)
 #include "tst_flexgrid.moc"

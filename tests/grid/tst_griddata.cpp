@@ -57,7 +57,7 @@ QStringList rowOrigins(const GridData &data)
 
 } // namespace
 
-class TestGridData : public QObject {
+class tst_GridData : public QObject {
     Q_OBJECT
 
 private slots:
@@ -74,7 +74,7 @@ private slots:
     void sortDescendingReversesAscending();
 };
 
-void TestGridData::clipText_data()
+void tst_GridData::clipText_data()
 {
     QTest::addColumn<int>("row1");
     QTest::addColumn<int>("col1");
@@ -94,7 +94,7 @@ void TestGridData::clipText_data()
         << 4 << 3 << 9 << 9 << QStringLiteral("4:3\t4:4");
 }
 
-void TestGridData::clipText()
+void tst_GridData::clipText()
 {
     QFETCH(int, row1);
     QFETCH(int, col1);
@@ -105,7 +105,7 @@ void TestGridData::clipText()
     QCOMPARE(data.clipText(row1, col1, row2, col2), expected);
 }
 
-void TestGridData::setClipText_data()
+void tst_GridData::setClipText_data()
 {
     QTest::addColumn<int>("row1");
     QTest::addColumn<int>("col1");
@@ -143,7 +143,7 @@ void TestGridData::setClipText_data()
         << 2 << 2 << 3 << 3 << QString() << QStringLiteral("1:1|1:2|1:3/2:1||2:3/3:1|3:2|3:3");
 }
 
-void TestGridData::setClipText()
+void tst_GridData::setClipText()
 {
     QFETCH(int, row1);
     QFETCH(int, col1);
@@ -162,7 +162,7 @@ void TestGridData::setClipText()
                 QCOMPARE(data.cell(r, c).text, original.cell(r, c).text);
 }
 
-void TestGridData::setClipTextKeepsFormats()
+void tst_GridData::setClipTextKeepsFormats()
 {
     GridData data = labelledGrid(4, 4);
     data.cell(1, 1).bold = true;
@@ -175,7 +175,7 @@ void TestGridData::setClipTextKeepsFormats()
     QCOMPARE(data.cell(1, 1).alignment, std::int16_t(AlignRightBottom));
 }
 
-void TestGridData::clipRoundTrip()
+void tst_GridData::clipRoundTrip()
 {
     GridData data = labelledGrid(6, 6);
     const QString block = data.clipText(1, 1, 2, 3);
@@ -185,7 +185,7 @@ void TestGridData::clipRoundTrip()
     QCOMPARE(data.cell(4, 5).text, QStringLiteral("4:5"));
 }
 
-void TestGridData::sortRows_data()
+void tst_GridData::sortRows_data()
 {
     QTest::addColumn<QList<QStringList>>("keyRows");
     QTest::addColumn<int>("row1");
@@ -238,7 +238,7 @@ void TestGridData::sortRows_data()
         << Rows{{"9"}, {"3"}} << 2 << 2 << 1 << 1 << up << QStringList{"#1", "#2"};
 }
 
-void TestGridData::sortRows()
+void tst_GridData::sortRows()
 {
     QFETCH(QList<QStringList>, keyRows);
     QFETCH(int, row1);
@@ -259,7 +259,7 @@ void TestGridData::sortRows()
     }
 }
 
-void TestGridData::sortKeepsHeaderColumnAndRowHeights()
+void tst_GridData::sortKeepsHeaderColumnAndRowHeights()
 {
     GridData data = sortFixture({{"3"}, {"1"}, {"2"}}, 1);
     data.setRowHeight(1, 600);
@@ -275,7 +275,7 @@ void TestGridData::sortKeepsHeaderColumnAndRowHeights()
     QCOMPARE(data.rowHeight(3), 900);
 }
 
-void TestGridData::sortMovesFormatsWithRows()
+void tst_GridData::sortMovesFormatsWithRows()
 {
     GridData data = sortFixture({{"b"}, {"a"}}, 1);
     data.cell(1, 1).bold = true;
@@ -295,7 +295,7 @@ void TestGridData::sortMovesFormatsWithRows()
     QVERIFY(!data.cell(1, 1).bold);
 }
 
-void TestGridData::sortDescendingReversesAscending()
+void tst_GridData::sortDescendingReversesAscending()
 {
     // Distinct keys: descending is exactly ascending read backwards.
     const QList<QStringList> keys{{"b"}, {"10"}, {"C"}, {"9"}, {"a"}, {"-3"}, {"zz"}, {"0.5"}};
@@ -309,5 +309,5 @@ void TestGridData::sortDescendingReversesAscending()
     QCOMPARE(rowOrigins(ascending), (QStringList{"#6", "#8", "#4", "#2", "#5", "#1", "#3", "#7"}));
 }
 
-QTEST_APPLESS_MAIN(TestGridData)
+QTEST_APPLESS_MAIN(tst_GridData)
 #include "tst_griddata.moc"

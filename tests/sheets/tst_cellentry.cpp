@@ -17,7 +17,7 @@
 
 // Typing into cells, moving between them and the indicators that follow the
 // current cell.
-class CellEntryTest : public QObject {
+class tst_CellEntry : public QObject {
     Q_OBJECT
 
 private slots:
@@ -51,7 +51,7 @@ void clickCell(FlexGrid &grid, int row, int col)
 
 } // namespace
 
-void CellEntryTest::typingInTheCellEditor()
+void tst_CellEntry::typingInTheCellEditor()
 {
     MainWindowFixture f;
     f.globals.CellEditArmed = true;
@@ -68,7 +68,7 @@ void CellEntryTest::typingInTheCellEditor()
     QCOMPARE(f.window->txtEdit()->text(), QString("4"));
 }
 
-void CellEntryTest::typingInTheEditLine()
+void tst_CellEntry::typingInTheEditLine()
 {
     MainWindowFixture f;
     f.globals.CellEditArmed = false;
@@ -82,7 +82,7 @@ void CellEntryTest::typingInTheEditLine()
     QVERIFY(f.window->sheetWindow()->txtCell()->text() != "abc");
 }
 
-void CellEntryTest::lineBreaksNeverEnterACell()
+void tst_CellEntry::lineBreaksNeverEnterACell()
 {
     MainWindowFixture f;
     f.window->txtEdit()->setText("one\ntwo");
@@ -91,7 +91,7 @@ void CellEntryTest::lineBreaksNeverEnterACell()
     QCOMPARE(f.sheet(1).Text(), QString("a b"));
 }
 
-void CellEntryTest::pastedTabsBecomeBlanks_data()
+void tst_CellEntry::pastedTabsBecomeBlanks_data()
 {
     QTest::addColumn<bool>("editLine");
     QTest::newRow("cell editor") << false;
@@ -100,7 +100,7 @@ void CellEntryTest::pastedTabsBecomeBlanks_data()
 
 // Text pasted through a text field's context menu holds a tab; the cell gets
 // a blank instead, so that copying and pasting the cell keeps it whole.
-void CellEntryTest::pastedTabsBecomeBlanks()
+void tst_CellEntry::pastedTabsBecomeBlanks()
 {
     QFETCH(bool, editLine);
     MainWindowFixture f;
@@ -131,7 +131,7 @@ void CellEntryTest::pastedTabsBecomeBlanks()
     QCOMPARE(grid.TextMatrix(2, 4), QString());
 }
 
-void CellEntryTest::editorMoves_data()
+void tst_CellEntry::editorMoves_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -147,7 +147,7 @@ void CellEntryTest::editorMoves_data()
     QTest::newRow("right") << int(Qt::Key_Right) << 0 << 5 << 6;
 }
 
-void CellEntryTest::editorMoves()
+void tst_CellEntry::editorMoves()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -172,7 +172,7 @@ void CellEntryTest::editorMoves()
     }
 }
 
-void CellEntryTest::enterModeEndsTheEntryOnArrows()
+void tst_CellEntry::enterModeEndsTheEntryOnArrows()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(1);
@@ -191,7 +191,7 @@ void CellEntryTest::enterModeEndsTheEntryOnArrows()
     QCOMPARE(grid.Col(), 3);
 }
 
-void CellEntryTest::editModeMovesTheCaret_data()
+void tst_CellEntry::editModeMovesTheCaret_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("F2") << "F2";
@@ -199,7 +199,7 @@ void CellEntryTest::editModeMovesTheCaret_data()
     QTest::newRow("click into the editor") << "click";
 }
 
-void CellEntryTest::editModeMovesTheCaret()
+void tst_CellEntry::editModeMovesTheCaret()
 {
     QFETCH(QString, how);
     MainWindowFixture f;
@@ -236,7 +236,7 @@ void CellEntryTest::editModeMovesTheCaret()
     QCOMPARE(grid.TextMatrix(6, 3), QString("new"));
 }
 
-void CellEntryTest::escapeGivesBackTheText()
+void tst_CellEntry::escapeGivesBackTheText()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(1);
@@ -258,7 +258,7 @@ void CellEntryTest::escapeGivesBackTheText()
     QCOMPARE(grid.TextMatrix(3, 3), QString("before"));
 }
 
-void CellEntryTest::clickUpdatesReferenceAndButtons()
+void tst_CellEntry::clickUpdatesReferenceAndButtons()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(2);
@@ -290,7 +290,7 @@ void CellEntryTest::clickUpdatesReferenceAndButtons()
         QVERIFY(!bar->isPressed(p));
 }
 
-void CellEntryTest::keyboardMoveRefreshesBoxesAndReference()
+void tst_CellEntry::keyboardMoveRefreshesBoxesAndReference()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(1);
@@ -307,7 +307,7 @@ void CellEntryTest::keyboardMoveRefreshesBoxesAndReference()
     QCOMPARE(f.window->cmbRow()->currentText(), QString(13, ' ') + "A2");
 }
 
-void CellEntryTest::fontsIndicator_data()
+void tst_CellEntry::fontsIndicator_data()
 {
     QTest::addColumn<QString>("face");
     QTest::addColumn<double>("size");
@@ -332,7 +332,7 @@ void CellEntryTest::fontsIndicator_data()
                                   << "65";
 }
 
-void CellEntryTest::fontsIndicator()
+void tst_CellEntry::fontsIndicator()
 {
     QFETCH(QString, face);
     QFETCH(double, size);
@@ -351,7 +351,7 @@ void CellEntryTest::fontsIndicator()
     QVERIFY(grid.data() == before);
 }
 
-void CellEntryTest::tabMakesSheetActiveAndShowsItsChart()
+void tst_CellEntry::tabMakesSheetActiveAndShowsItsChart()
 {
     MainWindowFixture f;
     f.globals.SheetHasChart[2] = true;
@@ -371,7 +371,7 @@ void CellEntryTest::tabMakesSheetActiveAndShowsItsChart()
     QVERIFY(!f.window->chartWindow()->picGraph(1)->isVisible());
 }
 
-void CellEntryTest::editorUnarmedFollowsOnlyTheFont()
+void tst_CellEntry::editorUnarmedFollowsOnlyTheFont()
 {
     MainWindowFixture f;
     f.globals.CellEditArmed = false;
@@ -388,7 +388,7 @@ void CellEntryTest::editorUnarmedFollowsOnlyTheFont()
     QCOMPARE(editor->geometry(), place);
 }
 
-void CellEntryTest::enteringACellMakesItsSheetActive()
+void tst_CellEntry::enteringACellMakesItsSheetActive()
 {
     MainWindowFixture f;
     f.globals.CellEditArmed = true;
@@ -415,7 +415,7 @@ void CellEntryTest::enteringACellMakesItsSheetActive()
     QCOMPARE(f.sheet(3).Row(), 1);
 }
 
-void CellEntryTest::editorDrawsWithTheCellsFont()
+void tst_CellEntry::editorDrawsWithTheCellsFont()
 {
     MainWindowFixture f;
     f.globals.CellEditArmed = true;
@@ -434,5 +434,5 @@ void CellEntryTest::editorDrawsWithTheCellsFont()
     QCOMPARE(cellFont.family(), QString("Arial"));
 }
 
-QTEST_MAIN(CellEntryTest)
+QTEST_MAIN(tst_CellEntry)
 #include "tst_cellentry.moc"

@@ -20,7 +20,7 @@ static QString sampleBlock(int rowCount, int colCount)
     return rows.join(u'\r');
 }
 
-class TestClipboardText : public QObject {
+class tst_ClipboardText : public QObject {
     Q_OBJECT
 
 private slots:
@@ -35,7 +35,7 @@ private slots:
     void mimeData();
 };
 
-void TestClipboardText::writing_data()
+void tst_ClipboardText::writing_data()
 {
     QTest::addColumn<QString>("block");
     QTest::addColumn<int>("rowCount");
@@ -51,7 +51,7 @@ void TestClipboardText::writing_data()
     QTest::newRow("empty cell") << QString() << 1 << 1 << u"    1    1"_s;
 }
 
-void TestClipboardText::writing()
+void tst_ClipboardText::writing()
 {
     QFETCH(QString, block);
     QFETCH(int, rowCount);
@@ -61,7 +61,7 @@ void TestClipboardText::writing()
     QCOMPARE(clipboardText(block, rowCount, colCount), expected);
 }
 
-void TestClipboardText::reading_data()
+void tst_ClipboardText::reading_data()
 {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<bool>("accepted");
@@ -105,7 +105,7 @@ void TestClipboardText::reading_data()
     QTest::newRow("one empty cell") << u"    1    1"_s << false << QString() << 0 << 0;
 }
 
-void TestClipboardText::reading()
+void tst_ClipboardText::reading()
 {
     QFETCH(QString, clipboard);
     QFETCH(bool, accepted);
@@ -124,7 +124,7 @@ void TestClipboardText::reading()
 
 // The counts are read from fixed places at the end of the text; every mix of
 // one- and two-digit counts must come back whole, with the block intact.
-void TestClipboardText::roundTrip_data()
+void tst_ClipboardText::roundTrip_data()
 {
     QTest::addColumn<int>("rowCount");
     QTest::addColumn<int>("colCount");
@@ -135,7 +135,7 @@ void TestClipboardText::roundTrip_data()
     }
 }
 
-void TestClipboardText::roundTrip()
+void tst_ClipboardText::roundTrip()
 {
     QFETCH(int, rowCount);
     QFETCH(int, colCount);
@@ -148,7 +148,7 @@ void TestClipboardText::roundTrip()
     QCOMPARE(read->colCount, colCount);
 }
 
-void TestClipboardText::html_data()
+void tst_ClipboardText::html_data()
 {
     QTest::addColumn<QString>("block");
     QTest::addColumn<QString>("expected");
@@ -166,7 +166,7 @@ void TestClipboardText::html_data()
                                  "<tr><td>&quot;q&quot;</td><td>1 &gt; 0</td></tr></table>"_s;
 }
 
-void TestClipboardText::html()
+void tst_ClipboardText::html()
 {
     QFETCH(QString, block);
     QFETCH(QString, expected);
@@ -174,7 +174,7 @@ void TestClipboardText::html()
     QCOMPARE(htmlTable(block), expected);
 }
 
-void TestClipboardText::mimeData()
+void tst_ClipboardText::mimeData()
 {
     const std::unique_ptr<QMimeData> data(clipboardMimeData(u"a\tb\r<c>\td"_s, 2, 2));
     QCOMPARE(data->text(), u"a\tb\r<c>\td    2    2"_s);
@@ -183,5 +183,5 @@ void TestClipboardText::mimeData()
     QVERIFY(data->html().contains(u"<td>&lt;c&gt;</td>"_s));
 }
 
-QTEST_APPLESS_MAIN(TestClipboardText)
+QTEST_APPLESS_MAIN(tst_ClipboardText)
 #include "tst_clipboardtext.moc"

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 // Copy, cut, paste, select all and sort from the Edit menu and the toolbar.
-class EditCommandsTest : public QObject {
+class tst_EditCommands : public QObject {
     Q_OBJECT
 
 private slots:
@@ -36,7 +36,7 @@ void fill(FlexGrid &grid)
 
 } // namespace
 
-void EditCommandsTest::copyWritesBlockAndCounts_data()
+void tst_EditCommands::copyWritesBlockAndCounts_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
@@ -50,7 +50,7 @@ void EditCommandsTest::copyWritesBlockAndCounts_data()
         << 1 << 1 << 12 << 1 << "A1\rA2\rA3\rA4\rA5\rA6\rA7\rA8\rA9\rA10\rA11\rA12    12    1";
 }
 
-void EditCommandsTest::copyWritesBlockAndCounts()
+void tst_EditCommands::copyWritesBlockAndCounts()
 {
     QFETCH(int, row);
     QFETCH(int, col);
@@ -70,7 +70,7 @@ void EditCommandsTest::copyWritesBlockAndCounts()
     QCOMPARE(int(f.globals.SelectionColCount), std::abs(colSel - col) + 1);
 }
 
-void EditCommandsTest::copyThenPasteElsewhere()
+void tst_EditCommands::copyThenPasteElsewhere()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(1);
@@ -99,7 +99,7 @@ void EditCommandsTest::copyThenPasteElsewhere()
     QCOMPARE(f.window->txtEdit()->text(), QString("a"));
 }
 
-void EditCommandsTest::cutKeepsFormats()
+void tst_EditCommands::cutKeepsFormats()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(1);
@@ -124,7 +124,7 @@ void EditCommandsTest::cutKeepsFormats()
     QCOMPARE(f.window->sheetWindow()->txtCell()->text(), QString());
 }
 
-void EditCommandsTest::pasteWindows_data()
+void tst_EditCommands::pasteWindows_data()
 {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<int>("row");
@@ -138,7 +138,7 @@ void EditCommandsTest::pasteWindows_data()
     QTest::newRow("empty") << "" << 1 << 1 << false;
 }
 
-void EditCommandsTest::pasteWindows()
+void tst_EditCommands::pasteWindows()
 {
     QFETCH(QString, clipboard);
     QFETCH(int, row);
@@ -161,7 +161,7 @@ void EditCommandsTest::pasteWindows()
     }
 }
 
-void EditCommandsTest::selectAllThenCopyAndPaste()
+void tst_EditCommands::selectAllThenCopyAndPaste()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(1);
@@ -189,7 +189,7 @@ void EditCommandsTest::selectAllThenCopyAndPaste()
             QCOMPARE(other.TextMatrix(r, c), grid.TextMatrix(r, c));
 }
 
-void EditCommandsTest::sortFromTheToolbar()
+void tst_EditCommands::sortFromTheToolbar()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(1);
@@ -214,14 +214,14 @@ void EditCommandsTest::sortFromTheToolbar()
         QCOMPARE(grid.TextMatrix(r, 2), ascending[5 - r]);
 }
 
-void EditCommandsTest::menuShortcutsWinInsideTheTextFields_data()
+void tst_EditCommands::menuShortcutsWinInsideTheTextFields_data()
 {
     QTest::addColumn<bool>("inEditLine");
     QTest::newRow("cell editor") << false;
     QTest::newRow("edit line") << true;
 }
 
-void EditCommandsTest::menuShortcutsWinInsideTheTextFields()
+void tst_EditCommands::menuShortcutsWinInsideTheTextFields()
 {
     QFETCH(bool, inEditLine);
     MainWindowFixture f;
@@ -252,5 +252,5 @@ void EditCommandsTest::menuShortcutsWinInsideTheTextFields()
     QCOMPARE(grid.TextMatrix(5, 6), QString("c2"));
 }
 
-QTEST_MAIN(EditCommandsTest)
+QTEST_MAIN(tst_EditCommands)
 #include "tst_editcommands.moc"

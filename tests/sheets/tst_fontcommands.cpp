@@ -11,7 +11,7 @@
 
 // The format toolbar's commands, run through the same handlers the toolbar
 // and the boxes call.
-class FontCommandsTest : public QObject {
+class tst_FontCommands : public QObject {
     Q_OBJECT
 
 private slots:
@@ -40,7 +40,7 @@ int indexOf(QComboBox *box, const QString &text)
 
 } // namespace
 
-void FontCommandsTest::sweepReachesTheRectangle_data()
+void tst_FontCommands::sweepReachesTheRectangle_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
@@ -55,7 +55,7 @@ void FontCommandsTest::sweepReachesTheRectangle_data()
     QTest::newRow("single column") << 6 << 2 << 1 << 2;
 }
 
-void FontCommandsTest::sweepReachesTheRectangle()
+void tst_FontCommands::sweepReachesTheRectangle()
 {
     QFETCH(int, row);
     QFETCH(int, col);
@@ -82,7 +82,7 @@ void FontCommandsTest::sweepReachesTheRectangle()
         QVERIFY(!f.window->FontBar()->isPressed(position));
 }
 
-void FontCommandsTest::sizeCommand_data()
+void tst_FontCommands::sizeCommand_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
@@ -96,7 +96,7 @@ void FontCommandsTest::sizeCommand_data()
     QTest::newRow("block up left") << 5 << 4 << 3 << 2 << 3 << 2;
 }
 
-void FontCommandsTest::sizeCommand()
+void tst_FontCommands::sizeCommand()
 {
     QFETCH(int, row);
     QFETCH(int, col);
@@ -121,7 +121,7 @@ void FontCommandsTest::sizeCommand()
     QCOMPARE(grid.Col(), currentCol);
 }
 
-void FontCommandsTest::sizeBoxGuard()
+void tst_FontCommands::sizeBoxGuard()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(1);
@@ -142,7 +142,7 @@ void FontCommandsTest::sizeBoxGuard()
     QTRY_VERIFY(f.globals.FontSizeBoxActive);
 }
 
-void FontCommandsTest::boldFollowsThePressedButton()
+void tst_FontCommands::boldFollowsThePressedButton()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(1);
@@ -166,7 +166,7 @@ void FontCommandsTest::boldFollowsThePressedButton()
     QVERIFY(f.window->sheetWindow()->txtCell()->font().bold());
 }
 
-void FontCommandsTest::fontNameFromTheBox()
+void tst_FontCommands::fontNameFromTheBox()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(2);
@@ -182,7 +182,7 @@ void FontCommandsTest::fontNameFromTheBox()
     QCOMPARE(grid.RowSel(), 2);
 }
 
-void FontCommandsTest::alignmentCommands_data()
+void tst_FontCommands::alignmentCommands_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("code");
@@ -191,7 +191,7 @@ void FontCommandsTest::alignmentCommands_data()
     QTest::newRow("right") << 21 << 8;
 }
 
-void FontCommandsTest::alignmentCommands()
+void tst_FontCommands::alignmentCommands()
 {
     QFETCH(int, position);
     QFETCH(int, code);
@@ -209,7 +209,7 @@ void FontCommandsTest::alignmentCommands()
         QCOMPARE(f.window->FontBar()->isPressed(p), p == position);
 }
 
-void FontCommandsTest::numberFormatsFromTheToolbar()
+void tst_FontCommands::numberFormatsFromTheToolbar()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     MainWindowFixture f;
@@ -229,7 +229,7 @@ void FontCommandsTest::numberFormatsFromTheToolbar()
     QLocale::setDefault(QLocale::system());
 }
 
-void FontCommandsTest::wheelOverAFontBox_data()
+void tst_FontCommands::wheelOverAFontBox_data()
 {
     QTest::addColumn<bool>("sizeBox");
     QTest::newRow("name box") << false;
@@ -238,7 +238,7 @@ void FontCommandsTest::wheelOverAFontBox_data()
 
 // The pointer passes over a font box while the wheel turns: nothing is
 // applied, the box takes no focus, and the next key still reaches the cell.
-void FontCommandsTest::wheelOverAFontBox()
+void tst_FontCommands::wheelOverAFontBox()
 {
     QFETCH(bool, sizeBox);
     MainWindowFixture f;
@@ -270,5 +270,5 @@ void FontCommandsTest::wheelOverAFontBox()
     QVERIFY(grid.data() == before);
 }
 
-QTEST_MAIN(FontCommandsTest)
+QTEST_MAIN(tst_FontCommands)
 #include "tst_fontcommands.moc"

@@ -77,7 +77,7 @@ constexpr int DefaultWidth = GridData::DefaultColWidth;
 
 } // namespace
 
-class TestFrmEdit : public QObject {
+class tst_FrmEdit : public QObject {
     Q_OBJECT
 
 private slots:
@@ -95,7 +95,7 @@ private slots:
     void okUsesTheSelectionOfTheMoment();
 };
 
-void TestFrmEdit::layout()
+void tst_FrmEdit::layout()
 {
     Fixture f;
     frmEdit &d = *f.dialog;
@@ -128,7 +128,7 @@ void TestFrmEdit::layout()
     QCOMPARE(d.sizeEditMode(), SizeEditMode::None);
 }
 
-void TestFrmEdit::opening_data()
+void tst_FrmEdit::opening_data()
 {
     QTest::addColumn<SizeEditMode>("mode");
     QTest::addColumn<int>("twips");
@@ -150,7 +150,7 @@ void TestFrmEdit::opening_data()
                                  << height << u"Row Height"_s;
 }
 
-void TestFrmEdit::opening()
+void tst_FrmEdit::opening()
 {
     QFETCH(SizeEditMode, mode);
     QFETCH(int, twips);
@@ -184,7 +184,7 @@ void TestFrmEdit::opening()
     QCOMPARE(f.sheet.RowHeight(4), mode == SizeEditMode::RowHeight ? twips : DefaultHeight);
 }
 
-void TestFrmEdit::placedOnEveryActivation()
+void tst_FrmEdit::placedOnEveryActivation()
 {
     Fixture f;
     f.open(SizeEditMode::RowHeight);
@@ -200,7 +200,7 @@ void TestFrmEdit::placedOnEveryActivation()
 }
 
 // Rows 3..5 or columns 2..4 selected; the entry is typed and OK pressed.
-void TestFrmEdit::readingTheEntry_data()
+void tst_FrmEdit::readingTheEntry_data()
 {
     QTest::addColumn<SizeEditMode>("mode");
     QTest::addColumn<QString>("entry");
@@ -229,7 +229,7 @@ void TestFrmEdit::readingTheEntry_data()
     QTest::newRow("columns just too large") << cols << u"342"_s << false << 0;
 }
 
-void TestFrmEdit::readingTheEntry()
+void tst_FrmEdit::readingTheEntry()
 {
     QFETCH(SizeEditMode, mode);
     QFETCH(QString, entry);
@@ -278,7 +278,7 @@ void TestFrmEdit::readingTheEntry()
 // Every row or column between the corners gets the size whichever way the
 // selection was dragged; afterwards the current row (column) is the last one
 // visited and the selection has collapsed onto it.
-void TestFrmEdit::passes_data()
+void tst_FrmEdit::passes_data()
 {
     QTest::addColumn<SizeEditMode>("mode");
     QTest::addColumn<int>("anchor");
@@ -293,7 +293,7 @@ void TestFrmEdit::passes_data()
     QTest::newRow("column 25 alone") << SizeEditMode::ColumnWidth << 25 << 25 << 25;
 }
 
-void TestFrmEdit::passes()
+void tst_FrmEdit::passes()
 {
     QFETCH(SizeEditMode, mode);
     QFETCH(int, anchor);
@@ -332,7 +332,7 @@ void TestFrmEdit::passes()
     }
 }
 
-void TestFrmEdit::lastMenuCommandWins()
+void tst_FrmEdit::lastMenuCommandWins()
 {
     Fixture f;
     f.select(3, 2, 4, 5);
@@ -347,7 +347,7 @@ void TestFrmEdit::lastMenuCommandWins()
     QCOMPARE(f.colWidths(1, 25), repeated(DefaultWidth, 25));
 }
 
-void TestFrmEdit::cancelForgetsTheCommand()
+void tst_FrmEdit::cancelForgetsTheCommand()
 {
     Fixture f;
     f.select(3, 2, 4, 5);
@@ -376,7 +376,7 @@ void TestFrmEdit::cancelForgetsTheCommand()
     QCOMPARE(f.dialog->sizeEditMode(), SizeEditMode::None);
 }
 
-void TestFrmEdit::secondOkChangesNothing()
+void tst_FrmEdit::secondOkChangesNothing()
 {
     Fixture f;
     f.select(3, 1, 4, 1);
@@ -398,7 +398,7 @@ void TestFrmEdit::secondOkChangesNothing()
 
 // The sheet stays usable while the dialog is open: OK takes the selection of
 // the moment it is pressed, not the one at opening.
-void TestFrmEdit::okUsesTheSelectionOfTheMoment()
+void tst_FrmEdit::okUsesTheSelectionOfTheMoment()
 {
     Fixture f;
     f.select(2, 2, 2, 2);
@@ -412,5 +412,5 @@ void TestFrmEdit::okUsesTheSelectionOfTheMoment()
     QCOMPARE(f.globals.SavedSelection.ColSel, 8);
 }
 
-QTEST_MAIN(TestFrmEdit)
+QTEST_MAIN(tst_FrmEdit)
 #include "tst_frmedit.moc"

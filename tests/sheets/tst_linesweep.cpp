@@ -11,7 +11,7 @@ static Visits visitsOf(int anchor, int farCorner, const LinePasses &passes)
     return visited;
 }
 
-class TestLineSweep : public QObject {
+class tst_LineSweep : public QObject {
     Q_OBJECT
 
 private slots:
@@ -21,7 +21,7 @@ private slots:
 
 // The exact order matters: the last index visited is the grid's current row
 // or column after a size command.
-void TestLineSweep::order_data()
+void tst_LineSweep::order_data()
 {
     QTest::addColumn<bool>("rows");
     QTest::addColumn<int>("anchor");
@@ -38,7 +38,7 @@ void TestLineSweep::order_data()
     QTest::newRow("one column") << false << 7 << 7 << Visits{7, 7, 7, 7};
 }
 
-void TestLineSweep::order()
+void tst_LineSweep::order()
 {
     QFETCH(bool, rows);
     QFETCH(int, anchor);
@@ -48,5 +48,5 @@ void TestLineSweep::order()
     QCOMPARE(visitsOf(anchor, farCorner, rows ? RowSizePasses : ColumnSizePasses), expected);
 }
 
-QTEST_APPLESS_MAIN(TestLineSweep)
+QTEST_APPLESS_MAIN(tst_LineSweep)
 #include "tst_linesweep.moc"

@@ -10,7 +10,7 @@ static QString euro(const QString &amount)
     return amount + QChar(0x00A0) + u"€"_s;
 }
 
-class TestNumberFormats : public QObject {
+class tst_NumberFormats : public QObject {
     Q_OBJECT
 
 private slots:
@@ -23,7 +23,7 @@ private slots:
 
 // Each row: the locale, a cell text, and the text after Currency and after
 // Percent. A text that does not read as a number comes back as it was.
-void TestNumberFormats::rewrite_data()
+void tst_NumberFormats::rewrite_data()
 {
     QTest::addColumn<QString>("localeName");
     QTest::addColumn<QString>("text");
@@ -99,7 +99,7 @@ void TestNumberFormats::rewrite_data()
     QTest::newRow("de_DE percent text") << de << u"50,00%"_s << u"50,00%"_s << u"50,00%"_s;
 }
 
-void TestNumberFormats::rewrite()
+void tst_NumberFormats::rewrite()
 {
     QFETCH(QString, localeName);
     QFETCH(QString, text);
@@ -112,14 +112,14 @@ void TestNumberFormats::rewrite()
     QCOMPARE(applyNumberFormat(text, NumberFormat::Percent, locale), percent);
 }
 
-void TestNumberFormats::applyingTwice_data()
+void tst_NumberFormats::applyingTwice_data()
 {
     rewrite_data();
 }
 
 // A currency text reads back as the same amount, and a percent text carries a
 // percent sign, so a second application of either format changes nothing.
-void TestNumberFormats::applyingTwice()
+void tst_NumberFormats::applyingTwice()
 {
     QFETCH(QString, localeName);
     QFETCH(QString, text);
@@ -132,7 +132,7 @@ void TestNumberFormats::applyingTwice()
     QCOMPARE(applyNumberFormat(percent, NumberFormat::Currency, locale), percent);
 }
 
-void TestNumberFormats::formatNames()
+void tst_NumberFormats::formatNames()
 {
     QCOMPARE(numberFormatNamed(u"Currency"_s), std::optional(NumberFormat::Currency));
     QCOMPARE(numberFormatNamed(u"Percent"_s), std::optional(NumberFormat::Percent));
@@ -140,5 +140,5 @@ void TestNumberFormats::formatNames()
     QVERIFY(!numberFormatNamed(u"Currentcy"_s));
 }
 
-QTEST_APPLESS_MAIN(TestNumberFormats)
+QTEST_APPLESS_MAIN(tst_NumberFormats)
 #include "tst_numberformats.moc"

@@ -41,7 +41,7 @@ ControlTable::Factory clickableBoxes()
 
 } // namespace
 
-class TestControlTable : public QObject {
+class tst_ControlTable : public QObject {
     Q_OBJECT
 
 private slots:
@@ -56,7 +56,7 @@ private slots:
     void clickNeedsPressAndReleaseInside();
 };
 
-void TestControlTable::placesEveryRowInTwips_data()
+void tst_ControlTable::placesEveryRowInTwips_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
@@ -69,7 +69,7 @@ void TestControlTable::placesEveryRowInTwips_data()
     }
 }
 
-void TestControlTable::placesEveryRowInTwips()
+void tst_ControlTable::placesEveryRowInTwips()
 {
     QFETCH(QString, name);
     QFETCH(int, index);
@@ -79,7 +79,7 @@ void TestControlTable::placesEveryRowInTwips()
     QCOMPARE(controls.widget(qPrintable(name), index)->geometry(), twipsRectToPixels(twips));
 }
 
-void TestControlTable::namesArrayElementsWithTheirIndex()
+void tst_ControlTable::namesArrayElementsWithTheirIndex()
 {
     QWidget window;
     const ControlTable controls(&window, Design, clickableBoxes());
@@ -90,7 +90,7 @@ void TestControlTable::namesArrayElementsWithTheirIndex()
     QCOMPARE(window.findChild<QPushButton *>(u"cmdStep(1)"_s), controls.widget("cmdStep", 1));
 }
 
-void TestControlTable::containersHoldTheirControls()
+void tst_ControlTable::containersHoldTheirControls()
 {
     QWidget window;
     const ControlTable controls(&window, Design, clickableBoxes());
@@ -103,7 +103,7 @@ void TestControlTable::containersHoldTheirControls()
     QCOMPARE(controls.get<QFrame>("picPanel")->frameShape(), QFrame::Panel);
 }
 
-void TestControlTable::captionsAndFonts()
+void tst_ControlTable::captionsAndFonts()
 {
     QWidget window;
     const ControlTable controls(&window, Design, clickableBoxes());
@@ -117,7 +117,7 @@ void TestControlTable::captionsAndFonts()
     QCOMPARE(controls.widget("txtName")->font(), controls.widget("fraBox")->font());
 }
 
-void TestControlTable::zeroSizeRowOnlyMoves()
+void tst_ControlTable::zeroSizeRowOnlyMoves()
 {
     QWidget window;
     const ControlTable controls(&window, Design, clickableBoxes());
@@ -126,7 +126,7 @@ void TestControlTable::zeroSizeRowOnlyMoves()
     QVERIFY(!label->size().isEmpty());
 }
 
-void TestControlTable::zeroHeightRowFixesTheWidth()
+void tst_ControlTable::zeroHeightRowFixesTheWidth()
 {
     QWidget window;
     const ControlTable controls(&window, Design, clickableBoxes());
@@ -136,7 +136,7 @@ void TestControlTable::zeroHeightRowFixesTheWidth()
     QVERIFY(box->height() > 0);
 }
 
-void TestControlTable::clickNeedsPressAndReleaseInside_data()
+void tst_ControlTable::clickNeedsPressAndReleaseInside_data()
 {
     QTest::addColumn<QPoint>("pressAt");
     QTest::addColumn<QPoint>("releaseAt");
@@ -147,7 +147,7 @@ void TestControlTable::clickNeedsPressAndReleaseInside_data()
     QTest::newRow("right button") << QPoint(5, 5) << QPoint(5, 5) << Qt::RightButton << false;
 }
 
-void TestControlTable::clickNeedsPressAndReleaseInside()
+void tst_ControlTable::clickNeedsPressAndReleaseInside()
 {
     QFETCH(QPoint, pressAt);
     QFETCH(QPoint, releaseAt);
@@ -168,5 +168,5 @@ void TestControlTable::clickNeedsPressAndReleaseInside()
     }
 }
 
-QTEST_MAIN(TestControlTable)
+QTEST_MAIN(tst_ControlTable)
 #include "tst_controltable.moc"

@@ -12,7 +12,7 @@
 
 // The workbook object: the whole workbook as one value, the chart slots and
 // the changed flag, as the main window's commands leave them.
-class TestWorkbook : public QObject {
+class tst_Workbook : public QObject {
     Q_OBJECT
 
 private slots:
@@ -24,7 +24,7 @@ private slots:
     void failedOpenRestoresPointerAndPanel();
 };
 
-void TestWorkbook::snapshotGathersTheWholeWorkbook()
+void tst_Workbook::snapshotGathersTheWholeWorkbook()
 {
     MainWindowFixture f;
     Workbook &book = f.window->workbook();
@@ -46,7 +46,7 @@ void TestWorkbook::snapshotGathersTheWholeWorkbook()
     QCOMPARE(whole.ChartPictures[3].pixelColor(5, 5), QColor(0, 255, 0));
 }
 
-void TestWorkbook::setSnapshotPutsItBack()
+void tst_Workbook::setSnapshotPutsItBack()
 {
     MainWindowFixture f;
     Workbook &book = f.window->workbook();
@@ -67,7 +67,7 @@ void TestWorkbook::setSnapshotPutsItBack()
     QCOMPARE(f.sheet(3).ColWidth(3), GridData::DefaultColWidth);
 }
 
-void TestWorkbook::unchangedAfterStartup()
+void tst_Workbook::unchangedAfterStartup()
 {
     MainWindowFixture f;
     QVERIFY(!f.window->workbook().isChanged());
@@ -76,7 +76,7 @@ void TestWorkbook::unchangedAfterStartup()
     QVERIFY(!f.window->workbook().isChanged());
 }
 
-void TestWorkbook::changedFlag_data()
+void tst_Workbook::changedFlag_data()
 {
     QTest::addColumn<int>("change");
     QTest::newRow("cell text") << 0;
@@ -86,7 +86,7 @@ void TestWorkbook::changedFlag_data()
     QTest::newRow("chart flag") << 4;
 }
 
-void TestWorkbook::changedFlag()
+void tst_Workbook::changedFlag()
 {
     QFETCH(int, change);
     QTemporaryDir dir;
@@ -129,7 +129,7 @@ void TestWorkbook::changedFlag()
     QVERIFY(!book.isChanged());
 }
 
-void TestWorkbook::failedOpenRestoresPointerAndPanel()
+void tst_Workbook::failedOpenRestoresPointerAndPanel()
 {
     QTemporaryDir dir;
     MainWindowFixture f;
@@ -141,5 +141,5 @@ void TestWorkbook::failedOpenRestoresPointerAndPanel()
     QVERIFY(!f.window->sheetWindow()->Bar()->isVisible());
 }
 
-QTEST_MAIN(TestWorkbook)
+QTEST_MAIN(tst_Workbook)
 #include "tst_workbook.moc"

@@ -42,7 +42,7 @@ OpenedWorkbook document(std::array<bool, 4> flags)
 
 } // namespace
 
-class TestWorkbookSnapshot : public QObject {
+class tst_WorkbookSnapshot : public QObject {
     Q_OBJECT
 
 private slots:
@@ -50,7 +50,7 @@ private slots:
     void openedKeepsUnflaggedCharts();
 };
 
-void TestWorkbookSnapshot::openedKeepsUnflaggedCharts_data()
+void tst_WorkbookSnapshot::openedKeepsUnflaggedCharts_data()
 {
     using Flags = std::array<bool, 4>;
     QTest::addColumn<Flags>("flagsBefore");
@@ -66,7 +66,7 @@ void TestWorkbookSnapshot::openedKeepsUnflaggedCharts_data()
         << Flags{false, true, true, true} << Flags{} << Flags{false, true, true, true};
 }
 
-void TestWorkbookSnapshot::openedKeepsUnflaggedCharts()
+void tst_WorkbookSnapshot::openedKeepsUnflaggedCharts()
 {
     using Flags = std::array<bool, 4>;
     QFETCH(Flags, flagsBefore);
@@ -87,5 +87,5 @@ void TestWorkbookSnapshot::openedKeepsUnflaggedCharts()
     }
 }
 
-QTEST_GUILESS_MAIN(TestWorkbookSnapshot)
+QTEST_GUILESS_MAIN(tst_WorkbookSnapshot)
 #include "tst_workbooksnapshot.moc"
