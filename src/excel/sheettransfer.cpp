@@ -1,27 +1,34 @@
 #include "sheettransfer.h"
 
 #include "common/colors.h"
+#include "common/sizeunits.h"
+#include "grid/gridcell.h"
 #include "spreadsheetmodel.h"
 
 #include <algorithm>
 
 int engineAlignment(int cellAlignment)
 {
-    if (cellAlignment >= 0 && cellAlignment <= 2)
+    switch (alignmentGroup(cellAlignment)) {
+    case AlignmentGroup::Left:
         return AlignLeftCode;
-    if (cellAlignment >= 3 && cellAlignment <= 5)
+    case AlignmentGroup::Center:
         return AlignCenterCode;
+    case AlignmentGroup::Right:
+    case AlignmentGroup::General:
+        break;
+    }
     return AlignRightCode;
 }
 
 double engineRowHeight(int twips)
 {
-    return std::clamp(twips / 30.0, 0.0, 409.0);
+    return std::clamp(double(twips) / RowHeightUnitTwips, 0.0, 409.0);
 }
 
 double engineColumnWidth(int twips)
 {
-    return std::clamp(twips / 96.0, 0.0, 255.0);
+    return std::clamp(double(twips) / ColWidthUnitTwips, 0.0, 255.0);
 }
 
 std::int32_t engineForeColor(std::int32_t gridColor)
@@ -31,5 +38,5 @@ std::int32_t engineForeColor(std::int32_t gridColor)
 
 std::int32_t engineBackColor(std::int32_t gridColor)
 {
-    return gridColor == 0 ? bgr(255, 255, 255) : engineForeColor(gridColor);
+    return gridColor == 0 ? White : engineForeColor(gridColor);
 }

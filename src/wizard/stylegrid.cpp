@@ -1,5 +1,6 @@
 #include "stylegrid.h"
 
+#include "common/colors.h"
 #include "grid/griddata.h"
 #include "picturelist.h"
 
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr std::int32_t White = 0x00FFFFFF;
 constexpr std::int32_t Black = 0x00000000;
 constexpr std::int32_t Gray = 0x00C0C0C0;
 const QString DefaultFontName = QStringLiteral("Arial");
