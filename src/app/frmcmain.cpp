@@ -20,6 +20,7 @@
 #include "state/globals.h"
 #include "toolbaricons.h"
 #include "ui/controltable.h"
+#include "ui/screenplace.h"
 #include "wizard/frmcgraph.h"
 #include "wizard/frmcreate.h"
 #include "workbook/workbook.h"
@@ -37,6 +38,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -473,6 +475,15 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
     // out again, so that no scroll bar is cut off.
     if (m_mdi && watched == m_mdi->viewport() && event->type() == QEvent::Resize)
         tileChildWindows();
+    // Every dialog and palette keeps within the screen, once it has placed
+    // itself.
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *shown = static_cast<QWidget *>(watched);
+        const Qt::WindowType type = shown->windowType();
+        if (shown != this && shown->isWindow() &&
+            (type == Qt::Dialog || type == Qt::Tool || type == Qt::Window))
+            QTimer::singleShot(0, shown, [shown] { keepOnScreen(shown); });
+    }
 
     // The menu shortcuts and the format keys act wherever the keyboard focus
     // is: a text field's own Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+A, Ctrl+Y or Ctrl+U

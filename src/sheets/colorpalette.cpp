@@ -10,7 +10,9 @@
 #include "common/twips.h"
 #include "ui/controltable.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -186,6 +188,8 @@ void ColorPalette::clickSwatch(int index)
     }
     m_ticks = 0;
     m_timer->start();
+    // On its way out: keys and clicks are the sheet's again.
+    qApp->removeEventFilter(this);
     emit colorsApplied();
 }
 
@@ -197,6 +201,41 @@ void ColorPalette::Timer1_Timer()
         m_timer->stop();
         hide();
     }
+}
+
+void ColorPalette::showEvent(QShowEvent *event)
+{
+    qApp->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void ColorPalette::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+bool ColorPalette::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            hide();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        // The press still goes where it was aimed.
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() != this)
+            hide();
+        break;
+    case QEvent::ApplicationDeactivate:
+        hide();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ColorPalette::editColors()

@@ -91,6 +91,14 @@ signals:
     // A swatch click has coloured the selection.
     void colorsApplied();
 
+protected:
+    // While the palette is shown, Escape and a mouse press outside it (or
+    // the program losing the keyboard to another) hide it without colouring
+    // anything.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     const PaletteDesign &m_design;
     Globals &m_globals;
