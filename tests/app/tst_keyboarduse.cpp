@@ -127,20 +127,20 @@ void KeyboardUseTest::selectingKeys_data()
     const int ctrl = Qt::ControlModifier;
     const int both = Qt::ControlModifier | Qt::ShiftModifier;
     // Filled cells: B2..B6 and E3, and B10.
-    QTest::newRow("ctrl down along the data") << 2 << 2 << int(Qt::Key_Down) << ctrl
-                                              << QRect(QPoint(2, 6), QPoint(2, 6));
+    QTest::newRow("ctrl down along the data")
+        << 2 << 2 << int(Qt::Key_Down) << ctrl << QRect(QPoint(2, 6), QPoint(2, 6));
     QTest::newRow("ctrl down to the next data")
         << 6 << 2 << int(Qt::Key_Down) << ctrl << QRect(QPoint(2, 10), QPoint(2, 10));
     QTest::newRow("ctrl down past the data")
         << 10 << 2 << int(Qt::Key_Down) << ctrl << QRect(QPoint(2, 25), QPoint(2, 25));
-    QTest::newRow("ctrl up to the data") << 25 << 2 << int(Qt::Key_Up) << ctrl
-                                         << QRect(QPoint(2, 10), QPoint(2, 10));
+    QTest::newRow("ctrl up to the data")
+        << 25 << 2 << int(Qt::Key_Up) << ctrl << QRect(QPoint(2, 10), QPoint(2, 10));
     QTest::newRow("ctrl right to the data")
         << 3 << 1 << int(Qt::Key_Right) << ctrl << QRect(QPoint(2, 3), QPoint(2, 3));
     QTest::newRow("ctrl right between data")
         << 3 << 2 << int(Qt::Key_Right) << ctrl << QRect(QPoint(5, 3), QPoint(5, 3));
-    QTest::newRow("ctrl left to the edge") << 3 << 2 << int(Qt::Key_Left) << ctrl
-                                           << QRect(QPoint(1, 3), QPoint(1, 3));
+    QTest::newRow("ctrl left to the edge")
+        << 3 << 2 << int(Qt::Key_Left) << ctrl << QRect(QPoint(1, 3), QPoint(1, 3));
     QTest::newRow("ctrl shift down extends")
         << 2 << 2 << int(Qt::Key_Down) << both << QRect(QPoint(2, 2), QPoint(2, 6));
     QTest::newRow("ctrl home") << 7 << 5 << int(Qt::Key_Home) << ctrl

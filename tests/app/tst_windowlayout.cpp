@@ -128,10 +128,12 @@ void WindowLayoutTest::editorLeavesTheFrameInSight()
     QCOMPARE(cell.bottom() - place.bottom(), 3);
 
     const QImage shown = sheetWindow->grab().toImage();
-    const QList<QPoint> framePixels = {
-        QPoint(cell.left(), place.center().y()), QPoint(cell.left() + 1, place.center().y()),
-        QPoint(place.center().x(), cell.top()), QPoint(place.center().x(), cell.top() + 1),
-        QPoint(cell.right() - 1, place.center().y()), QPoint(place.center().x(), cell.bottom() - 1)};
+    const QList<QPoint> framePixels = {QPoint(cell.left(), place.center().y()),
+                                       QPoint(cell.left() + 1, place.center().y()),
+                                       QPoint(place.center().x(), cell.top()),
+                                       QPoint(place.center().x(), cell.top() + 1),
+                                       QPoint(cell.right() - 1, place.center().y()),
+                                       QPoint(place.center().x(), cell.bottom() - 1)};
     for (const QPoint &pixel : framePixels)
         QCOMPARE(shown.pixelColor(pixel), QColor(Qt::black));
 }
