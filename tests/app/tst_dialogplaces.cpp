@@ -13,7 +13,7 @@
 
 // On a small screen (this test runs on one of 480 x 360 pixels) every dialog
 // and palette of the program stays within it.
-class DialogPlacesTest : public QObject {
+class tst_DialogPlaces : public QObject {
     Q_OBJECT
 
 private slots:
@@ -21,7 +21,7 @@ private slots:
     void dialogsKeepWithinTheScreen();
 };
 
-void DialogPlacesTest::dialogsKeepWithinTheScreen_data()
+void tst_DialogPlaces::dialogsKeepWithinTheScreen_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::newRow("size dialog") << "size dialog";
@@ -30,7 +30,7 @@ void DialogPlacesTest::dialogsKeepWithinTheScreen_data()
     QTest::newRow("palette editor") << "palette editor";
 }
 
-void DialogPlacesTest::dialogsKeepWithinTheScreen()
+void tst_DialogPlaces::dialogsKeepWithinTheScreen()
 {
     QFETCH(QString, dialog);
     MainWindowFixture f;
@@ -67,5 +67,5 @@ void DialogPlacesTest::dialogsKeepWithinTheScreen()
     QTRY_VERIFY(within());
 }
 
-QTEST_MAIN(DialogPlacesTest)
+QTEST_MAIN(tst_DialogPlaces)
 #include "tst_dialogplaces.moc"

@@ -16,7 +16,7 @@
 
 // The workbook used with the keyboard alone, and the mouse on the cell the
 // editor stands over.
-class KeyboardUseTest : public QObject {
+class tst_KeyboardUse : public QObject {
     Q_OBJECT
 
 private slots:
@@ -70,7 +70,7 @@ void releaseOver(QWidget *pressed, QWidget *over, const QPoint &at)
 
 } // namespace
 
-void KeyboardUseTest::keysReachTheCurrentCell_data()
+void tst_KeyboardUse::keysReachTheCurrentCell_data()
 {
     QTest::addColumn<QString>("before");
     QTest::newRow("start") << "start";
@@ -79,7 +79,7 @@ void KeyboardUseTest::keysReachTheCurrentCell_data()
     QTest::newRow("tab click") << "tab click";
 }
 
-void KeyboardUseTest::keysReachTheCurrentCell()
+void tst_KeyboardUse::keysReachTheCurrentCell()
 {
     QFETCH(QString, before);
     QTemporaryDir dir;
@@ -117,7 +117,7 @@ void KeyboardUseTest::keysReachTheCurrentCell()
     QCOMPARE(expected->Col(), 2);
 }
 
-void KeyboardUseTest::selectingKeys_data()
+void tst_KeyboardUse::selectingKeys_data()
 {
     QTest::addColumn<int>("startRow");
     QTest::addColumn<int>("startCol");
@@ -151,7 +151,7 @@ void KeyboardUseTest::selectingKeys_data()
                                 << QRect(QPoint(4, 4), QPoint(3, 4));
 }
 
-void KeyboardUseTest::selectingKeys()
+void tst_KeyboardUse::selectingKeys()
 {
     QFETCH(int, startRow);
     QFETCH(int, startCol);
@@ -173,7 +173,7 @@ void KeyboardUseTest::selectingKeys()
     QCOMPARE(QApplication::focusWidget(), editorOf(f));
 }
 
-void KeyboardUseTest::keySelectionActsAsADrag_data()
+void tst_KeyboardUse::keySelectionActsAsADrag_data()
 {
     QTest::addColumn<int>("rows"); // Shift+Down (negative: Shift+Up) presses
     QTest::addColumn<int>("cols"); // Shift+Right (negative: Shift+Left) presses
@@ -183,7 +183,7 @@ void KeyboardUseTest::keySelectionActsAsADrag_data()
     QTest::newRow("up and right") << -1 << 2;
 }
 
-void KeyboardUseTest::keySelectionActsAsADrag()
+void tst_KeyboardUse::keySelectionActsAsADrag()
 {
     QFETCH(int, rows);
     QFETCH(int, cols);
@@ -219,7 +219,7 @@ void KeyboardUseTest::keySelectionActsAsADrag()
     QVERIFY(byKeys.data().cell(row + rows, col + cols).bold);
 }
 
-void KeyboardUseTest::pageKeysMoveByAScreen()
+void tst_KeyboardUse::pageKeysMoveByAScreen()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(1);
@@ -240,7 +240,7 @@ void KeyboardUseTest::pageKeysMoveByAScreen()
     QCOMPARE(grid.RowSel(), pageRow);
 }
 
-void KeyboardUseTest::dragFromTheCurrentCellSelectsCells()
+void tst_KeyboardUse::dragFromTheCurrentCellSelectsCells()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(1);
@@ -264,7 +264,7 @@ void KeyboardUseTest::dragFromTheCurrentCellSelectsCells()
     QCOMPARE(grid.TextMatrix(2, 2), QString("start"));
 }
 
-void KeyboardUseTest::clickOnTheCurrentCellCollapsesTheSelection()
+void tst_KeyboardUse::clickOnTheCurrentCellCollapsesTheSelection()
 {
     MainWindowFixture f;
     FlexGrid &grid = f.sheet(1);
@@ -280,7 +280,7 @@ void KeyboardUseTest::clickOnTheCurrentCellCollapsesTheSelection()
     QCOMPARE(grid.TextMatrix(3, 3), QString("new"));
 }
 
-void KeyboardUseTest::referenceBoxFollowsTheCurrentCell()
+void tst_KeyboardUse::referenceBoxFollowsTheCurrentCell()
 {
     MainWindowFixture f;
     QComboBox *box = f.window->cmbRow();
@@ -300,5 +300,5 @@ void KeyboardUseTest::referenceBoxFollowsTheCurrentCell()
     QCOMPARE(box->currentText(), reference("A1"));
 }
 
-QTEST_MAIN(KeyboardUseTest)
+QTEST_MAIN(tst_KeyboardUse)
 #include "tst_keyboarduse.moc"

@@ -20,7 +20,7 @@
 
 // Where the child windows, the cell editor, the palettes and the file
 // dialogs stand, as the user sees them.
-class WindowLayoutTest : public QObject {
+class tst_WindowLayout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -59,7 +59,7 @@ void clickButton(ButtonBar *bar, int position)
 
 } // namespace
 
-void WindowLayoutTest::startLaysOutAsATabClick()
+void tst_WindowLayout::startLaysOutAsATabClick()
 {
     MainWindowFixture f;
     QMdiSubWindow *sheets = frameOf(f.window->sheetWindow());
@@ -70,7 +70,7 @@ void WindowLayoutTest::startLaysOutAsATabClick()
     QCOMPARE(sheets->geometry(), atStart);
 }
 
-void WindowLayoutTest::resizingLaysOutAgain()
+void tst_WindowLayout::resizingLaysOutAgain()
 {
     MainWindowFixture f;
     f.globals.SheetHasChart[2] = true;
@@ -93,7 +93,7 @@ void WindowLayoutTest::resizingLaysOutAgain()
     }
 }
 
-void WindowLayoutTest::editorLeavesTheFrameInSight_data()
+void tst_WindowLayout::editorLeavesTheFrameInSight_data()
 {
     QTest::addColumn<QString>("change");
     QTest::newRow("as started") << "none";
@@ -101,7 +101,7 @@ void WindowLayoutTest::editorLeavesTheFrameInSight_data()
     QTest::newRow("row height") << "mnuRHeight";
 }
 
-void WindowLayoutTest::editorLeavesTheFrameInSight()
+void tst_WindowLayout::editorLeavesTheFrameInSight()
 {
     QFETCH(QString, change);
     MainWindowFixture f;
@@ -138,7 +138,7 @@ void WindowLayoutTest::editorLeavesTheFrameInSight()
         QCOMPARE(shown.pixelColor(pixel), QColor(Qt::black));
 }
 
-void WindowLayoutTest::paletteClosesWithoutColouring_data()
+void tst_WindowLayout::paletteClosesWithoutColouring_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<bool>("byEscape");
@@ -148,7 +148,7 @@ void WindowLayoutTest::paletteClosesWithoutColouring_data()
     QTest::newRow("text, click elsewhere") << 28 << false;
 }
 
-void WindowLayoutTest::paletteClosesWithoutColouring()
+void tst_WindowLayout::paletteClosesWithoutColouring()
 {
     QFETCH(int, button);
     QFETCH(bool, byEscape);
@@ -173,7 +173,7 @@ void WindowLayoutTest::paletteClosesWithoutColouring()
     QCOMPARE(grid.TextMatrix(2, 2), QString("kept"));
 }
 
-void WindowLayoutTest::fileDialogsFilterGridFiles_data()
+void tst_WindowLayout::fileDialogsFilterGridFiles_data()
 {
     QTest::addColumn<int>("key");
     QTest::newRow("open") << int(Qt::Key_O);
@@ -181,7 +181,7 @@ void WindowLayoutTest::fileDialogsFilterGridFiles_data()
     QTest::newRow("save as") << int(Qt::Key_A);
 }
 
-void WindowLayoutTest::fileDialogsFilterGridFiles()
+void tst_WindowLayout::fileDialogsFilterGridFiles()
 {
     QFETCH(int, key);
     MainWindowFixture f;
@@ -199,5 +199,5 @@ void WindowLayoutTest::fileDialogsFilterGridFiles()
     QCOMPARE(filters, QStringList{"Grid Files (*.grd)"});
 }
 
-QTEST_MAIN(WindowLayoutTest)
+QTEST_MAIN(tst_WindowLayout)
 #include "tst_windowlayout.moc"
