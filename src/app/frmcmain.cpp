@@ -418,7 +418,6 @@ void frmCMain::Startup()
 {
     m_chart1Window->move(0, 0);
     m_chart1->Bar()->setValue(0);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     m_globals.SeriesListsFilled = false;
     m_picEquals->setPixmap(toolbarIcon("Equals").pixmap(16, 16));
     m_globals.ActiveSheet = m_chart1->sheet(1);
@@ -430,7 +429,6 @@ void frmCMain::Startup()
 
     m_chart1Window->show();
     m_chart1->InitializeSheets();
-    QApplication::restoreOverrideCursor();
 
     for (int s = FirstSheet; s <= LastSheet; ++s)
         m_globals.ChartDefinitions[std::size_t(s)] = ChartDefinition::startupState();

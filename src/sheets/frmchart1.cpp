@@ -9,6 +9,7 @@
 #include "sheetwindowhost.h"
 #include "state/globals.h"
 #include "ui/controltable.h"
+#include "waitpanel.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -172,16 +173,15 @@ void frmChart1::InitializeSheets()
     for (int s = FirstSheet; s <= LastSheet; ++s)
         formatHeaders(*sheet(s));
 
-    m_cmdSav->show();
+    const QString caption = QStringLiteral("Please wait.....while Sheet%1 is being initialized.");
+    WaitPanel wait(*this, caption.arg(LastSheet));
     show();
-    m_bar->show();
+    wait.showProgress(0);
     for (int s = LastSheet; s >= FirstSheet; --s) {
-        showWait(QStringLiteral("Please wait.....while Sheet%1 is being initialized.").arg(s));
+        wait.setCaption(caption.arg(s));
         m_globals.ActiveSheet = sheet(s);
         initializeSheet(*sheet(s));
     }
-    hideWait();
-    hideProgress();
 }
 
 void frmChart1::showWait(const QString &caption)

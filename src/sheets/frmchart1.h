@@ -34,7 +34,8 @@ public:
 
     // The formatting of the three empty sheets at start-up: header texts and
     // formats, then every data cell made white one at a time behind the wait
-    // messages and the progress bar. Leaves ActiveSheet on Sheet1.
+    // messages, the progress bar and the hourglass. Leaves ActiveSheet on
+    // Sheet1 and every sheet equal to startupSheet().
     void InitializeSheets();
 
     // The wait panel with its message, repainted now; hidden with hideWait().

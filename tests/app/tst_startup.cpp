@@ -4,9 +4,11 @@
 #include "document/startupsheet.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -71,6 +73,8 @@ void tst_Startup::currentCellAndIndicators()
     QCOMPARE(f.globals.ChartDefinitions[3].CategoryTitles[0], QString("0"));
     QVERIFY(!f.globals.SheetHasChart[1]);
     QVERIFY(!f.window->sheetWindow()->cmdSav()->isVisible());
+    QVERIFY(!f.window->sheetWindow()->Bar()->isVisible());
+    QCOMPARE(QApplication::overrideCursor(), nullptr); // the hourglass is gone
 }
 
 void tst_Startup::menuCaptionsAndShortcuts_data()
