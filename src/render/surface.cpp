@@ -14,6 +14,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -95,12 +97,43 @@ void fillHatch(QImage &image, const QRect &area, FillStyle style, QRgb color)
         return;
     const QImage &tile = hatchTile(style);
     const QRgb ink = qRgb(255, 255, 255);
+    uchar *bits = image.bits();
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto *row = reinterpret_cast<QRgb *>(bits + y * image.bytesPerLine());
         const auto *pattern = reinterpret_cast<const QRgb *>(tile.constScanLine(y % HatchTileSize));
         for (int x = clipped.left(); x <= clipped.right(); ++x)
             if (pattern[x % HatchTileSize] == ink)
                 row[x] = color;
+    }
+}
+
+// Paints the area of the image in one opaque colour, pixel for pixel as the
+// paint engine's rectangle fill does, without setting up a painter.
+void fillPixels(QImage &image, const QRect &area, QRgb color)
+{
+    const QRect clipped = area & image.rect();
+    if (clipped.isEmpty())
+        return;
+    uchar *bits = image.bits();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(bits + y * image.bytesPerLine()) + clipped.left(),
+                    clipped.width(), color);
+}
+
+// Copies the opaque pixels of a picture onto the image with the picture's
+// top-left corner at (left, top).
+void copyOpaquePixels(QImage &image, const QImage &picture, int left, int top)
+{
+    const QRect area = QRect(left, top, picture.width(), picture.height()) & image.rect();
+    if (area.isEmpty())
+        return;
+    uchar *bits = image.bits();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(bits + y * image.bytesPerLine());
+        const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(y - top));
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qAlpha(from[x - left]) == 255)
+                row[x] = from[x - left];
     }
 }
 
@@ -132,6 +165,47 @@ QPointF strokePoint(int x, int y, int penWidth)
 {
     const double shift = penWidth > 1 ? 0.5 : 0.0;
     return QPointF(x + shift, y + shift);
+}
+
+QPen strokePen(const QColor &color, int width)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
+// Small circles (chart markers) are drawn once per look on a transparent
+// picture and copied from it: the same pixels as drawing each, for a
+// fraction of the time. Larger circles and patterned ones are drawn directly.
+constexpr int LargestCopiedRadius = 32; // pixels
+
+struct CircleLook {
+    int radius = 0; // pixels
+    int width = 0;  // pixels
+    QRgb pen = 0;
+    bool filled = false;
+    QRgb fill = 0;
+    bool operator==(const CircleLook &other) const = default;
+};
+
+// The picture of a circle of the look, centred on its middle pixel.
+const QImage &circlePicture(const CircleLook &look)
+{
+    static std::vector<std::pair<CircleLook, QImage>> drawn;
+    for (const auto &[known, picture] : drawn)
+        if (known == look)
+            return picture;
+    if (drawn.size() >= 32)
+        drawn.clear();
+    const int middle = look.radius + look.width + 2;
+    QImage picture(2 * middle + 1, 2 * middle + 1, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(strokePen(QColor::fromRgb(look.pen), look.width));
+    painter.setBrush(look.filled ? QBrush(QColor::fromRgb(look.fill)) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(strokePoint(middle, middle, look.width), look.radius, look.radius);
+    painter.end();
+    drawn.emplace_back(look, picture);
+    return drawn.back().second;
 }
 
 } // namespace
@@ -314,8 +388,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::optional<std
     if (!m_image.isNull()) {
         QPainter painter;
         beginPainter(painter);
-        painter.setPen(
-            QPen(drawColor(color), m_drawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setPen(strokePen(drawColor(color), m_drawWidth));
         painter.drawLine(strokePoint(pixelOf(x1), pixelOf(y1), m_drawWidth),
                          strokePoint(pixelOf(x2), pixelOf(y2), m_drawWidth));
     }
@@ -331,13 +404,11 @@ void Surface::LineBox(double x1, double y1, double x2, double y2, std::optional<
     record(DrawOperation::Kind::Box, x1, y1, x2, y2, color.value_or(m_foreColor));
     if (!m_image.isNull()) {
         const QRect corners = pixelCorners(x1, y1, x2, y2);
-        QPainter painter;
-        beginPainter(painter);
         if (m_fillStyle == ::FillStyle::Solid)
-            painter.fillRect(corners, colorFromBgr(m_fillColor));
+            fillPixels(m_image, corners, colorFromBgr(m_fillColor).rgb());
         else if (m_fillStyle != ::FillStyle::Transparent)
             fillHatch(m_image, corners, m_fillStyle, colorFromBgr(m_fillColor).rgb());
-        strokeBox(painter, corners, drawColor(color));
+        strokeBox(corners, drawColor(color).rgb());
     }
     m_currentX = x2;
     m_currentY = y2;
@@ -350,13 +421,12 @@ void Surface::LineFilledBox(double x1, double y1, double x2, double y2,
     record(DrawOperation::Kind::FilledBox, x1, y1, x2, y2, color.value_or(m_foreColor));
     if (!m_image.isNull()) {
         const QRect corners = pixelCorners(x1, y1, x2, y2);
-        QPainter painter;
-        beginPainter(painter);
         // The edge is as wide as a box outline would be, so the filled box
         // covers exactly what the outlined box and its interior cover.
-        painter.fillRect(corners.adjusted(-strokeBefore(m_drawWidth), -strokeBefore(m_drawWidth),
-                                          strokeAfter(m_drawWidth), strokeAfter(m_drawWidth)),
-                         drawColor(color));
+        fillPixels(m_image,
+                   corners.adjusted(-strokeBefore(m_drawWidth), -strokeBefore(m_drawWidth),
+                                    strokeAfter(m_drawWidth), strokeAfter(m_drawWidth)),
+                   drawColor(color).rgb());
     }
     m_currentX = x2;
     m_currentY = y2;
@@ -367,13 +437,23 @@ void Surface::Circle(double x, double y, double radius, std::optional<std::int32
 {
     record(DrawOperation::Kind::Circle, x, y, radius, 0, color.value_or(m_foreColor));
     if (!m_image.isNull()) {
-        QPainter painter;
-        beginPainter(painter);
-        painter.setPen(
-            QPen(drawColor(color), m_drawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(fillBrush());
-        const double r = pixelOf(std::abs(radius));
-        painter.drawEllipse(strokePoint(pixelOf(x), pixelOf(y), m_drawWidth), r, r);
+        const int r = pixelOf(std::abs(radius));
+        const int centreX = pixelOf(x);
+        const int centreY = pixelOf(y);
+        const bool solid = m_fillStyle == ::FillStyle::Solid;
+        if (r <= LargestCopiedRadius && (solid || m_fillStyle == ::FillStyle::Transparent)) {
+            const CircleLook look{r, m_drawWidth, drawColor(color).rgb(), solid,
+                                  colorFromBgr(m_fillColor).rgb()};
+            const QImage &picture = circlePicture(look);
+            const int middle = picture.width() / 2;
+            copyOpaquePixels(m_image, picture, centreX - middle, centreY - middle);
+        } else {
+            QPainter painter;
+            beginPainter(painter);
+            painter.setPen(strokePen(drawColor(color), m_drawWidth));
+            painter.setBrush(fillBrush());
+            painter.drawEllipse(strokePoint(centreX, centreY, m_drawWidth), r, r);
+        }
     }
     m_currentX = x;
     m_currentY = y;
@@ -383,16 +463,21 @@ void Surface::Circle(double x, double y, double radius, std::optional<std::int32
 void Surface::Print(const QString &text)
 {
     record(DrawOperation::Kind::Print, m_currentX, m_currentY, 0, 0, m_foreColor, text);
-    const QFontMetrics metrics(m_font, &m_image);
+    if (m_lineSpacing < 0 || m_measuredFont != m_font) {
+        const QFontMetrics metrics(m_font, &m_image);
+        m_measuredFont = m_font;
+        m_ascent = metrics.ascent();
+        m_lineSpacing = metrics.lineSpacing();
+    }
     if (!m_image.isNull() && !text.isEmpty()) {
         QPainter painter;
         beginPainter(painter);
         painter.setFont(m_font);
         painter.setPen(colorFromBgr(m_foreColor));
-        painter.drawText(QPoint(pixelOf(m_currentX), pixelOf(m_currentY) + metrics.ascent()), text);
+        painter.drawText(QPoint(pixelOf(m_currentX), pixelOf(m_currentY) + m_ascent), text);
     }
     m_currentX = 0;
-    m_currentY += pixelsToTwips(metrics.lineSpacing());
+    m_currentY += pixelsToTwips(m_lineSpacing);
     emit changed();
 }
 
@@ -509,7 +594,7 @@ void Surface::beginPainter(QPainter &painter)
     painter.setBrushOrigin(0, 0);
 }
 
-void Surface::strokeBox(QPainter &painter, const QRect &corners, const QColor &color) const
+void Surface::strokeBox(const QRect &corners, QRgb color)
 {
     const int before = strokeBefore(m_drawWidth);
     const int after = strokeAfter(m_drawWidth);
@@ -517,10 +602,10 @@ void Surface::strokeBox(QPainter &painter, const QRect &corners, const QColor &c
     const int w = m_drawWidth;
     const int bottom = corners.bottom() - before;
     const int right = corners.right() - before;
-    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), color);
-    painter.fillRect(QRect(outer.left(), bottom, outer.width(), w), color);
-    painter.fillRect(QRect(outer.left(), outer.top(), w, outer.height()), color);
-    painter.fillRect(QRect(right, outer.top(), w, outer.height()), color);
+    fillPixels(m_image, QRect(outer.left(), outer.top(), outer.width(), w), color);
+    fillPixels(m_image, QRect(outer.left(), bottom, outer.width(), w), color);
+    fillPixels(m_image, QRect(outer.left(), outer.top(), w, outer.height()), color);
+    fillPixels(m_image, QRect(right, outer.top(), w, outer.height()), color);
 }
 
 QColor Surface::drawColor(std::optional<std::int32_t> color) const

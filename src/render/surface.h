@@ -120,7 +120,7 @@ private:
     void beginPainter(QPainter &painter);
     // The outline of the box between the pixel corners (already ordered),
     // DrawWidth pixels wide and centred on the edges.
-    void strokeBox(QPainter &painter, const QRect &corners, const QColor &color) const;
+    void strokeBox(const QRect &corners, QRgb color);
     QColor drawColor(std::optional<std::int32_t> color) const;
     QBrush fillBrush() const;
     void record(DrawOperation::Kind kind, double x1, double y1, double x2, double y2,
@@ -142,4 +142,8 @@ private:
     double m_fontSize = 0; // points
     QFont m_font;
     DrawRecorder *m_recorder = nullptr;
+    // Measures of the font last printed with, kept until the font changes.
+    QFont m_measuredFont;
+    int m_ascent = 0;       // pixels
+    int m_lineSpacing = -1; // pixels; -1 before the first Print
 };

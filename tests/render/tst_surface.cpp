@@ -78,6 +78,8 @@ private slots:
     void bitmapRoundTrip();
     void hatchMatchesThePaintEngine_data();
     void hatchMatchesThePaintEngine();
+    void circlesMatchThePaintEngine_data();
+    void circlesMatchThePaintEngine();
     void recorderLogsOperationsWithTheirState();
     void recorderStopsWhenRemoved();
     void farCoordinatesAreClamped_data();
@@ -758,6 +760,45 @@ void tst_Surface::hatchMatchesThePaintEngine()
     }
     const QRect interior(QPoint(14, 8), QPoint(390, 289));
     QCOMPARE(surface.Image().copy(interior), expected.copy(interior));
+}
+
+void tst_Surface::circlesMatchThePaintEngine_data()
+{
+    QTest::addColumn<int>("radius"); // pixels
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("marker outline") << 7 << 3 << false;
+    QTest::newRow("marker disc") << 7 << 3 << true;
+    QTest::newRow("thin") << 5 << 1 << false;
+    QTest::newRow("even width") << 10 << 4 << true;
+    QTest::newRow("largest copied") << 32 << 2 << true;
+    QTest::newRow("drawn directly") << 40 << 3 << true;
+}
+
+void tst_Surface::circlesMatchThePaintEngine()
+{
+    // Circles at many places, some cut by the picture's edges, come out as
+    // the paint engine draws them.
+    QFETCH(int, radius);
+    QFETCH(int, width);
+    QFETCH(bool, filled);
+    Surface surface(tw(200), tw(150));
+    surface.setDrawWidth(width);
+    surface.setFillStyle(filled ? FillStyle::Solid : FillStyle::Transparent);
+    surface.setFillColor(Green);
+    QImage expected(surface.Image().size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.setPen(QPen(colorFromBgr(Red), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(filled ? QBrush(colorFromBgr(Green)) : QBrush(Qt::NoBrush));
+    const double shift = width > 1 ? 0.5 : 0.0;
+    for (const QPoint &centre :
+         {QPoint(50, 40), QPoint(123, 77), QPoint(3, 5), QPoint(197, 148), QPoint(100, -4)}) {
+        surface.Circle(tw(centre.x()), tw(centre.y()), tw(radius), Red);
+        painter.drawEllipse(QPointF(centre.x() + shift, centre.y() + shift), radius, radius);
+    }
+    painter.end();
+    QCOMPARE(surface.Image(), expected);
 }
 
 void tst_Surface::recorderLogsOperationsWithTheirState()
