@@ -19,6 +19,7 @@
 #include "sheets/selectionsweep.h"
 #include "state/globals.h"
 #include "toolbaricons.h"
+#include "ui/bringtofront.h"
 #include "ui/controltable.h"
 #include "ui/screenplace.h"
 #include "wizard/frmcgraph.h"
@@ -555,6 +556,8 @@ void frmCMain::createChartWizard()
         [this] {
             placeChartWindow();
             m_graphWindow->show();
+            // Sheet above, chart below, both in view, as a tab click lays them out.
+            tileChildWindows();
         },
         this);
     connect(m_chartWizard, &frmCreate::finishRequested, m_chartFinisher,
@@ -596,10 +599,7 @@ void frmCMain::GraphCommand()
         chartFinisher()->setDataOrigin(SheetOrigin{std::min(sheet->Row(), sheet->RowSel()),
                                                    std::min(sheet->Col(), sheet->ColSel())});
     m_globals.CurrentChartPicture = wizard->picSampSurface();
-    frmCGraph *chooser = chartChooser();
-    chooser->show();
-    chooser->raise();
-    chooser->activateWindow();
+    bringToFront(*chartChooser());
 }
 
 void frmCMain::FilData()

@@ -8,6 +8,7 @@
 #include "render/surface.h"
 #include "state/globals.h"
 #include "ui/controltable.h"
+#include "ui/designfont.h"
 #include "wizardimages.h"
 #include "wizardpreviews.h"
 
@@ -28,6 +29,7 @@ constexpr QSize SampleTwips(855, 735);
 constexpr std::int32_t SampleFillColor = 0x000000FF;
 
 using K = ControlKind;
+constexpr DesignFont WindowFont{"MS Sans Serif", 8.25};
 constexpr DesignFont LabelFont{"Times New Roman", 8.25, true};
 constexpr ControlDesign Design[] = {
     {.name = "picType", .kind = K::Custom, .twips = {240, 240, 930, 590}, .index = 1},
@@ -71,6 +73,9 @@ frmCGraph::frmCGraph(Globals &globals, frmCreate &wizard, QWidget *parent)
     setObjectName(QStringLiteral("frmCGraph"));
     setWindowTitle(QStringLiteral("Main Graph Form"));
     setFixedSize(twipsSizeToPixels(WindowTwips.width(), WindowTwips.height()));
+    // The window's own font, which its controls without a font of their own
+    // take: the names of the kinds fit the bordered label.
+    setFont(designFont(WindowFont));
 
     m_picSampSurface = new Surface(SampleTwips.width(), SampleTwips.height(), true, this);
     m_picSampSurface->setFillColor(SampleFillColor);

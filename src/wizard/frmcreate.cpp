@@ -11,6 +11,7 @@
 #include "render/surface.h"
 #include "state/globals.h"
 #include "stylegrid.h"
+#include "ui/bringtofront.h"
 #include "ui/controltable.h"
 #include "wizardimages.h"
 
@@ -588,9 +589,7 @@ void frmCreate::fillNameLists()
 
 void frmCreate::openTitlePage()
 {
-    show();
-    raise();
-    activateWindow();
+    bringToFront(*this);
     setBarTop(WizardBarTop::TitlePage);
     m_fraTitle->show();
 }
@@ -634,11 +633,8 @@ void frmCreate::showFrame(WizardFrame frame)
         m_fraFinish->show();
         break;
     case WizardFrame::Chooser:
-        if (m_chooser) {
-            m_chooser->show();
-            m_chooser->raise();
-            m_chooser->activateWindow();
-        }
+        if (m_chooser)
+            bringToFront(*m_chooser);
         hide();
         break;
     case WizardFrame::None:

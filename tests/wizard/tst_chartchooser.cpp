@@ -1,4 +1,5 @@
 #include "common/colors.h"
+#include "common/fontsubstitutes.h"
 #include "render/surface.h"
 #include "wizardfixture.h"
 
@@ -30,6 +31,8 @@ class tst_ChartChooser : public QObject {
     Q_OBJECT
 
 private slots:
+    // The faces the program puts in place of the design's at start-up.
+    void initTestCase() { substituteFonts(); }
     void graphButtonCopiesAndOpensChooser();
     void picturesSwap();
     void nextNeedsAKind();
@@ -42,6 +45,10 @@ private slots:
     void cancelEndsRun();
     void listsFollowTheCopiedData();
     void noCloseBox();
+    void kindNameShownWhole_data();
+    void kindNameShownWhole();
+    void minimisedWindowComesBack_data();
+    void minimisedWindowComesBack();
 };
 
 void tst_ChartChooser::graphButtonCopiesAndOpensChooser()
@@ -235,6 +242,62 @@ void tst_ChartChooser::noCloseBox()
     QApplication::sendEvent(&f.chooser(), &activate);
     QCOMPARE(f.chooser().pos(),
              f.chooser().screen()->availableGeometry().topLeft() + QPoint(67, 133));
+}
+
+void tst_ChartChooser::kindNameShownWhole_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("Bar Chart") << 1;
+    QTest::newRow("Line Chart") << 2;
+    QTest::newRow("Circle Line Chart") << 3;
+    QTest::newRow("Square Line Chart") << 4;
+}
+
+// The bordered label names the kind clicked, every letter of it in view.
+void tst_ChartChooser::kindNameShownWhole()
+{
+    QFETCH(int, kind);
+    WizardFixture f;
+    f.graph(1, 1, 2, 2);
+    QTest::mouseClick(f.chooser().picType(kind), Qt::LeftButton);
+    const QLabel &label = *f.chooser().lblType();
+    QCOMPARE(label.text(), QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY2(label.fontMetrics().horizontalAdvance(label.text()) <= label.contentsRect().width(),
+             qPrintable(QStringLiteral("%1 px of text in a label %2 px wide")
+                            .arg(label.fontMetrics().horizontalAdvance(label.text()))
+                            .arg(label.contentsRect().width())));
+}
+
+void tst_ChartChooser::minimisedWindowComesBack_data()
+{
+    QTest::addColumn<bool>("wizardMinimised");
+    QTest::newRow("chooser minimised, Graph pressed again") << false;
+    QTest::newRow("wizard minimised, Graph and Next pressed") << true;
+}
+
+// A window of the wizard that the user minimised comes back when the program
+// shows it again: the chart commands stay within reach.
+void tst_ChartChooser::minimisedWindowComesBack()
+{
+    QFETCH(bool, wizardMinimised);
+    WizardFixture f;
+    f.graph(1, 1, 2, 2);
+    if (wizardMinimised) {
+        f.chooseKind(1);
+        f.wizard().showMinimized();
+        QVERIFY(f.wizard().isMinimized());
+    } else {
+        f.chooser().showMinimized();
+        QVERIFY(f.chooser().isMinimized());
+    }
+    f.graph(1, 1, 3, 3);
+    QVERIFY(f.chooser().isVisible());
+    QVERIFY(!f.chooser().isMinimized());
+    f.chooseKind(1);
+    QVERIFY(f.wizard().isVisible());
+    QVERIFY(!f.wizard().isMinimized());
+    QCOMPARE(f.globals.WizardPage, 2);
+    QCOMPARE(f.wizard().lstSeries()->count(), 3);
 }
 
 QTEST_MAIN(tst_ChartChooser)

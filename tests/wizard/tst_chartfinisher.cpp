@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -104,6 +105,10 @@ void tst_ChartFinisher::chartOfTheSheetInFront()
     QVERIFY(chartWindow->isVisible());
     QCOMPARE(chartWindow->x(), 0);
     QCOMPARE(chartWindow->y(), sheetWindow->y() + sheetWindow->height());
+    // ... inside the main window's work area, where the user sees the chart.
+    const QMdiArea *area = f.window->findChild<QMdiArea *>(QStringLiteral("MDIClient"));
+    QVERIFY(area->viewport()->rect().contains(chartWindow->geometry().topLeft()));
+    QVERIFY(chartWindow->y() + chartWindow->height() <= area->viewport()->height());
 
     const ChartDefinition &chart = f.globals.ChartDefinitions[std::size_t(slot)];
     QCOMPARE(chart.DataRowCount, 3);
