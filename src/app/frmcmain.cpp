@@ -456,8 +456,9 @@ bool frmCMain::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate) {
         const bool first = !m_globals.CellEditArmed;
         m_globals.CellEditArmed = true;
-        // The keyboard reaches the current cell from the start.
-        if (first)
+        // The keyboard reaches the current cell from the start, and again
+        // whenever the editor is not in sight.
+        if (first || !m_chart1->txtCell()->isVisible())
             m_chart1->followCurrentCell();
     }
     return QMainWindow::event(event);
@@ -474,6 +475,19 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
     // out again, so that no scroll bar is cut off.
     if (m_mdi && watched == m_mdi->viewport() && event->type() == QEvent::Resize)
         tileChildWindows();
+    // Ctrl+Tab and Ctrl+Shift+Tab in the cell editor bring the next or the
+    // previous sheet to the front; the child window area would take them to
+    // cycle through its windows.
+    if (m_chart1 && event->type() == QEvent::KeyPress && watched == m_chart1->txtCell()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & Qt::ControlModifier)) {
+            const bool back =
+                key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            m_chart1->switchTab(back ? -1 : 1);
+            return true;
+        }
+    }
     // Every dialog and palette keeps within the screen, once it has placed
     // itself.
     if (event->type() == QEvent::Show && watched->isWidgetType()) {

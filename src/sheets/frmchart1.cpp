@@ -394,10 +394,6 @@ bool frmChart1::editorKeyPress(QKeyEvent *key)
         switchTab(code == Qt::Key_PageDown ? 1 : -1);
         return true;
     }
-    if (control && (code == Qt::Key_Tab || code == Qt::Key_Backtab)) {
-        switchTab(code == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier) ? 1 : -1);
-        return true;
-    }
     if (moveFromEditor(code, modifiers))
         return true;
     if (m_entryMode == EntryMode::Enter && !m_entryTyped) {

@@ -49,6 +49,9 @@ public:
     // format, text and place, the edit line, the cell reference box and the
     // keyboard focus. Ends any entry in progress.
     void EnterCells();
+    // Brings the next (step 1) or previous (step -1) sheet to the front, as
+    // Ctrl+Page Down and Ctrl+Page Up in the cell editor do.
+    void switchTab(int step);
     // After a command: ActiveSheet becomes the sheet in front and the editor
     // follows its current cell, whatever the command did to the cell, its
     // text, its size or the sheet acted on.
@@ -88,7 +91,6 @@ private:
     bool editorKeyPress(QKeyEvent *key);
     bool moveFromEditor(int key, Qt::KeyboardModifiers modifiers);
     bool editorMouse(QMouseEvent *mouse);
-    void switchTab(int step);
 
     Globals &m_globals;
     SheetWindowHost &m_host;

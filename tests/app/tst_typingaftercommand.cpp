@@ -296,6 +296,12 @@ void tst_TypingAfterCommand::keyboardTabSwitchActsAsAClick()
     QCOMPARE(tabs->currentIndex(), 1);
     QCOMPARE(f.globals.ActiveSheet, &f.sheet(2));
     QVERIFY(!f.window->chartWindow()->isVisible());
+    pressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), 0);
+    pressKey(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(f.globals.ActiveSheet, &f.sheet(2));
+    QCOMPARE(QApplication::focusWidget(), f.window->sheetWindow()->txtCell());
 }
 
 QTEST_MAIN(tst_TypingAfterCommand)
