@@ -8,6 +8,7 @@
 #include "common/twips.h"
 #include "frmgraph.h"
 #include "grid/flexgrid.h"
+#include "printcommand.h"
 #include "render/picturebox.h"
 #include "sheets/editcommands.h"
 #include "sheets/formatcommands.h"
@@ -89,8 +90,7 @@ std::vector<ToolbarEntry> frmCMain::newBarLayout()
         {6, "Save", "Save", B::Button, P,
          [this] { m_workbook->SaveFile(Workbook::savingSheetCaption(1)); }},
         {7, "", "", B::Spacer},
-        // Printing comes with the spreadsheet engine.
-        {8, "Print", "Print", B::Button},
+        {8, "Print", "Print", B::Button, P, [this] { mnuPrint_Click(); }},
         {9, "", "", B::Spacer},
         {10, "", "", B::Blank},
         {11, "", "", B::Blank},
@@ -173,11 +173,14 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
         placeChartWindow();
         m_graphWindow->show();
     });
-    connect(m_workbook, &Workbook::commandEnded, this, [this] {
+    const auto commandEnded = [this] {
         // Only a sheet with a chart shows one below it.
         showChartOf(m_chart1->TabSheet()->currentIndex() + 1);
         afterCommand();
-    });
+    };
+    connect(m_workbook, &Workbook::commandEnded, this, commandEnded);
+    m_printCommand = new PrintCommand(m_globals, *m_workbook, *m_chart1, this);
+    connect(m_printCommand, &PrintCommand::commandEnded, this, commandEnded);
     m_format = std::make_unique<FormatCommands>(m_globals, m_chart1->txtCell());
     m_edit = std::make_unique<EditCommands>(m_globals, m_chart1->txtCell(), m_txtEdit);
     qApp->installEventFilter(this);
@@ -281,7 +284,7 @@ void frmCMain::mnuSaveAs_Click()
 
 void frmCMain::mnuPrint_Click()
 {
-    // Printing goes through the spreadsheet engine, which this build does not have yet.
+    m_printCommand->Install();
 }
 
 void frmCMain::mnuCut_Click()

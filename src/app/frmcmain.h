@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class PrintCommand;
 class ChartFinisher;
 class EditCommands;
 class FormatCommands;
@@ -62,6 +63,8 @@ public:
     frmCGraph *chartChooser();
     // Finish of the wizard, created with it.
     ChartFinisher *chartFinisher();
+    // The print command with its dialog.
+    PrintCommand &printCommand() const { return *m_printCommand; }
 
     // SheetWindowHost
     void Fonts() override;
@@ -164,4 +167,5 @@ private:
     frmCGraph *m_chartChooser = nullptr;
     ChartRenderer m_chartRenderer; // draws the wizard's charts
     ChartFinisher *m_chartFinisher = nullptr;
+    PrintCommand *m_printCommand = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "commandline.h"
 #include "common/fontsubstitutes.h"
 #include "frmcmain.h"
-#include "printcommand.h"
+#include "headlessprint.h"
 #include "programidentity.h"
 #include "state/globals.h"
 #include "workbook/workbook.h"
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLineRequest request = parseCommandLine(arguments);
     if (request.action == CommandLineRequest::Action::Print)
-        return runPrintCommand(request, programName);
+        return runHeadlessPrint(request, programName);
     if (request.action != CommandLineRequest::Action::Start)
         return answerWithoutWindow(request, arguments.first());
 

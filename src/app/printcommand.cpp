@@ -1,68 +1,144 @@
 #include "printcommand.h"
 
-#include "commandline.h"
-#include "common/fontsubstitutes.h"
-#include "document/griddocument.h"
-#include "excel/createobject.h"
+#include "excel/frmprint.h"
 #include "excel/pdfpageoutput.h"
 #include "excel/printdestination.h"
-#include "excel/printrun.h"
-#include "excel/spreadsheetengine.h"
-#include "excel/xlsxexport.h"
-#include "programidentity.h"
-#include "workbook/workbooksnapshot.h"
+#include "grid/flexgrid.h"
+#include "sheets/frmchart1.h"
+#include "sheets/waitpanel.h"
+#include "state/globals.h"
+#include "workbook/workbook.h"
 
-#include <QApplication>
-#include <cstdio>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <optional>
 
 namespace {
 
-int fail(const QString &message)
-{
-    std::fprintf(stderr, "tabro: %s\n", message.toLocal8Bit().constData());
-    return 1;
-}
+const QString Title = QStringLiteral("Tabro WorkSheet");
+
+// The hourglass for as long as it lives.
+class Hourglass {
+public:
+    Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
+    Hourglass(const Hourglass &) = delete;
+    Hourglass &operator=(const Hourglass &) = delete;
+};
+
+// The wait panel with the sheet being printed and the progress bar with the
+// row being transferred; gone with the observer.
+class WaitPanelObserver final : public PrintRunObserver {
+public:
+    explicit WaitPanelObserver(frmChart1 &sheetWindow) : m_sheetWindow(sheetWindow) {}
+
+    void sheetStarted(int, const QString &caption) override
+    {
+        if (m_panel)
+            m_panel->setCaption(caption);
+        else
+            m_panel.emplace(m_sheetWindow, caption, WaitPointer::Unchanged);
+    }
+    void transferRow(int row) override
+    {
+        if (row == 0)
+            m_panel->showProgress(0);
+        else
+            m_panel->setProgress(row);
+    }
+    void transferEnded() override
+    {
+        if (m_panel)
+            m_panel->hideProgress();
+    }
+
+private:
+    frmChart1 &m_sheetWindow;
+    std::optional<WaitPanel> m_panel;
+};
 
 } // namespace
 
-int runPrintCommand(const CommandLineRequest &request, char *programName)
+PrintCommand::PrintCommand(Globals &globals, Workbook &workbook, frmChart1 &sheetWindow,
+                           QWidget *dialogParent)
+    : QObject(dialogParent), m_globals(globals), m_workbook(workbook), m_sheetWindow(sheetWindow),
+      m_dialogParent(dialogParent), m_run(globals.ExcelStarted)
 {
-    if (!displayAvailable())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char *argv[] = {programName, nullptr};
-    QApplication application(argc, argv);
-    applyProgramIdentity();
-    substituteFonts();
+}
 
-    std::array<ChartDefinition, 4> startupCharts;
-    startupCharts.fill(ChartDefinition::startupState());
+QString PrintCommand::question()
+{
+    return QStringLiteral("Printing this Document requires the use of Microsoft Excel, Is "
+                          "Microsoft installed on Computer?");
+}
+
+void PrintCommand::Install()
+{
+    QMessageBox box(QMessageBox::NoIcon, Title, question(),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_dialogParent);
+    if (box.exec() != QMessageBox::Yes)
+        return;
     QString error;
-    const auto document = openWorkbook(request.document, startupCharts, {}, &error);
-    if (!document)
-        return fail(error);
-    const WorkbookSnapshot book = WorkbookSnapshot().opened(*document);
-
-    // The engine of this command, kept at hand for saving its workbook.
-    const auto engine = std::make_shared<SpreadsheetEngine>();
-    setAutomationFactory([engine](const QString &) { return engine->application(); });
-    const bool toPdf = !request.pdfPath.isEmpty();
-    PrintDestination destination(toPdf ? request.pdfPath : pdfPathBeside(request.document), toPdf);
-
-    bool excelStarted = false;
-    PrintRun run(excelStarted);
-    PrintRunObserver observer;
-    if (!run.StartExcel(&error) || !run.printSheets(book, request.printSheets, observer, &error))
-        return fail(error);
-    if (!destination.finish(&error))
-        return fail(error);
-    if (!request.xlsxPath.isEmpty() &&
-        !saveWorkbookXlsx(*engine->model().activeWorkbook, request.xlsxPath, &error)) {
-        return fail(error);
+    bool started = false;
+    {
+        const Hourglass hourglass;
+        started = m_run.StartExcel(&error);
     }
-    if (destination.toPdf() && !toPdf && destination.pdfPages() > 0) {
-        std::printf("No printer is set up; the printed pages are in %s\n",
-                    destination.pdfPath().toLocal8Bit().constData());
+    if (!started) {
+        report(error);
+        return;
     }
-    return 0;
+    if (!m_frmPrint) {
+        m_frmPrint = new frmPrint(m_dialogParent);
+        connect(m_frmPrint, &frmPrint::printRequested, this, &PrintCommand::PrintChecked);
+    }
+    m_frmPrint->show();
+    m_frmPrint->raise();
+    // The sheet window's tab control is also given a property (dispatch
+    // identifier 12) here whose meaning is not known; OK brings the first
+    // tab to the front in any case, so it is left alone.
+}
+
+void PrintCommand::PrintChecked()
+{
+    QString error;
+    bool printed = false;
+    QString pdfMessage;
+    {
+        const Hourglass hourglass;
+        m_sheetWindow.TabSheet()->setCurrentIndex(0);
+        m_sheetWindow.TabSheet_Click(0);
+        const WorkbookSnapshot book = m_workbook.snapshot();
+        PrintDestination destination(pdfPathBeside(m_workbook.documentPath()), false);
+        {
+            WaitPanelObserver observer(m_sheetWindow);
+            printed = m_run.printSheets(book, m_frmPrint->checkedSheets(), observer, &error) &&
+                      destination.finish(&error);
+        }
+        if (printed && destination.pdfPages() > 0) {
+            pdfMessage = QStringLiteral("No printer is set up: the printed pages are in %1.")
+                             .arg(destination.pdfPath());
+        }
+    }
+    for (int s = 1; s <= 3; ++s) {
+        m_globals.ActiveSheet = m_sheetWindow.sheet(s);
+        Lineup();
+    }
+    if (!printed)
+        report(error);
+    else if (!pdfMessage.isEmpty())
+        QMessageBox::information(m_dialogParent, Title, pdfMessage);
+    emit commandEnded();
+}
+
+void PrintCommand::Lineup()
+{
+    m_globals.ActiveSheet->setRow(1);
+    m_globals.ActiveSheet->setCol(1);
+}
+
+void PrintCommand::report(const QString &message)
+{
+    QMessageBox::warning(m_dialogParent, Title, message);
 }

@@ -21,18 +21,18 @@ struct WorkbooksTarget {
 
 struct WorkbookTarget {
     std::shared_ptr<SpreadsheetApplication> app;
-    std::shared_ptr<Workbook> book;
+    std::shared_ptr<EngineWorkbook> book;
     static std::span<const EngineMember<WorkbookTarget>> members();
 };
 
 // The worksheets of a workbook, in tab order.
 struct SheetsTarget {
     std::shared_ptr<SpreadsheetApplication> app;
-    std::shared_ptr<Workbook> book;
+    std::shared_ptr<EngineWorkbook> book;
     static std::span<const EngineMember<SheetsTarget>> members();
 };
 
-std::shared_ptr<Workbook> activeBook(const SpreadsheetApplication &app, const QString &member)
+std::shared_ptr<EngineWorkbook> activeBook(const SpreadsheetApplication &app, const QString &member)
 {
     if (!app.activeWorkbook)
         throw AutomationError{member, QStringLiteral("No workbook is open")};
@@ -40,7 +40,7 @@ std::shared_ptr<Workbook> activeBook(const SpreadsheetApplication &app, const QS
 }
 
 // The highest n of the sheets named "Sheet<n>".
-int highestSheetNumber(const Workbook &book)
+int highestSheetNumber(const EngineWorkbook &book)
 {
     static const QRegularExpression pattern(QStringLiteral("^Sheet(\\d{1,9})$"),
                                             QRegularExpression::CaseInsensitiveOption);
@@ -53,7 +53,8 @@ int highestSheetNumber(const Workbook &book)
     return highest;
 }
 
-std::shared_ptr<Worksheet> newSheet(const std::shared_ptr<Workbook> &book, const QString &name)
+std::shared_ptr<Worksheet> newSheet(const std::shared_ptr<EngineWorkbook> &book,
+                                    const QString &name)
 {
     auto sheet = std::make_shared<Worksheet>();
     sheet->name = name;
@@ -132,7 +133,7 @@ std::span<const EngineMember<WorkbooksTarget>> WorkbooksTarget::members()
         {"Add", nullptr, nullptr,
          [](T &t, const CallArguments &a) -> QVariant {
              a.expect(0, 0);
-             auto book = std::make_shared<Workbook>();
+             auto book = std::make_shared<EngineWorkbook>();
              book->name = QStringLiteral("Book%1").arg(++t.app->booksMade);
              for (int i = 1; i <= std::max(1, t.app->sheetsInNewWorkbook); ++i)
                  book->sheets.push_back(newSheet(book, QStringLiteral("Sheet%1").arg(i)));
@@ -185,7 +186,7 @@ std::span<const EngineMember<SheetsTarget>> SheetsTarget::members()
         {"Add", nullptr, nullptr,
          [](T &t, const CallArguments &a) -> QVariant {
              a.expect(0, 0);
-             Workbook &book = *t.book;
+             EngineWorkbook &book = *t.book;
              auto sheet =
                  newSheet(t.book, QStringLiteral("Sheet%1").arg(highestSheetNumber(book) + 1));
              const auto before =

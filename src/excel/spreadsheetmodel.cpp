@@ -27,7 +27,7 @@ double columnWidthPoints(double characters)
     return pixels * 0.75;
 }
 
-std::shared_ptr<Worksheet> Workbook::findSheet(const QString &name) const
+std::shared_ptr<Worksheet> EngineWorkbook::findSheet(const QString &name) const
 {
     for (const auto &sheet : sheets) {
         if (sheet->name.compare(name, Qt::CaseInsensitive) == 0)

@@ -95,14 +95,14 @@ struct ChartObject {
     std::shared_ptr<Chart> chart;
 };
 
-struct Workbook;
+struct EngineWorkbook;
 
 struct Worksheet {
     static constexpr double DefaultRowHeight = 15;     // points
     static constexpr double DefaultColumnWidth = 8.43; // characters
 
     QString name;
-    std::weak_ptr<Workbook> book;
+    std::weak_ptr<EngineWorkbook> book;
     bool deleted = false;
     std::map<std::int64_t, SheetCell> cells; // by cellKey(), row by row
     std::map<int, double> rowHeights;
@@ -127,7 +127,7 @@ struct Worksheet {
 // of the default font's digit (7 px) plus 5 px of padding, at 0.75 pt a pixel.
 double columnWidthPoints(double characters);
 
-struct Workbook {
+struct EngineWorkbook {
     QString name;
     std::vector<std::shared_ptr<Worksheet>> sheets; // in tab order
     std::shared_ptr<Worksheet> activeSheet;
@@ -138,8 +138,8 @@ struct Workbook {
 };
 
 struct SpreadsheetApplication {
-    std::vector<std::shared_ptr<Workbook>> workbooks;
-    std::shared_ptr<Workbook> activeWorkbook;
+    std::vector<std::shared_ptr<EngineWorkbook>> workbooks;
+    std::shared_ptr<EngineWorkbook> activeWorkbook;
     std::shared_ptr<Chart> activeChart;
     bool displayAlerts = true;
     int sheetsInNewWorkbook = 3;

@@ -55,7 +55,7 @@ class XlsxWriter {
 public:
     explicit XlsxWriter(lxw_workbook *workbook) : m_workbook(workbook) {}
 
-    lxw_error writeBook(const Workbook &book);
+    lxw_error writeBook(const EngineWorkbook &book);
 
 private:
     const char *keep(const QString &text)
@@ -91,7 +91,7 @@ private:
     lxw_worksheet *m_literals = nullptr;
     const char *m_literalsName = nullptr;
     lxw_row_t m_literalRows = 0;
-    const Workbook *m_book = nullptr;
+    const EngineWorkbook *m_book = nullptr;
 };
 
 lxw_format *XlsxWriter::formatOf(const CellFormat &format)
@@ -279,7 +279,7 @@ lxw_error XlsxWriter::writeChart(lxw_worksheet *target, const Worksheet &sheet,
     return worksheet_insert_chart_opt(target, lxw_row_t(row), lxw_col_t(column), result, &options);
 }
 
-lxw_error XlsxWriter::writeBook(const Workbook &book)
+lxw_error XlsxWriter::writeBook(const EngineWorkbook &book)
 {
     m_book = &book;
     std::vector<lxw_worksheet *> targets;
@@ -306,7 +306,7 @@ lxw_error XlsxWriter::writeBook(const Workbook &book)
 
 } // namespace
 
-bool saveWorkbookXlsx(const Workbook &book, const QString &path, QString *error)
+bool saveWorkbookXlsx(const EngineWorkbook &book, const QString &path, QString *error)
 {
     const QFileInfo info(path);
     QTemporaryFile part(

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-struct Workbook;
+struct EngineWorkbook;
 
 // Saves a workbook of the spreadsheet engine as an .xlsx file: its worksheets
 // in tab order with cell values, formats, row heights and column widths, and
@@ -11,4 +11,4 @@ struct Workbook;
 // form of that number ("12", "-3.5"). The file is written beside its final
 // name and renamed into place, so a failed save leaves an older file whole.
 // False, with the reason in *error, when the file cannot be written.
-bool saveWorkbookXlsx(const Workbook &book, const QString &path, QString *error);
+bool saveWorkbookXlsx(const EngineWorkbook &book, const QString &path, QString *error);

@@ -1,71 +1,105 @@
-#include "document/griddocument.h"
-#include "excel/printfixture.h"
-#include "programenvironment.h"
+#include "../mainwindowfixture.h"
 
-#include <QFile>
-#include <QProcess>
+#include "app/buttonbar.h"
+#include "app/printcommand.h"
+#include "excel/frmprint.h"
+#include "excel/printfixture.h"
+#include "excel/recordingfixture.h"
+#include "workbook/workbook.h"
+
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace printfixture;
-
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString output;
-    QString errors;
+// Answers the message boxes the program shows, in order, as a user would:
+// each box's text is noted and the next answer's button pressed.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers) : m_answers(answers)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start();
+    }
+
+    QStringList texts;
+    QStringList titles;
+    QList<QMessageBox::Icon> icons;
+    QList<QMessageBox::StandardButtons> buttons;
+
+private:
+    void answer()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || m_answers.isEmpty())
+            return;
+        texts << box->text();
+        titles << box->windowTitle();
+        icons << box->icon();
+        buttons << box->standardButtons();
+        QTest::mouseClick(box->button(m_answers.takeFirst()), Qt::LeftButton);
+    }
+
+    QList<QMessageBox::StandardButton> m_answers;
+    QTimer m_timer;
 };
 
-Run runProgram(const QStringList &arguments)
+void startCommand(MainWindowFixture &f, const QString &from)
 {
-    QProcess program;
-    program.setProcessEnvironment(environmentWithoutDisplay());
-    program.start(TABRO_PROGRAM, arguments);
-    Run run;
-    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = program.exitCode();
-    run.output = QString::fromLocal8Bit(program.readAllStandardOutput());
-    run.errors = QString::fromLocal8Bit(program.readAllStandardError());
-    return run;
+    if (from == "menu")
+        QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier);
+    else
+        f.window->NewBar()->click(8);
 }
 
-// The lines the program wrote itself, without Qt's own warnings.
-QStringList ownLines(const QString &errors)
+frmPrint *dialog(MainWindowFixture &f)
 {
-    QStringList lines;
-    for (const QString &line : errors.split(u'\n')) {
-        if (line.startsWith(QLatin1String("tabro: ")))
-            lines << line;
-    }
-    return lines;
+    return f.window->printCommand().printDialog();
 }
 
-// A document of three sheets with the example chart on sheets 1 and 3.
-QString writeBook(const QTemporaryDir &folder)
+// Checks an item of the dialog's list as the user does: on it, Space.
+void toggleItem(frmPrint *print, int item)
 {
-    const WorkbookSnapshot book = workbookWithCharts({1, 3});
-    std::array<QImage, 4> pictures;
-    for (const int s : {1, 3}) {
-        pictures[std::size_t(s)] = QImage(40, 30, QImage::Format_RGB32);
-        pictures[std::size_t(s)].fill(Qt::white);
-    }
-    const QString path = folder.filePath("book.grd");
-    QString error;
-    if (!saveWorkbook(path, book.Sheets, book.Charts, book.SheetHasChart, pictures, {}, &error))
-        qWarning() << error;
-    return path;
+    print->lstSheet()->setCurrentRow(item);
+    QTest::keyClick(print->lstSheet(), Qt::Key_Space);
 }
 
-int pdfPageCount(const QString &path)
+QList<bool> marks(frmPrint *print)
+{
+    QList<bool> result;
+    for (int i = 0; i < 4; ++i)
+        result << (print->lstSheet()->item(i)->checkState() == Qt::Checked);
+    return result;
+}
+
+int pdfPages(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return -1;
-    const QByteArray bytes = file.readAll();
-    return int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
-               bytes.count("/Type /Page "));
+    const auto count =
+        QRegularExpression(R"(/Count (\d+))").match(QString::fromLatin1(file.readAll()));
+    return count.hasMatch() ? count.captured(1).toInt() : 0;
+}
+
+// The windows as every print run leaves them.
+void verifyRunEnded(MainWindowFixture &f)
+{
+    QVERIFY(!f.window->sheetWindow()->cmdSav()->isVisible());
+    QVERIFY(!f.window->sheetWindow()->Bar()->isVisible());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    for (int s = 1; s <= 3; ++s) {
+        QCOMPARE(f.sheet(s).Row(), 1);
+        QCOMPARE(f.sheet(s).Col(), 1);
+    }
+    QCOMPARE(f.window->sheetWindow()->TabSheet()->currentIndex(), 0);
 }
 
 } // namespace
@@ -74,118 +108,193 @@ class tst_PrintCommand : public QObject {
     Q_OBJECT
 
 private slots:
-    void printsToPdfAndXlsx_data();
-    void printsToPdfAndXlsx();
-    void refusals_data();
-    void refusals();
-    void failures();
+    void init();
+    void question_data();
+    void question();
+    void dialogChecksAllAndKeepsItsMarks();
+    void okPrintsBesideTheDocument();
+    void failureIsReported_data();
+    void failureIsReported();
+    void nothingCheckedPrintsNothing();
+    void engineThatCannotStartIsReported();
 };
 
-void tst_PrintCommand::printsToPdfAndXlsx_data()
+void tst_PrintCommand::init()
 {
-    QTest::addColumn<QStringList>("sheets");
-    QTest::addColumn<int>("pages");
-    QTest::addColumn<int>("worksheets");
-
-    QTest::newRow("all sheets") << QStringList{} << 3 << 4;
-    QTest::newRow("sheets 1 and 3") << QStringList{"--sheets", "1,3"} << 2 << 3;
-    QTest::newRow("sheet 2") << QStringList{"--sheets", "2"} << 1 << 2;
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a printer; the tests print into PDF files only");
 }
 
-void tst_PrintCommand::printsToPdfAndXlsx()
+void tst_PrintCommand::question_data()
 {
-    QFETCH(QStringList, sheets);
-    QFETCH(int, pages);
-    QFETCH(int, worksheets);
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString book = writeBook(folder);
-    const QString pdf = folder.filePath("out.pdf");
-    const QString xlsx = folder.filePath("out.xlsx");
-    const Run run = runProgram(QStringList{"--print", book} + sheets +
-                               QStringList{"--pdf", pdf, "--xlsx", xlsx});
-    QCOMPARE(ownLines(run.errors), QStringList());
-    QCOMPARE(run.exitCode, 0);
-    QCOMPARE(pdfPageCount(pdf), pages);
-
-    QProcess unzip;
-    unzip.start("unzip", {"-p", xlsx, "xl/workbook.xml"});
-    QVERIFY(unzip.waitForFinished());
-    const QByteArray workbook = unzip.readAllStandardOutput();
-    QCOMPARE(int(workbook.count("<sheet ")), worksheets);
+    QTest::newRow("menu, Yes") << "menu" << QMessageBox::Yes;
+    QTest::newRow("menu, No") << "menu" << QMessageBox::No;
+    QTest::newRow("toolbar, Yes") << "toolbar" << QMessageBox::Yes;
+    QTest::newRow("toolbar, Cancel") << "toolbar" << QMessageBox::Cancel;
 }
 
-void tst_PrintCommand::refusals_data()
+void tst_PrintCommand::question()
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("error");
+    QFETCH(QString, from);
+    QFETCH(QMessageBox::StandardButton, answer);
 
-    QTest::newRow("no document") << QStringList{"--print"}
-                                 << "tabro: --print needs the document to print.";
-    QTest::newRow("sheet 4") << QStringList{"--print", "book.grd", "--sheets", "1,4"}
-                             << "tabro: --sheets takes sheet numbers 1 to 3 separated by commas, "
-                                "not \"1,4\".";
-    QTest::newRow("sheets without --print")
-        << QStringList{"book.grd", "--sheets", "1"} << "tabro: --sheets is used only with --print.";
-    QTest::newRow("pdf without a name")
-        << QStringList{"--print", "book.grd", "--pdf"} << "tabro: Missing value after '--pdf'.";
-}
-
-void tst_PrintCommand::refusals()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, error);
-
-    const Run run = runProgram(arguments);
-    QCOMPARE(run.exitCode, 2);
-    QCOMPARE(run.errors.section(u'\n', 0, 0), error);
-    QVERIFY(run.output.isEmpty());
-}
-
-void tst_PrintCommand::failures()
-{
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString missing = folder.filePath("missing.grd");
-    Run run = runProgram({"--print", missing, "--pdf", folder.filePath("a.pdf")});
-    QCOMPARE(run.exitCode, 1);
-    QCOMPARE(ownLines(run.errors).size(), 1);
-    QVERIFY(ownLines(run.errors).first().contains(missing));
-    QVERIFY(!QFile::exists(folder.filePath("a.pdf")));
-
-    // An .xlsx that cannot be written: the folder does not exist.
-    const QString book = writeBook(folder);
-    const QString badXlsx = folder.filePath("no folder/out.xlsx");
-    run = runProgram({"--print", book, "--pdf", folder.filePath("b.pdf"), "--xlsx", badXlsx});
-    QCOMPARE(run.exitCode, 1);
-    QCOMPARE(ownLines(run.errors).size(), 1);
-    QVERIFY2(ownLines(run.errors).first().startsWith("tabro: " + badXlsx + " cannot be written"),
-             qPrintable(run.errors));
-
-    // A run that fails leaves an older PDF whole.
-    WorkbookSnapshot bad = workbookWithCharts({1});
-    bad.Charts[1].ExcelChartType = "0";
-    std::array<QImage, 4> pictures;
-    pictures[1] = QImage(40, 30, QImage::Format_RGB32);
-    const QString badBook = folder.filePath("bad.grd");
-    QString error;
-    QVERIFY2(saveWorkbook(badBook, bad.Sheets, bad.Charts, bad.SheetHasChart, pictures, {}, &error),
-             qPrintable(error));
-    const QString olderPdf = folder.filePath("older.pdf");
-    {
-        QFile older(olderPdf);
-        QVERIFY(older.open(QIODevice::WriteOnly));
-        older.write("older");
+    MainWindowFixture f;
+    BoxAnswerer answerer({answer});
+    startCommand(f, from);
+    QCOMPARE(answerer.texts, QStringList{PrintCommand::question()});
+    QCOMPARE(answerer.titles, QStringList{"Tabro WorkSheet"});
+    QCOMPARE(answerer.icons, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
+    QCOMPARE(answerer.buttons.first(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const bool yes = answer == QMessageBox::Yes;
+    QCOMPARE(f.globals.ExcelStarted, yes);
+    QCOMPARE(dialog(f) != nullptr, yes);
+    if (yes) {
+        QVERIFY(dialog(f)->isVisible());
+        QVERIFY(!dialog(f)->isModal());
+        QCOMPARE(dialog(f)->windowTitle(), QStringLiteral("Print Data"));
+        QVERIFY(!(dialog(f)->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
-    run = runProgram({"--print", badBook, "--pdf", olderPdf});
-    QCOMPARE(run.exitCode, 1);
-    QCOMPARE(ownLines(run.errors),
-             QStringList{"tabro: The chart of Sheet1 cannot be rebuilt: its chart type \"0\" is "
-                         "none of 51, 4 and 65. Nothing was printed."});
-    QFile older(olderPdf);
-    QVERIFY(older.open(QIODevice::ReadOnly));
-    QCOMPARE(older.readAll(), QByteArray("older"));
+}
+
+void tst_PrintCommand::dialogChecksAllAndKeepsItsMarks()
+{
+    MainWindowFixture f;
+    {
+        BoxAnswerer answerer({QMessageBox::Yes});
+        startCommand(f, "menu");
+    }
+    frmPrint *print = dialog(f);
+    QVERIFY(print);
+    QCOMPARE(marks(print), (QList<bool>{false, false, false, false}));
+    toggleItem(print, 1);
+    QCOMPARE(marks(print), (QList<bool>{false, true, false, false}));
+    toggleItem(print, 3);
+    QCOMPARE(marks(print), (QList<bool>{true, true, true, false}));
+    toggleItem(print, 0);
+    QCOMPARE(marks(print), (QList<bool>{false, true, true, false}));
+
+    QTest::keyClick(print, Qt::Key_Escape);
+    QVERIFY(print->isVisible());
+    QTest::mouseClick(print->cmdCancel(), Qt::LeftButton);
+    QVERIFY(!print->isVisible());
+    {
+        BoxAnswerer answerer({QMessageBox::Yes});
+        startCommand(f, "toolbar");
+    }
+    QCOMPARE(dialog(f), print);
+    QVERIFY(print->isVisible());
+    QCOMPARE(marks(print), (QList<bool>{false, true, true, false}));
+}
+
+void tst_PrintCommand::okPrintsBesideTheDocument()
+{
+    MainWindowFixture f;
+    QTemporaryDir folder;
+    const QString book = folder.filePath("book.grd");
+    QString error;
+    QVERIFY2(f.window->workbook().saveDocument(book, &error), qPrintable(error));
+    f.window->workbook().setChartDefinition(1, printfixture::exampleChart());
+    f.window->workbook().setSheetHasChart(1, true);
+    f.sheet(2).setRow(5);
+    f.sheet(2).setCol(7);
+    f.window->sheetWindow()->TabSheet_Click(2);
+    {
+        BoxAnswerer answerer({QMessageBox::Yes});
+        startCommand(f, "menu");
+    }
+    frmPrint *print = dialog(f);
+    toggleItem(print, 3);
+    BoxAnswerer answerer({QMessageBox::Ok});
+    QTest::mouseClick(print->cmdOK(), Qt::LeftButton);
+
+    const QString pdf = folder.filePath("book.pdf");
+    QCOMPARE(answerer.texts,
+             QStringList{"No printer is set up: the printed pages are in " + pdf + "."});
+    QCOMPARE(pdfPages(pdf), 3);
+    QVERIFY(!print->isVisible());
+    verifyRunEnded(f);
+    QCOMPARE(f.globals.ActiveSheet, &f.sheet(1));
+}
+
+void tst_PrintCommand::failureIsReported_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("menu, PrintOut of Sheet2")
+        << "menu"
+        << "PrintOut" << 2 << "Printing stopped at Sheet2: the printer refused the job (PrintOut).";
+    QTest::newRow("toolbar, Charts.Add of Sheet1")
+        << "toolbar"
+        << "Charts.Add" << 1 << "Printing stopped at Sheet1: the printer refused the job (Add).";
+}
+
+void tst_PrintCommand::failureIsReported()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, failing);
+    QFETCH(int, occurrence);
+    QFETCH(QString, message);
+
+    MainWindowFixture f;
+    RecordingFixture engine;
+    QTemporaryDir folder;
+    QString error;
+    QVERIFY2(f.window->workbook().saveDocument(folder.filePath("book.grd"), &error),
+             qPrintable(error));
+    f.window->workbook().setChartDefinition(1, printfixture::exampleChart());
+    f.window->workbook().setSheetHasChart(1, true);
+    {
+        BoxAnswerer answerer({QMessageBox::Yes});
+        startCommand(f, from);
+    }
+    toggleItem(dialog(f), 3);
+    engine.log->failAt(failing, "the printer refused the job", occurrence);
+    BoxAnswerer answerer({QMessageBox::Ok});
+    QTest::mouseClick(dialog(f)->cmdOK(), Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList{message});
+    verifyRunEnded(f);
+    // The pages before the failure are dropped with the run.
+    QVERIFY(!QFile::exists(folder.filePath("book.pdf")));
+    QCOMPARE(engine.log->lines().count("ExcelApp.Sheets.Add()"), occurrence);
+}
+
+void tst_PrintCommand::nothingCheckedPrintsNothing()
+{
+    MainWindowFixture f;
+    RecordingFixture engine;
+    {
+        BoxAnswerer answerer({QMessageBox::Yes});
+        startCommand(f, "menu");
+    }
+    f.sheet(3).setRow(9);
+    engine.log->clear();
+    BoxAnswerer answerer({QMessageBox::Ok});
+    QTest::mouseClick(dialog(f)->cmdOK(), Qt::LeftButton);
+    QVERIFY(answerer.texts.isEmpty());
+    QVERIFY(engine.log->lines().isEmpty());
+    verifyRunEnded(f);
+}
+
+void tst_PrintCommand::engineThatCannotStartIsReported()
+{
+    MainWindowFixture f;
+    RecordingFixture engine;
+    engine.log->failAt("CreateObject", "Cannot create the object");
+    BoxAnswerer answerer({QMessageBox::Yes, QMessageBox::Ok});
+    startCommand(f, "toolbar");
+    QCOMPARE(answerer.texts, (QStringList{PrintCommand::question(),
+                                          "Printing could not start: Cannot create the object "
+                                          "(CreateObject)."}));
+    QVERIFY(!dialog(f));
+    QVERIFY(!f.globals.ExcelStarted);
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 QTEST_MAIN(tst_PrintCommand)

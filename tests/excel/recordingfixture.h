@@ -51,7 +51,7 @@ struct RecordingFixture {
         return run.StartExcel(error) && run.printSheets(book, checked, quiet, error);
     }
 
-    const Workbook &activeWorkbook() const { return *engines.back()->model().activeWorkbook; }
+    const EngineWorkbook &activeWorkbook() const { return *engines.back()->model().activeWorkbook; }
     QStringList sheetNames() const
     {
         QStringList names;

@@ -15,7 +15,7 @@ struct EngineFixture {
     EngineFixture() { app.object("Workbooks").call("Add"); }
 
     AutomationObject sheet() const { return app.object("ActiveSheet"); }
-    const Workbook &book() const { return *engine.model().activeWorkbook; }
+    const EngineWorkbook &book() const { return *engine.model().activeWorkbook; }
     QStringList names() const
     {
         QStringList result;

@@ -1,0 +1,68 @@
+#include "headlessprint.h"
+
+#include "commandline.h"
+#include "common/fontsubstitutes.h"
+#include "document/griddocument.h"
+#include "excel/createobject.h"
+#include "excel/pdfpageoutput.h"
+#include "excel/printdestination.h"
+#include "excel/printrun.h"
+#include "excel/spreadsheetengine.h"
+#include "excel/xlsxexport.h"
+#include "programidentity.h"
+#include "workbook/workbooksnapshot.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "tabro: %s\n", message.toLocal8Bit().constData());
+    return 1;
+}
+
+} // namespace
+
+int runHeadlessPrint(const CommandLineRequest &request, char *programName)
+{
+    if (!displayAvailable())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char *argv[] = {programName, nullptr};
+    QApplication application(argc, argv);
+    applyProgramIdentity();
+    substituteFonts();
+
+    std::array<ChartDefinition, 4> startupCharts;
+    startupCharts.fill(ChartDefinition::startupState());
+    QString error;
+    const auto document = openWorkbook(request.document, startupCharts, {}, &error);
+    if (!document)
+        return fail(error);
+    const WorkbookSnapshot book = WorkbookSnapshot().opened(*document);
+
+    // The engine of this command, kept at hand for saving its workbook.
+    const auto engine = std::make_shared<SpreadsheetEngine>();
+    setAutomationFactory([engine](const QString &) { return engine->application(); });
+    const bool toPdf = !request.pdfPath.isEmpty();
+    PrintDestination destination(toPdf ? request.pdfPath : pdfPathBeside(request.document), toPdf);
+
+    bool excelStarted = false;
+    PrintRun run(excelStarted);
+    PrintRunObserver observer;
+    if (!run.StartExcel(&error) || !run.printSheets(book, request.printSheets, observer, &error))
+        return fail(error);
+    if (!destination.finish(&error))
+        return fail(error);
+    if (!request.xlsxPath.isEmpty() &&
+        !saveWorkbookXlsx(*engine->model().activeWorkbook, request.xlsxPath, &error)) {
+        return fail(error);
+    }
+    if (destination.toPdf() && !toPdf && destination.pdfPages() > 0) {
+        std::printf("No printer is set up; the printed pages are in %s\n",
+                    destination.pdfPath().toLocal8Bit().constData());
+    }
+    return 0;
+}
