@@ -1,7 +1,7 @@
 #pragma once
 
+#include "automationdispatch.h"
 #include "automationerror.h"
-#include "dispatch.h"
 
 // A handle on an automation object as the print run's variables hold one:
 // chains of members read like the statements they stand for,
@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    Dispatch &target(const QString &member) const
+    AutomationDispatch &target(const QString &member) const
     {
         if (!m_object)
             throw AutomationError{member, QStringLiteral("Object variable not set")};

@@ -1,7 +1,7 @@
 #include "calllog.h"
 
+#include "automationdispatch.h"
 #include "automationerror.h"
-#include "dispatch.h"
 
 void CallLog::check(const QString &text, const QString &member)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dispatch.h"
+#include "automationdispatch.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "automationdispatch.h"
 #include "automationerror.h"
 #include "automationvalue.h"
-#include "dispatch.h"
 
 #include <span>
 
@@ -19,7 +19,7 @@ template <class Target> struct EngineMember {
 // An automation object of the built-in engine: a small target (which sheet,
 // which cells, which chart) and the static table of its members, looked up by
 // name in any case.
-template <class Target> class EngineObject final : public Dispatch {
+template <class Target> class EngineObject final : public AutomationDispatch {
 public:
     explicit EngineObject(Target target) : m_target(std::move(target)) {}
 

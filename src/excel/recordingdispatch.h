@@ -1,7 +1,7 @@
 #pragma once
 
+#include "automationdispatch.h"
 #include "calllog.h"
-#include "dispatch.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@
 // after Sheets.Add() is ExcelSheet, and the application's active chart is
 // ActiveChart. A failure scripted in the log is thrown instead of passing the
 // statement on.
-class RecordingDispatch final : public Dispatch {
+class RecordingDispatch final : public AutomationDispatch {
 public:
     RecordingDispatch(DispatchPtr inner, QString label, std::shared_ptr<CallLog> log);
 

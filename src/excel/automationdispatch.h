@@ -12,9 +12,9 @@
 // property writes. Member and argument names are matched without regard to
 // case. Every failure is thrown as an AutomationError. Objects returned by a
 // call travel inside the QVariant as a DispatchPtr.
-class Dispatch {
+class AutomationDispatch {
 public:
-    virtual ~Dispatch() = default;
+    virtual ~AutomationDispatch() = default;
 
     // A property read; args are the property's indexes ("Cells", {1, 2}).
     virtual QVariant get(const QString &member, const QVariantList &args = {}) = 0;
@@ -26,7 +26,7 @@ public:
                      const QVariantList &args = {}) = 0;
 };
 
-using DispatchPtr = std::shared_ptr<Dispatch>;
+using DispatchPtr = std::shared_ptr<AutomationDispatch>;
 Q_DECLARE_METATYPE(DispatchPtr)
 
 // The object a call returned, or null when it returned none.
