@@ -5,6 +5,9 @@
 #include "render/surface.h"
 #include "ui/controltable.h"
 
+#include <QScrollArea>
+#include <QVBoxLayout>
+
 namespace {
 
 constexpr QSize WindowTwips(11925, 8205);
@@ -22,8 +25,20 @@ constexpr ControlDesign Design[] = {
 frmGraph::frmGraph(QWidget *parent) : QWidget(parent)
 {
     setObjectName("frmGraph");
-    resize(twipsSizeToPixels(WindowTwips.width(), WindowTwips.height()));
-    const ControlTable controls(this, Design, [this](const ControlDesign &, QWidget *container) {
+    const QSize size = twipsSizeToPixels(WindowTwips.width(), WindowTwips.height());
+    resize(size);
+    // The pictures lie on a page of the window's design size; when the window
+    // is given less room beside the sheet window, scroll bars reach the rest
+    // of the chart.
+    auto *page = new QWidget;
+    page->setFixedSize(size);
+    auto *scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(page);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+    const ControlTable controls(page, Design, [this](const ControlDesign &, QWidget *container) {
         auto *surface = new Surface(PictureWidth, PictureHeight, true, this);
         return new PictureBox(surface, container);
     });

@@ -10,9 +10,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 
 // Finish pressed on the wizard's finish page: the chart of the sheet in
 // front, drawn on its picture and stored with the workbook, or refused with
@@ -67,6 +69,7 @@ private slots:
     void storedChartType();
     void blockWithWordsIsRefused();
     void tabSwitchShowsTheChartOfTheSheetInFront();
+    void wholeChartWithinReach();
     void refinishAfterOpenLeavesNothingOfTheOldPicture();
     void saveAndOpenKeepTheChart();
 };
@@ -189,6 +192,28 @@ void tst_ChartFinisher::tabSwitchShowsTheChartOfTheSheetInFront()
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
     QVERIFY(chartWindow->isVisible());
     QCOMPARE(picturesShown(f), (QList<bool>{true, false, false}));
+}
+
+// The chart window gets half of the main window's work area; the user scrolls
+// it to see the rest of the chart, down to the legend's corner.
+void tst_ChartFinisher::wholeChartWithinReach()
+{
+    WizardFixture f;
+    f.runTo(5, Bar, 1, 1, 3, 3);
+    QCOMPARE(pressFinish(f), QString());
+    const PictureBox *picture = f.window->chartWindow()->picGraph(1);
+    const QPoint legendCorner = picture->rect().bottomRight();
+    QVERIFY(!picture->visibleRegion().contains(legendCorner));
+    const QList<QScrollBar *> bars = f.window->chartWindow()->findChildren<QScrollBar *>();
+    const auto shownBars = [&bars] {
+        return std::count_if(bars.begin(), bars.end(),
+                             [](const QScrollBar *bar) { return bar->isVisible(); });
+    };
+    QTRY_VERIFY(shownBars() > 0);
+    for (QScrollBar *bar : bars)
+        if (bar->isVisible())
+            bar->setValue(bar->maximum());
+    QVERIFY(picture->visibleRegion().contains(legendCorner));
 }
 
 void tst_ChartFinisher::refinishAfterOpenLeavesNothingOfTheOldPicture()
