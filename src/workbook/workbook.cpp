@@ -124,6 +124,7 @@ void Workbook::NewWorkbook()
         m_globals.ActiveSheet = sheet(s);
         NewSheet();
     }
+    setDocumentPath(QString());
     markUnchanged();
     emit commandEnded();
 }
@@ -151,6 +152,14 @@ void Workbook::NewSheet()
 
 // ---- Documents ----
 
+void Workbook::setDocumentPath(const QString &path)
+{
+    if (path == m_documentPath)
+        return;
+    m_documentPath = path;
+    emit documentPathChanged(path);
+}
+
 void Workbook::reportFailure(const QString &message, QString *errorOut)
 {
     if (errorOut)
@@ -159,10 +168,21 @@ void Workbook::reportFailure(const QString &message, QString *errorOut)
         QMessageBox::warning(m_dialogParent, QStringLiteral("Tabro WorkSheet"), message);
 }
 
+QString Workbook::chooseDocument(bool forSaving) const
+{
+    QFileDialog dialog(m_dialogParent, QString(), QString(), GridFilter);
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A name typed without an ending is saved as a ".grd" document.
+    dialog.setDefaultSuffix(QStringLiteral("grd"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 void Workbook::SaveFile(const QString &caption)
 {
-    const QString path =
-        QFileDialog::getSaveFileName(m_dialogParent, QString(), QString(), GridFilter);
+    const QString path = chooseDocument(true);
     if (path.isEmpty())
         return; // a cancelled dialog writes nothing
     saveDocument(path, nullptr, caption);
@@ -204,7 +224,7 @@ bool Workbook::saveDocument(const QString &path, QString *errorOut, const QStrin
         sheet(s)->setCol(1);
     }
     m_globals.ActiveSheet = sheet(3);
-    m_documentPath = path;
+    setDocumentPath(path);
     markUnchanged();
     emit commandEnded();
     return true;
@@ -212,8 +232,7 @@ bool Workbook::saveDocument(const QString &path, QString *errorOut, const QStrin
 
 void Workbook::OpenFile()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(m_dialogParent, QString(), QString(), GridFilter);
+    const QString path = chooseDocument(false);
     if (path.isEmpty())
         return; // a cancelled dialog reads nothing
     openDocument(path);
@@ -248,6 +267,9 @@ bool Workbook::openDocument(const QString &path, QString *errorOut)
         m_chartWindow.picGraph(s)->show();
     }
     setSnapshot(snapshot().opened(*opened));
+    for (int s = FirstSheet; s <= LastSheet; ++s)
+        if (!opened->Content.SheetHasChart[std::size_t(s)])
+            chartPicture(s)->setPicture(QImage()); // no chart: no picture either
     for (int s = FirstSheet; s <= LastSheet; ++s) {
         sheet(s)->setRow(1);
         sheet(s)->setCol(1);
@@ -256,7 +278,7 @@ bool Workbook::openDocument(const QString &path, QString *errorOut)
     m_chartWindow.picGraph(2)->hide();
     m_chartWindow.picGraph(3)->hide();
     m_chartWindow.picGraph(1)->show();
-    m_documentPath = path;
+    setDocumentPath(path);
     markUnchanged();
     emit commandEnded();
     return true;

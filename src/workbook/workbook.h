@@ -51,7 +51,7 @@ public:
 
     // ---- The document and the changed flag ----
     // The document the workbook was last opened from or saved to; empty
-    // before the first Open or Save.
+    // before the first Open or Save and after New.
     QString documentPath() const { return m_documentPath; }
     // True once a sheet or a chart changed after start-up, New, Open or Save.
     bool isChanged() const { return m_changed; }
@@ -66,7 +66,8 @@ public:
 
     // ---- Commands ----
     // Clears the three sheets behind the wait messages (Sheet3 first); leaves
-    // ActiveSheet on Sheet1 and keeps the charts.
+    // ActiveSheet on Sheet1 and keeps the charts. The workbook then belongs to
+    // no document: the next Save asks for a name.
     void NewWorkbook();
     // Clears ActiveSheet: texts, colours, row heights and column widths.
     void NewSheet();
@@ -87,6 +88,9 @@ public:
 signals:
     // The changed flag flipped (isChanged() tells which way).
     void changed(bool isChanged);
+    // documentPath() changed: a document was opened or saved under another
+    // name, or New forgot it.
+    void documentPathChanged(const QString &path);
     // An opened document has a chart: the chart window is to be placed and shown.
     void chartWindowWanted();
     // New, Open or Save has ended, done or not. While they run they walk
@@ -96,6 +100,9 @@ signals:
 
 private:
     void reportFailure(const QString &message, QString *errorOut);
+    void setDocumentPath(const QString &path);
+    // The file dialog of Save or Open; empty when it is cancelled.
+    QString chooseDocument(bool forSaving) const;
 
     Globals &m_globals;
     frmChart1 &m_sheetWindow;

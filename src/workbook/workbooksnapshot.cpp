@@ -7,11 +7,9 @@ WorkbookSnapshot WorkbookSnapshot::opened(const OpenedWorkbook &document) const
     WorkbookSnapshot result = *this;
     result.Sheets = document.Content.Sheets;
     result.Charts = document.Content.Charts;
-    for (std::size_t s = FirstSheet; s <= LastSheet; ++s) {
-        if (!document.Content.SheetHasChart[s])
-            continue;
-        result.SheetHasChart[s] = true;
-        result.ChartPictures[s] = document.ChartImages[s];
-    }
+    result.SheetHasChart = document.Content.SheetHasChart;
+    for (std::size_t s = FirstSheet; s <= LastSheet; ++s)
+        result.ChartPictures[s] =
+            document.Content.SheetHasChart[s] ? document.ChartImages[s] : QImage();
     return result;
 }

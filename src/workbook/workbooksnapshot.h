@@ -21,10 +21,10 @@ struct WorkbookSnapshot {
     // picture was never drawn on or loaded.
     PerSheet<QImage> ChartPictures;
 
-    // The workbook after a document was opened over this one: the sheets and
-    // chart definitions are the document's; a sheet the document flags takes
-    // its flag and picture from it, any other sheet keeps the flag and
-    // picture it had.
+    // The workbook after a document was opened over this one: the sheets,
+    // chart definitions, chart flags and pictures are the document's. A sheet
+    // the document does not flag has no chart afterwards: its flag is false
+    // and its picture null, whatever it had before.
     WorkbookSnapshot opened(const OpenedWorkbook &document) const;
 
     bool operator==(const WorkbookSnapshot &other) const = default;

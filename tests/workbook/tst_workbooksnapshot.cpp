@@ -46,44 +46,41 @@ class tst_WorkbookSnapshot : public QObject {
     Q_OBJECT
 
 private slots:
-    void openedKeepsUnflaggedCharts_data();
-    void openedKeepsUnflaggedCharts();
+    void openedTakesTheDocumentsCharts_data();
+    void openedTakesTheDocumentsCharts();
 };
 
-void tst_WorkbookSnapshot::openedKeepsUnflaggedCharts_data()
+void tst_WorkbookSnapshot::openedTakesTheDocumentsCharts_data()
 {
     using Flags = std::array<bool, 4>;
+    // A sheet without a chart in the document has none afterwards, so that
+    // no later save claims the earlier workbook's chart.
     QTest::addColumn<Flags>("flagsBefore");
     QTest::addColumn<Flags>("flagsInDocument");
-    QTest::addColumn<Flags>("flagsAfter");
-    QTest::newRow("none before, none in the document") << Flags{} << Flags{} << Flags{};
-    QTest::newRow("sheet 2 in the document")
-        << Flags{} << Flags{false, false, true, false} << Flags{false, false, true, false};
+    QTest::newRow("none before, none in the document") << Flags{} << Flags{};
+    QTest::newRow("sheet 2 in the document") << Flags{} << Flags{false, false, true, false};
     QTest::newRow("sheet 1 before, sheet 3 in the document")
-        << Flags{false, true, false, false} << Flags{false, false, false, true}
-        << Flags{false, true, false, true};
-    QTest::newRow("all before, none in the document")
-        << Flags{false, true, true, true} << Flags{} << Flags{false, true, true, true};
+        << Flags{false, true, false, false} << Flags{false, false, false, true};
+    QTest::newRow("all before, none in the document") << Flags{false, true, true, true} << Flags{};
+    QTest::newRow("all before, sheet 2 in the document")
+        << Flags{false, true, true, true} << Flags{false, false, true, false};
 }
 
-void tst_WorkbookSnapshot::openedKeepsUnflaggedCharts()
+void tst_WorkbookSnapshot::openedTakesTheDocumentsCharts()
 {
     using Flags = std::array<bool, 4>;
     QFETCH(Flags, flagsBefore);
     QFETCH(Flags, flagsInDocument);
-    QFETCH(Flags, flagsAfter);
 
     const WorkbookSnapshot previous = before(flagsBefore);
     const OpenedWorkbook opened = document(flagsInDocument);
     const WorkbookSnapshot after = previous.opened(opened);
 
-    QCOMPARE(after.SheetHasChart, flagsAfter);
+    QCOMPARE(after.SheetHasChart, flagsInDocument);
     for (std::size_t s = 1; s <= 3; ++s) {
         QCOMPARE(after.Sheets[s], opened.Content.Sheets[s]);
         QCOMPARE(after.Charts[s], opened.Content.Charts[s]);
-        const QImage &expected =
-            flagsInDocument[s] ? opened.ChartImages[s] : previous.ChartPictures[s];
-        QCOMPARE(after.ChartPictures[s], expected);
+        QCOMPARE(after.ChartPictures[s], flagsInDocument[s] ? opened.ChartImages[s] : QImage());
     }
 }
 
