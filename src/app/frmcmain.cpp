@@ -32,12 +32,14 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -162,13 +164,15 @@ std::vector<ToolbarEntry> frmCMain::fontBarLayout()
 frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_globals(globals)
 {
     setObjectName("frmCMain");
-    setWindowTitle(ProgramTitle);
     resize(twipsSizeToPixels(11880, 8310));
     createMenus();
     createToolbars();
     createFormatKeys();
     createChildWindows();
     m_workbook = new Workbook(m_globals, *m_chart1, *m_graph, this);
+    showDocumentInTitle(QString());
+    connect(m_workbook, &Workbook::documentPathChanged, this, &frmCMain::showDocumentInTitle);
+    connect(m_workbook, &Workbook::changed, this, &frmCMain::setWindowModified);
     connect(m_workbook, &Workbook::chartWindowWanted, this, [this] {
         placeChartWindow();
         m_graphWindow->show();
@@ -447,6 +451,9 @@ void frmCMain::Startup()
     showChartOf(1);
     Fonts();
     m_workbook->markUnchanged();
+    // An activation that came while the sheets were built arms the editor now.
+    if (isActiveWindow())
+        m_globals.CellEditArmed = true;
 }
 
 void frmCMain::placeChartWindow()
@@ -522,14 +529,48 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmCMain::closeEvent(QCloseEvent *event)
 {
+    if (!mayEnd()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }
 
 void frmCMain::mnuExit_Click()
 {
-    // Ends at once: nothing is asked and nothing is saved.
-    QCoreApplication::quit();
+    close();
+}
+
+bool frmCMain::mayEnd()
+{
+    // Quitting closes the windows once more; the answer given stands.
+    if (m_ending || !m_workbook->isChanged()) {
+        m_ending = true;
+        return true;
+    }
+    const QString path = m_workbook->documentPath();
+    const QString question =
+        path.isEmpty() ? QStringLiteral("Do you want to save the changes to the workbook?")
+                       : QStringLiteral("Do you want to save the changes to %1?")
+                             .arg(QFileInfo(path).fileName());
+    const auto answer = QMessageBox::question(
+        this, ProgramTitle, question,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        m_workbook->Save(); // a cancelled save dialog or a failed save ends nothing
+    m_ending =
+        answer == QMessageBox::Discard || (answer == QMessageBox::Save && !m_workbook->isChanged());
+    return m_ending;
+}
+
+void frmCMain::showDocumentInTitle(const QString &path)
+{
+    // "[*]" shows as "*" while the workbook has unsaved changes.
+    setWindowTitle(
+        path.isEmpty()
+            ? ProgramTitle + QStringLiteral("[*]")
+            : QStringLiteral("%1 - %2[*]").arg(ProgramTitle, QFileInfo(path).fileName()));
 }
 
 // ---- Dialogs, created on first use and afterwards only shown and hidden ----

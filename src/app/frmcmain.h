@@ -41,7 +41,8 @@ public:
     ~frmCMain() override;
 
     // Builds the three sheets behind the wait messages, then places the
-    // chart window below the sheet window.
+    // chart window below the sheet window. The wait messages paint only
+    // once the window is on the screen.
     void Startup();
 
     frmChart1 *sheetWindow() const { return m_chart1; }
@@ -98,6 +99,10 @@ public:
     void GraphCommand();
     // Copies the selection of ActiveSheet into the wizard's DataGrid.
     void FilData();
+    // Exit, Ctrl+X and the close box end the program at once when the
+    // workbook has no unsaved changes; otherwise they ask whether to save:
+    // Save saves as Ctrl+S does and ends once the save succeeded, Discard
+    // ends at once, Cancel does nothing.
     void mnuExit_Click();
 
     // Stacks the visible child windows one above the other.
@@ -115,6 +120,11 @@ protected:
 
 private:
     void createMenus();
+    // Asks about unsaved changes; true when the program may end.
+    bool mayEnd();
+    // "Tabro WorkSheet", or "Tabro WorkSheet - book.grd" with a document;
+    // a "*" follows while there are unsaved changes.
+    void showDocumentInTitle(const QString &path);
     void createToolbars();
     // Ctrl+B, Ctrl+I, Ctrl+U: the toolbar click of a font button, turning the
     // current cell's state over whatever the button showed before.
@@ -163,6 +173,7 @@ private:
     frmForeColor *m_forePalette = nullptr;
     frmE *m_paletteEditor = nullptr;
     Workbook *m_workbook = nullptr;
+    bool m_ending = false; // the user agreed to end the program
     frmCreate *m_chartWizard = nullptr;
     frmCGraph *m_chartChooser = nullptr;
     ChartRenderer m_chartRenderer; // draws the wizard's charts

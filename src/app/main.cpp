@@ -7,10 +7,28 @@
 #include "workbook/workbook.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
+
+namespace {
+
+// Start-up's wait messages are painted only on a window that is on the
+// screen; the window system shows a new window after a few events.
+void waitUntilOnScreen(QWidget &window)
+{
+    const QDeadlineTimer deadline(2000);
+    while (window.windowHandle() && !window.windowHandle()->isExposed() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -44,6 +62,7 @@ int main(int argc, char *argv[])
     Globals globals;
     frmCMain window(globals);
     window.showMaximized();
+    waitUntilOnScreen(window);
     window.Startup();
 
     if (!request.document.isEmpty()) {

@@ -392,8 +392,8 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::optional<std
         painter.drawLine(strokePoint(pixelOf(x1), pixelOf(y1), m_drawWidth),
                          strokePoint(pixelOf(x2), pixelOf(y2), m_drawWidth));
     }
-    // Like the picture boxes this contract comes from, drawing moves the
-    // current point to where the line ended.
+    // A line moves the current point to where it ended, so the next Print
+    // or line starts there.
     m_currentX = x2;
     m_currentY = y2;
     emit changed();

@@ -1,4 +1,5 @@
 #include "../mainwindowfixture.h"
+#include "../modalanswer.h"
 
 #include "app/buttonbar.h"
 #include "document/startupsheet.h"
@@ -165,6 +166,8 @@ void tst_Startup::exitShortcutFromCellEditor()
     QLineEdit *editor = f.window->sheetWindow()->txtCell();
     editor->setText("keep");
     editor->selectAll();
+    // The typed text is an unsaved change: the program asks, and ends on Discard.
+    MessageBoxAnswer discard(QMessageBox::Discard);
     bool timedOut = false;
     QTimer::singleShot(0, editor,
                        [editor] { QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier); });
@@ -175,6 +178,7 @@ void tst_Startup::exitShortcutFromCellEditor()
     const int code = QCoreApplication::exec();
     QVERIFY(!timedOut);
     QCOMPARE(code, 0);
+    QVERIFY(discard.seen());
     // The editor's own cut did not take the key: the text is still there.
     QCOMPARE(editor->text(), QString("keep"));
     QCOMPARE(f.sheet(1).Text(), QString("keep"));

@@ -1,0 +1,243 @@
+#include "../mainwindowfixture.h"
+#include "../modalanswer.h"
+
+#include "app/buttonbar.h"
+#include "sheets/frmedit.h"
+#include "workbook/workbook.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+
+#include <functional>
+
+// Exit and the window title with unsaved changes: the program ends at once
+// when nothing changed since the last New, Open or Save, and asks otherwise.
+class UnsavedChangesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void unchangedEndsAtOnce_data();
+    void unchangedEndsAtOnce();
+    void changedAsks_data();
+    void changedAsks();
+    void saveAnswerSavesFirst();
+    void saveAnswerWithoutDocumentAsksForAName();
+    void titleShowsDocumentAndChanges();
+};
+
+namespace {
+
+enum class Way { Menu, Shortcut, CloseBox };
+
+// Starts the way of ending the program, as the user would.
+void askToEnd(MainWindowFixture &f, Way way)
+{
+    switch (way) {
+    case Way::Menu:
+        f.window->menuAction("mnuExit")->trigger();
+        break;
+    case Way::Shortcut:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+        break;
+    case Way::CloseBox:
+        f.window->close();
+        break;
+    }
+}
+
+// Runs the way of ending inside the event loop; true when the program ended.
+bool ends(MainWindowFixture &f, Way way)
+{
+    // Posted after the command has run: reached only when it did not end
+    // the program.
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    QTimer::singleShot(0, f.window.get(), [&f, way, &stillRunning] {
+        askToEnd(f, way);
+        stillRunning.start(0);
+    });
+    return QCoreApplication::exec() == 0;
+}
+
+void activate(MainWindowFixture &f)
+{
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    MainWindowFixture::clickCell(f.sheet(1), 2, 2);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+void UnsavedChangesTest::unchangedEndsAtOnce_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<bool>("savedChange");
+    QTest::newRow("menu after start-up") << Way::Menu << false;
+    QTest::newRow("Ctrl+X after start-up") << Way::Shortcut << false;
+    QTest::newRow("close box after start-up") << Way::CloseBox << false;
+    QTest::newRow("menu after a saved change") << Way::Menu << true;
+    QTest::newRow("Ctrl+X after a saved change") << Way::Shortcut << true;
+    QTest::newRow("close box after a saved change") << Way::CloseBox << true;
+}
+
+void UnsavedChangesTest::unchangedEndsAtOnce()
+{
+    QFETCH(Way, way);
+    QFETCH(bool, savedChange);
+    QTemporaryDir dir;
+    MainWindowFixture f;
+    activate(f);
+    if (savedChange) {
+        QTest::keyClicks(f.window->sheetWindow()->txtCell(), "typed");
+        QVERIFY(f.window->workbook().saveDocument(dir.filePath("book.grd")));
+    }
+    MessageBoxAnswer anyAnswer(QMessageBox::Cancel);
+    QVERIFY(ends(f, way));
+    QVERIFY(!anyAnswer.seen());
+}
+
+void UnsavedChangesTest::changedAsks_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("ended");
+    const auto discard = int(QMessageBox::Discard);
+    const auto cancel = int(QMessageBox::Cancel);
+    QTest::newRow("typed, menu, discard") << Way::Menu << "typed" << discard << true;
+    QTest::newRow("typed, Ctrl+X, discard") << Way::Shortcut << "typed" << discard << true;
+    QTest::newRow("typed, close box, discard") << Way::CloseBox << "typed" << discard << true;
+    QTest::newRow("typed, menu, cancel") << Way::Menu << "typed" << cancel << false;
+    QTest::newRow("typed, Ctrl+X, cancel") << Way::Shortcut << "typed" << cancel << false;
+    QTest::newRow("typed, close box, cancel") << Way::CloseBox << "typed" << cancel << false;
+    QTest::newRow("bold, cancel") << Way::Menu << "bold" << cancel << false;
+    QTest::newRow("row height, cancel") << Way::Menu << "height" << cancel << false;
+    QTest::newRow("paste, cancel") << Way::Menu << "paste" << cancel << false;
+    QTest::newRow("sort, cancel") << Way::Menu << "sort" << cancel << false;
+    QTest::newRow("chart, discard") << Way::CloseBox << "chart" << discard << true;
+}
+
+void UnsavedChangesTest::changedAsks()
+{
+    QFETCH(Way, way);
+    QFETCH(QString, change);
+    QFETCH(int, answer);
+    QFETCH(bool, ended);
+    QTemporaryDir dir;
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    grid.setTextMatrix(3, 2, "b");
+    grid.setTextMatrix(4, 2, "a");
+    QVERIFY(f.window->workbook().saveDocument(dir.filePath("book.grd")));
+    activate(f);
+
+    if (change == u"typed") {
+        QTest::keyClicks(f.window->sheetWindow()->txtCell(), "typed");
+    } else if (change == u"bold") {
+        f.window->FontBar()->click(13);
+    } else if (change == u"height") {
+        f.window->menuAction("mnuRHeight")->trigger();
+        f.window->sizeDialog()->txtENum()->setText("20");
+        f.window->sizeDialog()->cmdOK_Click();
+    } else if (change == u"paste") {
+        QGuiApplication::clipboard()->setText("x    1    1");
+        f.window->menuAction("mnuPaste")->trigger();
+    } else if (change == u"sort") {
+        MainWindowFixture::select(grid, 3, 2, 4, 2);
+        f.window->NewBar()->click(22);
+        QCOMPARE(grid.TextMatrix(3, 2), QString("a"));
+    } else if (change == u"chart") {
+        f.window->workbook().setSheetHasChart(2, true);
+    }
+    QVERIFY(f.window->workbook().isChanged());
+    const GridData changed = grid.data();
+
+    MessageBoxAnswer reply{QMessageBox::StandardButton(answer)};
+    QCOMPARE(ends(f, way), ended);
+    QVERIFY(reply.seen());
+    QVERIFY2(reply.text().contains("book.grd"), qPrintable(reply.text()));
+    if (!ended) {
+        QVERIFY(f.window->isVisible());
+        QVERIFY(f.window->workbook().isChanged());
+        QVERIFY(grid.data() == changed);
+    }
+}
+
+void UnsavedChangesTest::saveAnswerSavesFirst()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.grd");
+    MainWindowFixture f;
+    QVERIFY(f.window->workbook().saveDocument(path));
+    activate(f);
+    QTest::keyClicks(f.window->sheetWindow()->txtCell(), "typed");
+
+    MessageBoxAnswer save(QMessageBox::Save);
+    QVERIFY(ends(f, Way::Shortcut));
+    QVERIFY(save.seen());
+    MainWindowFixture other;
+    QVERIFY(other.window->workbook().openDocument(path));
+    QCOMPARE(other.sheet(1).TextMatrix(2, 2), QString("typed"));
+}
+
+void UnsavedChangesTest::saveAnswerWithoutDocumentAsksForAName()
+{
+    QTemporaryDir dir;
+    MainWindowFixture f;
+    activate(f);
+    QTest::keyClicks(f.window->sheetWindow()->txtCell(), "typed");
+
+    // The user answers Save, then cancels the save dialog: nothing is saved
+    // and the program goes on.
+    MessageBoxAnswer save(QMessageBox::Save);
+    FileDialogAnswer cancel{QString()};
+    QVERIFY(!ends(f, Way::Menu));
+    QVERIFY(save.seen());
+    QVERIFY(save.text().contains("workbook"));
+    QVERIFY(cancel.seen());
+    QCOMPARE(cancel.mode(), QFileDialog::AcceptSave);
+    QVERIFY(f.window->workbook().isChanged());
+
+    // Save again, naming a document this time: it is saved and the program ends.
+    MessageBoxAnswer saveAgain(QMessageBox::Save);
+    FileDialogAnswer name(dir.filePath("named"));
+    QVERIFY(ends(f, Way::Menu));
+    QVERIFY(name.seen());
+    QVERIFY(QFile::exists(dir.filePath("named.grd")));
+}
+
+void UnsavedChangesTest::titleShowsDocumentAndChanges()
+{
+    QTemporaryDir dir;
+    MainWindowFixture f;
+    activate(f);
+    QWindow *window = f.window->windowHandle();
+    QVERIFY(window);
+    QCOMPARE(window->title(), QString("Tabro WorkSheet"));
+    QTest::keyClicks(f.window->sheetWindow()->txtCell(), "x");
+    QCOMPARE(window->title(), QString("Tabro WorkSheet*"));
+
+    QVERIFY(f.window->workbook().saveDocument(dir.filePath("book.grd")));
+    QCOMPARE(window->title(), QString("Tabro WorkSheet - book.grd"));
+    f.sheet(2).setTextMatrix(1, 1, "y");
+    QCOMPARE(window->title(), QString("Tabro WorkSheet - book.grd*"));
+
+    f.window->NewBar()->click(2);
+    QCOMPARE(window->title(), QString("Tabro WorkSheet"));
+    QVERIFY(f.window->workbook().documentPath().isEmpty());
+
+    MainWindowFixture other;
+    QVERIFY(other.window->workbook().openDocument(dir.filePath("book.grd")));
+    QCOMPARE(other.window->windowHandle()->title(), QString("Tabro WorkSheet - book.grd"));
+}
+
+QTEST_MAIN(UnsavedChangesTest)
+#include "tst_unsavedchanges.moc"
