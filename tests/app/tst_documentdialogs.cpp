@@ -106,7 +106,8 @@ void DocumentDialogsTest::cancelledDialogChangesNothing()
     QVERIFY(QDir::setCurrent(dir.path()));
     MainWindowFixture f;
     f.sheet(2).setTextMatrix(3, 3, "kept");
-    f.window->sheetWindow()->TabSheet_Click(1);
+    QTabBar *tabs = f.window->sheetWindow()->TabSheet()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     const WorkbookSnapshot before = f.window->workbook().snapshot();
 
     FileDialogAnswer cancel{QString()};
@@ -251,7 +252,17 @@ void DocumentDialogsTest::startupCaptionsWithTheEditorDisarmed()
 
 void DocumentDialogsTest::chartWindowBelowTheSheetWindow()
 {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chart.grd");
+    {
+        MainWindowFixture f;
+        f.window->workbook().setSheetHasChart(1, true);
+        QVERIFY(f.window->workbook().saveDocument(path));
+    }
     MainWindowFixture f;
+    FileDialogAnswer open(path);
+    f.window->menuAction("mnuOpen")->trigger();
+    QVERIFY(open.seen());
     auto *sheetWindow = qobject_cast<QMdiSubWindow *>(f.window->sheetWindow()->parentWidget());
     auto *chartWindow = qobject_cast<QMdiSubWindow *>(f.window->chartWindow()->parentWidget());
     QVERIFY(sheetWindow && chartWindow);
@@ -259,6 +270,7 @@ void DocumentDialogsTest::chartWindowBelowTheSheetWindow()
         return chartWindow->geometry().topLeft() ==
                QPoint(0, sheetWindow->y() + sheetWindow->height());
     };
+    QVERIFY(chartWindow->isVisible());
     QVERIFY(below()); // on load
     chartWindow->move(40, 10);
     chartWindow->mdiArea()->setActiveSubWindow(sheetWindow);
