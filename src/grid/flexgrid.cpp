@@ -206,8 +206,7 @@ void FlexGrid::setText(const QString &text)
 {
     if (!hasCurrent())
         return;
-    current().text = text;
-    edited();
+    assign(current().text, text);
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const
@@ -219,8 +218,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
 {
     if (!m_data.contains(row, col))
         return;
-    m_data.cell(row, col).text = text;
-    edited();
+    assign(m_data.cell(row, col).text, text);
 }
 
 std::int16_t FlexGrid::CellAlignment() const
@@ -232,8 +230,7 @@ void FlexGrid::setCellAlignment(std::int16_t code)
 {
     if (!hasCurrent())
         return;
-    current().alignment = code;
-    edited();
+    assign(current().alignment, code);
 }
 
 std::int32_t FlexGrid::CellBackColor() const
@@ -245,8 +242,7 @@ void FlexGrid::setCellBackColor(std::int32_t bgr)
 {
     if (!hasCurrent())
         return;
-    current().backColor = bgr;
-    edited();
+    assign(current().backColor, bgr);
 }
 
 std::int32_t FlexGrid::CellForeColor() const
@@ -258,8 +254,7 @@ void FlexGrid::setCellForeColor(std::int32_t bgr)
 {
     if (!hasCurrent())
         return;
-    current().foreColor = bgr;
-    edited();
+    assign(current().foreColor, bgr);
 }
 
 QString FlexGrid::CellFontName() const
@@ -271,8 +266,7 @@ void FlexGrid::setCellFontName(const QString &name)
 {
     if (!hasCurrent())
         return;
-    current().fontName = name;
-    edited();
+    assign(current().fontName, name);
 }
 
 float FlexGrid::CellFontSize() const
@@ -285,8 +279,7 @@ void FlexGrid::setCellFontSize(float points)
     // A font needs a positive size; anything else is refused.
     if (!hasCurrent() || !(points > 0.0f) || !std::isfinite(points))
         return;
-    current().fontSize = points;
-    edited();
+    assign(current().fontSize, points);
 }
 
 bool FlexGrid::CellFontBold() const
@@ -298,8 +291,7 @@ void FlexGrid::setCellFontBold(bool bold)
 {
     if (!hasCurrent())
         return;
-    current().bold = bold;
-    edited();
+    assign(current().bold, bold);
 }
 
 bool FlexGrid::CellFontItalic() const
@@ -311,8 +303,7 @@ void FlexGrid::setCellFontItalic(bool italic)
 {
     if (!hasCurrent())
         return;
-    current().italic = italic;
-    edited();
+    assign(current().italic, italic);
 }
 
 bool FlexGrid::CellFontUnderline() const
@@ -324,8 +315,7 @@ void FlexGrid::setCellFontUnderline(bool underline)
 {
     if (!hasCurrent())
         return;
-    current().underline = underline;
-    edited();
+    assign(current().underline, underline);
 }
 
 QImage FlexGrid::CellPicture() const

@@ -151,6 +151,15 @@ private:
     void changed();
     // A cell's text or format changed: repaints and raises dataChanged.
     void edited();
+    // Sets a field of a cell; only a different value is an edit, so writing
+    // a cell's own text back into it changes nothing.
+    template <typename T> void assign(T &field, const T &value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        edited();
+    }
     // Counts or sizes changed: the layout is rebuilt, then as edited().
     void sizesChanged();
     void clampCursor();
