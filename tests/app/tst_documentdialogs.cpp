@@ -22,7 +22,7 @@
 // New, Open and Save as the user gives them: through the menus, the
 // toolbar, the shortcuts and the file dialogs, with the wait messages they
 // show and what they leave for the next command.
-class DocumentDialogsTest : public QObject {
+class tst_DocumentDialogs : public QObject {
     Q_OBJECT
 
 private slots:
@@ -75,7 +75,7 @@ QByteArray fileBytes(const QString &path)
 
 } // namespace
 
-void DocumentDialogsTest::saveDialogAddsTheEnding()
+void tst_DocumentDialogs::saveDialogAddsTheEnding()
 {
     QTemporaryDir dir;
     MainWindowFixture f;
@@ -89,7 +89,7 @@ void DocumentDialogsTest::saveDialogAddsTheEnding()
              (QStringList{"abc.grd", "abc1.bmp"})); // the bitmap keeps the name whole
 }
 
-void DocumentDialogsTest::cancelledDialogChangesNothing_data()
+void tst_DocumentDialogs::cancelledDialogChangesNothing_data()
 {
     QTest::addColumn<QString>("command");
     QTest::newRow("Open menu") << "mnuOpen";
@@ -99,7 +99,7 @@ void DocumentDialogsTest::cancelledDialogChangesNothing_data()
     QTest::newRow("Save button") << "save button";
 }
 
-void DocumentDialogsTest::cancelledDialogChangesNothing()
+void tst_DocumentDialogs::cancelledDialogChangesNothing()
 {
     QFETCH(QString, command);
     QTemporaryDir dir;
@@ -127,7 +127,7 @@ void DocumentDialogsTest::cancelledDialogChangesNothing()
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
 
-void DocumentDialogsTest::saveAfterNewAsksForAName()
+void tst_DocumentDialogs::saveAfterNewAsksForAName()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("book.grd");
@@ -151,7 +151,7 @@ void DocumentDialogsTest::saveAfterNewAsksForAName()
     QCOMPARE(other.sheet(1).TextMatrix(1, 1), QString("new work"));
 }
 
-void DocumentDialogsTest::openOverAnotherWorkbook()
+void tst_DocumentDialogs::openOverAnotherWorkbook()
 {
     QTemporaryDir dir;
     const QString plain = dir.filePath("plain.grd");
@@ -181,7 +181,7 @@ void DocumentDialogsTest::openOverAnotherWorkbook()
     QVERIFY(!QFile::exists(dir.filePath("again2.bmp")));
 }
 
-void DocumentDialogsTest::waitCaptions_data()
+void tst_DocumentDialogs::waitCaptions_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("captions");
@@ -206,7 +206,7 @@ void DocumentDialogsTest::waitCaptions_data()
                                  << QStringList{saving.arg(1), saving.arg(2), saving.arg(3)};
 }
 
-void DocumentDialogsTest::waitCaptions()
+void tst_DocumentDialogs::waitCaptions()
 {
     QFETCH(QString, command);
     QFETCH(QStringList, captions);
@@ -233,7 +233,7 @@ void DocumentDialogsTest::waitCaptions()
     QVERIFY(!f.window->sheetWindow()->cmdSav()->isVisible());
 }
 
-void DocumentDialogsTest::startupCaptionsWithTheEditorDisarmed()
+void tst_DocumentDialogs::startupCaptionsWithTheEditorDisarmed()
 {
     Globals globals;
     frmCMain window(globals);
@@ -250,7 +250,7 @@ void DocumentDialogsTest::startupCaptionsWithTheEditorDisarmed()
     QVERIFY(globals.CellEditArmed); // armed by the first activation
 }
 
-void DocumentDialogsTest::chartWindowBelowTheSheetWindow()
+void tst_DocumentDialogs::chartWindowBelowTheSheetWindow()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("chart.grd");
@@ -278,5 +278,5 @@ void DocumentDialogsTest::chartWindowBelowTheSheetWindow()
     QVERIFY(below()); // on activation
 }
 
-QTEST_MAIN(DocumentDialogsTest)
+QTEST_MAIN(tst_DocumentDialogs)
 #include "tst_documentdialogs.moc"

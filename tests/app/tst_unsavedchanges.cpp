@@ -17,7 +17,7 @@
 
 // Exit and the window title with unsaved changes: the program ends at once
 // when nothing changed since the last New, Open or Save, and asks otherwise.
-class UnsavedChangesTest : public QObject {
+class tst_UnsavedChanges : public QObject {
     Q_OBJECT
 
 private slots:
@@ -76,7 +76,7 @@ void activate(MainWindowFixture &f)
 
 Q_DECLARE_METATYPE(Way)
 
-void UnsavedChangesTest::unchangedEndsAtOnce_data()
+void tst_UnsavedChanges::unchangedEndsAtOnce_data()
 {
     QTest::addColumn<Way>("way");
     QTest::addColumn<bool>("savedChange");
@@ -88,7 +88,7 @@ void UnsavedChangesTest::unchangedEndsAtOnce_data()
     QTest::newRow("close box after a saved change") << Way::CloseBox << true;
 }
 
-void UnsavedChangesTest::unchangedEndsAtOnce()
+void tst_UnsavedChanges::unchangedEndsAtOnce()
 {
     QFETCH(Way, way);
     QFETCH(bool, savedChange);
@@ -104,7 +104,7 @@ void UnsavedChangesTest::unchangedEndsAtOnce()
     QVERIFY(!anyAnswer.seen());
 }
 
-void UnsavedChangesTest::changedAsks_data()
+void tst_UnsavedChanges::changedAsks_data()
 {
     QTest::addColumn<Way>("way");
     QTest::addColumn<QString>("change");
@@ -125,7 +125,7 @@ void UnsavedChangesTest::changedAsks_data()
     QTest::newRow("chart, discard") << Way::CloseBox << "chart" << discard << true;
 }
 
-void UnsavedChangesTest::changedAsks()
+void tst_UnsavedChanges::changedAsks()
 {
     QFETCH(Way, way);
     QFETCH(QString, change);
@@ -171,7 +171,7 @@ void UnsavedChangesTest::changedAsks()
     }
 }
 
-void UnsavedChangesTest::saveAnswerSavesFirst()
+void tst_UnsavedChanges::saveAnswerSavesFirst()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("book.grd");
@@ -188,7 +188,7 @@ void UnsavedChangesTest::saveAnswerSavesFirst()
     QCOMPARE(other.sheet(1).TextMatrix(2, 2), QString("typed"));
 }
 
-void UnsavedChangesTest::saveAnswerWithoutDocumentAsksForAName()
+void tst_UnsavedChanges::saveAnswerWithoutDocumentAsksForAName()
 {
     QTemporaryDir dir;
     MainWindowFixture f;
@@ -214,7 +214,7 @@ void UnsavedChangesTest::saveAnswerWithoutDocumentAsksForAName()
     QVERIFY(QFile::exists(dir.filePath("named.grd")));
 }
 
-void UnsavedChangesTest::titleShowsDocumentAndChanges()
+void tst_UnsavedChanges::titleShowsDocumentAndChanges()
 {
     QTemporaryDir dir;
     MainWindowFixture f;
@@ -239,5 +239,5 @@ void UnsavedChangesTest::titleShowsDocumentAndChanges()
     QCOMPARE(other.window->windowHandle()->title(), QString("Tabro WorkSheet - book.grd"));
 }
 
-QTEST_MAIN(UnsavedChangesTest)
+QTEST_MAIN(tst_UnsavedChanges)
 #include "tst_unsavedchanges.moc"
