@@ -27,28 +27,6 @@ const QColor Metal(200, 202, 208);
 const QColor MetalEdge(100, 104, 112);
 const QColor Blue(0, 0, 160);
 
-QString themeName(const QString &key)
-{
-    static const QHash<QString, QString> names = {
-        {"New", "document-new"},
-        {"Open", "document-open"},
-        {"Save", "document-save"},
-        {"Print", "document-print"},
-        {"Cut", "edit-cut"},
-        {"Copy", "edit-copy"},
-        {"Paste", "edit-paste"},
-        {"Ascend", "view-sort-ascending"},
-        {"Descend", "view-sort-descending"},
-        {"Bold", "format-text-bold"},
-        {"Italics", "format-text-italic"},
-        {"Under", "format-text-underline"},
-        {"Left", "format-justify-left"},
-        {"Center", "format-justify-center"},
-        {"Right", "format-justify-right"},
-    };
-    return names.value(key);
-}
-
 QPixmap canvas()
 {
     QPixmap pixmap(IconSize, IconSize);
@@ -433,10 +411,14 @@ QIcon painted(const QString &key)
 
 QIcon toolbarIcon(const QString &key)
 {
-    const QString name = themeName(key);
-    if (!name.isEmpty() && QIcon::hasThemeIcon(name))
-        return QIcon::fromTheme(name);
-    return painted(key);
+    // Each picture is drawn once and kept for the program's life; asking the
+    // desktop's icon theme instead costs a search of its folders per picture,
+    // at start-up, before the window can show.
+    static QHash<QString, QIcon> pictures;
+    const auto found = pictures.constFind(key);
+    if (found != pictures.constEnd())
+        return *found;
+    return *pictures.insert(key, painted(key));
 }
 
 QIcon blankIcon()

@@ -3,8 +3,8 @@
 #include <QIcon>
 #include <QString>
 
-// The picture of a toolbar button by its key: the desktop theme's icon where
-// the theme has one, otherwise a small picture drawn here.
+// The picture of a toolbar button by its key, one of the program's own small
+// pictures, drawn on first use; an unknown key gives an empty picture.
 QIcon toolbarIcon(const QString &key);
 
 // An empty picture of the toolbar's icon size, for blank buttons.

@@ -12,7 +12,7 @@ PictureBox::PictureBox(Surface *surface, QWidget *parent)
     // The image covers the widget, so Qt need not erase it before painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (m_surface) {
-        m_imageSize = m_surface->Image().size();
+        m_imageSize = m_surface->pixelSize();
         resize(m_imageSize);
         connect(m_surface, &Surface::changed, this, &PictureBox::surfaceChanged);
     }
@@ -25,14 +25,14 @@ Surface *PictureBox::surface() const
 
 QSize PictureBox::sizeHint() const
 {
-    return m_surface ? m_surface->Image().size() : ClickablePicture::sizeHint();
+    return m_surface ? m_surface->pixelSize() : ClickablePicture::sizeHint();
 }
 
 void PictureBox::surfaceChanged()
 {
     // Drawing operations report every change; update() coalesces them into
     // one repaint at the next pass of the event loop.
-    const QSize size = m_surface->Image().size();
+    const QSize size = m_surface->pixelSize();
     if (size != m_imageSize) {
         m_imageSize = size;
         resize(size);

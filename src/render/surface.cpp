@@ -36,10 +36,9 @@ int pixelOf(double twips)
     return twipsToPixels(std::clamp(twips, -CoordinateLimit, CoordinateLimit));
 }
 
-QImage blankImage(int widthTwips, int heightTwips)
+QImage blankImage(const QSize &pixels)
 {
-    QImage image(std::max(0, twipsToPixels(widthTwips)), std::max(0, twipsToPixels(heightTwips)),
-                 QImage::Format_RGB32);
+    QImage image(pixels, QImage::Format_RGB32);
     image.setDotsPerMeterX(DotsPerMeter);
     image.setDotsPerMeterY(DotsPerMeter);
     return image;
@@ -212,14 +211,12 @@ const QImage &circlePicture(const CircleLook &look)
 
 Surface::Surface(int widthTwips, int heightTwips, bool persistentDrawing, QObject *parent)
     : QObject(parent), m_widthTwips(widthTwips), m_heightTwips(heightTwips),
-      m_persistentDrawing(persistentDrawing), m_image(blankImage(widthTwips, heightTwips)),
-      m_fontName(QStringLiteral("Arial")), m_fontSize(DefaultFontSize)
+      m_persistentDrawing(persistentDrawing), m_fontName(QStringLiteral("Arial")), m_fontSize(DefaultFontSize)
 {
     m_font.setFamily(m_fontName);
     m_font.setPointSizeF(m_fontSize);
     // Text pixels are exactly ForeColor: no grey edges to blend with what lies under them.
     m_font.setStyleStrategy(QFont::NoAntialias);
-    eraseDrawing();
 }
 
 int Surface::Width() const
@@ -232,12 +229,17 @@ int Surface::Height() const
     return m_heightTwips;
 }
 
+QSize Surface::pixelSize() const
+{
+    return QSize(std::max(0, twipsToPixels(m_widthTwips)),
+                 std::max(0, twipsToPixels(m_heightTwips)));
+}
+
 void Surface::resize(int widthTwips, int heightTwips)
 {
     m_widthTwips = widthTwips;
     m_heightTwips = heightTwips;
-    m_image = blankImage(widthTwips, heightTwips);
-    eraseDrawing();
+    m_image = QImage(); // a blank one is made when it is next used
     emit changed();
 }
 
@@ -385,7 +387,7 @@ void Surface::setFontUnderline(bool underline)
 void Surface::Line(double x1, double y1, double x2, double y2, std::optional<std::int32_t> color)
 {
     record(DrawOperation::Kind::Line, x1, y1, x2, y2, color.value_or(m_foreColor));
-    if (!m_image.isNull()) {
+    if (ensureImage()) {
         QPainter painter;
         beginPainter(painter);
         painter.setPen(strokePen(drawColor(color), m_drawWidth));
@@ -402,7 +404,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::optional<std
 void Surface::LineBox(double x1, double y1, double x2, double y2, std::optional<std::int32_t> color)
 {
     record(DrawOperation::Kind::Box, x1, y1, x2, y2, color.value_or(m_foreColor));
-    if (!m_image.isNull()) {
+    if (ensureImage()) {
         const QRect corners = pixelCorners(x1, y1, x2, y2);
         if (m_fillStyle == ::FillStyle::Solid)
             fillPixels(m_image, corners, colorFromBgr(m_fillColor).rgb());
@@ -419,7 +421,7 @@ void Surface::LineFilledBox(double x1, double y1, double x2, double y2,
                             std::optional<std::int32_t> color)
 {
     record(DrawOperation::Kind::FilledBox, x1, y1, x2, y2, color.value_or(m_foreColor));
-    if (!m_image.isNull()) {
+    if (ensureImage()) {
         const QRect corners = pixelCorners(x1, y1, x2, y2);
         // The edge is as wide as a box outline would be, so the filled box
         // covers exactly what the outlined box and its interior cover.
@@ -436,7 +438,7 @@ void Surface::LineFilledBox(double x1, double y1, double x2, double y2,
 void Surface::Circle(double x, double y, double radius, std::optional<std::int32_t> color)
 {
     record(DrawOperation::Kind::Circle, x, y, radius, 0, color.value_or(m_foreColor));
-    if (!m_image.isNull()) {
+    if (ensureImage()) {
         const int r = pixelOf(std::abs(radius));
         const int centreX = pixelOf(x);
         const int centreY = pixelOf(y);
@@ -463,13 +465,14 @@ void Surface::Circle(double x, double y, double radius, std::optional<std::int32
 void Surface::Print(const QString &text)
 {
     record(DrawOperation::Kind::Print, m_currentX, m_currentY, 0, 0, m_foreColor, text);
+    const bool drawable = ensureImage();
     if (m_lineSpacing < 0 || m_measuredFont != m_font) {
         const QFontMetrics metrics(m_font, &m_image);
         m_measuredFont = m_font;
         m_ascent = metrics.ascent();
         m_lineSpacing = metrics.lineSpacing();
     }
-    if (!m_image.isNull() && !text.isEmpty()) {
+    if (drawable && !text.isEmpty()) {
         QPainter painter;
         beginPainter(painter);
         painter.setFont(m_font);
@@ -511,6 +514,7 @@ void Surface::Refresh()
 
 const QImage &Surface::Image() const
 {
+    ensureImage();
     return m_image;
 }
 
@@ -537,7 +541,7 @@ bool Surface::loadPicture(const QString &path, QString *error)
 bool Surface::saveImage(const QString &path, QString *error) const
 {
     QImageWriter writer(path, "bmp");
-    if (!writer.write(m_image)) {
+    if (!writer.write(Image())) {
         if (error)
             *error = QStringLiteral("Cannot write bitmap %1: %2").arg(path, writer.errorString());
         return false;
@@ -576,13 +580,28 @@ void Surface::record(DrawOperation::Kind kind, double x1, double y1, double x2, 
 
 void Surface::eraseDrawing()
 {
-    if (m_image.isNull())
-        return;
-    m_image.fill(colorFromBgr(m_backColor));
+    // An image not made yet is made erased.
+    if (!m_image.isNull())
+        paintBackground(m_image);
+}
+
+void Surface::paintBackground(QImage &image) const
+{
+    image.fill(colorFromBgr(m_backColor));
     if (!m_picture.isNull()) {
-        QPainter painter(&m_image);
+        QPainter painter(&image);
         painter.drawImage(0, 0, m_picture);
     }
+}
+
+bool Surface::ensureImage() const
+{
+    if (m_image.isNull()) {
+        m_image = blankImage(pixelSize());
+        if (!m_image.isNull())
+            paintBackground(m_image);
+    }
+    return !m_image.isNull();
 }
 
 void Surface::beginPainter(QPainter &painter)

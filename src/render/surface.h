@@ -30,6 +30,11 @@ public:
 
     int Width() const;  // twips
     int Height() const; // twips
+    // The size of the image in pixels (also before the image exists).
+    QSize pixelSize() const;
+    // The image is made when it is first drawn on or asked for; until then
+    // the surface costs no memory for it.
+    bool isImageAllocated() const { return !m_image.isNull(); }
     // Changes the size; the drawing is erased.
     void resize(int widthTwips, int heightTwips);
     bool persistentDrawing() const;
@@ -115,6 +120,9 @@ signals:
 private:
     // Paints BackColor over the whole image, then the background picture at (0, 0).
     void eraseDrawing();
+    void paintBackground(QImage &image) const;
+    // Makes the image when it does not exist yet; false for a surface of no pixels.
+    bool ensureImage() const;
     // A painter on the image with antialiasing off, so every pixel is either
     // untouched or exactly the colour drawn.
     void beginPainter(QPainter &painter);
@@ -129,8 +137,8 @@ private:
     int m_widthTwips = 0;
     int m_heightTwips = 0;
     bool m_persistentDrawing = true;
-    QImage m_image;
-    QImage m_picture; // background picture, null when none is loaded
+    mutable QImage m_image; // made on first use, see ensureImage()
+    QImage m_picture;       // background picture, null when none is loaded
     std::int32_t m_backColor = White;
     std::int32_t m_foreColor = 0x00000000;
     std::int32_t m_fillColor = 0x00000000;

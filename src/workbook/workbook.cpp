@@ -37,7 +37,10 @@ WorkbookSnapshot Workbook::snapshot() const
     for (int s = FirstSheet; s <= LastSheet; ++s) {
         const auto slot = std::size_t(s);
         whole.Sheets[slot] = sheet(s)->data();
-        whole.ChartPictures[slot] = chartPicture(s)->Image();
+        // Only a sheet with a chart gives its picture: the picture of any
+        // other sheet is neither saved nor printed, and need not be made.
+        if (m_globals.SheetHasChart[slot])
+            whole.ChartPictures[slot] = chartPicture(s)->Image();
     }
     whole.Charts = m_globals.ChartDefinitions;
     whole.SheetHasChart = m_globals.SheetHasChart;

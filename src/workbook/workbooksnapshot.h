@@ -17,8 +17,8 @@ struct WorkbookSnapshot {
     PerSheet<GridData> Sheets;
     PerSheet<ChartDefinition> Charts{};
     PerSheet<bool> SheetHasChart{};
-    // What each chart window picture shows; a null image where a sheet's
-    // picture was never drawn on or loaded.
+    // What the chart window picture of each sheet with a chart shows; a null
+    // image for the other sheets.
     PerSheet<QImage> ChartPictures;
 
     // The workbook after a document was opened over this one: the sheets,

@@ -35,6 +35,7 @@ private slots:
     void everyKeyHasAPicture();
     void picturesDiffer();
     void unknownKeyAndBlankAreEmpty();
+    void eachPictureDrawnOnce();
 };
 
 void tst_ToolbarIcons::everyKeyHasAPicture_data()
@@ -69,6 +70,13 @@ void tst_ToolbarIcons::unknownKeyAndBlankAreEmpty()
         QCOMPARE(image.size(), QSize(16, 16));
         QCOMPARE(opaquePixels(image), 0);
     }
+}
+
+// Every bar that shows a key's picture shows the one picture drawn for it.
+void tst_ToolbarIcons::eachPictureDrawnOnce()
+{
+    for (const QString &key : Keys)
+        QVERIFY2(toolbarIcon(key).cacheKey() == toolbarIcon(key).cacheKey(), qPrintable(key));
 }
 
 QTEST_MAIN(tst_ToolbarIcons)

@@ -1,3 +1,4 @@
+#include "../largestworkbook.h"
 #include "../mainwindowfixture.h"
 
 #include "app/buttonbar.h"
@@ -19,6 +20,7 @@ private slots:
     void saveAndOpenRoundTrip();
     void openFailureLeavesTheWorkbook();
     void saveMenuSavesToTheLastDocument();
+    void chartPicturesMadeOnFirstUse();
 };
 
 namespace {
@@ -164,6 +166,34 @@ void tst_WorkbookCommands::saveMenuSavesToTheLastDocument()
     MainWindowFixture other;
     QVERIFY(other.window->workbook().openDocument(path));
     QCOMPARE(other.sheet(1).TextMatrix(1, 1), QString("changed"));
+}
+
+// A sheet that never has a chart costs no chart picture: start-up makes
+// none, an Open makes those of the sheets it gives a chart, a Save no more.
+void tst_WorkbookCommands::chartPicturesMadeOnFirstUse()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chart2.grd");
+    const WorkbookContent content = largest::workbook();
+    QString error;
+    QVERIFY2(saveWorkbook(path, content.Sheets, content.Charts, {false, false, true, false},
+                          largest::chartPictures(), {}, &error),
+             qPrintable(error));
+
+    MainWindowFixture f;
+    frmGraph *charts = f.window->chartWindow();
+    auto made = [charts] {
+        std::array<bool, 4> allocated{};
+        for (int s = 1; s <= 3; ++s)
+            allocated[std::size_t(s)] = charts->surface(s)->isImageAllocated();
+        return allocated;
+    };
+    QCOMPARE(made(), (std::array<bool, 4>{false, false, false, false}));
+    QVERIFY2(f.window->workbook().openDocument(path, &error), qPrintable(error));
+    QCOMPARE(made(), (std::array<bool, 4>{false, false, true, false}));
+    QCOMPARE(charts->surface(2)->Image(), largest::chartPictures()[2]);
+    QVERIFY(f.window->workbook().saveDocument(dir.filePath("again.grd"), &error));
+    QCOMPARE(made(), (std::array<bool, 4>{false, false, true, false}));
 }
 
 QTEST_MAIN(tst_WorkbookCommands)

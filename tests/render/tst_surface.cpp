@@ -75,6 +75,8 @@ private slots:
     void refresh();
     void everyDrawingReportsChange();
     void resizeErases();
+    void imageMadeOnFirstUse_data();
+    void imageMadeOnFirstUse();
     void bitmapRoundTrip();
     void hatchMatchesThePaintEngine_data();
     void hatchMatchesThePaintEngine();
@@ -643,6 +645,62 @@ void tst_Surface::resizeErases()
     QCOMPARE(surface.Image().size(), QSize(100, 50));
     QCOMPARE(surface.Image().dotsPerMeterX(), 3780);
     QVERIFY(allPixels(surface, surface.Image().rect(), Green));
+}
+
+// The image is made when it is first drawn on or asked for, as the surface's
+// state (back colour, picture, size) then is.
+void tst_Surface::imageMadeOnFirstUse_data()
+{
+    QTest::addColumn<std::function<void(Surface &)>>("before");
+    QTest::addColumn<std::function<void(Surface &)>>("firstUse");
+    QTest::addColumn<std::int32_t>("corner"); // pixel (0, 0) afterwards
+    QTest::addColumn<std::int32_t>("middle"); // pixel (20, 15) afterwards
+
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(colorFromBgr(Red));
+    auto nothing = [](Surface &) {};
+    auto look = [](Surface &surface) { surface.Image(); };
+    auto draw = [](Surface &surface) {
+        surface.LineFilledBox(tw(18), tw(13), tw(22), tw(17), Blue);
+    };
+    QTest::newRow("asked for, white") << std::function<void(Surface &)>(nothing)
+                                      << std::function<void(Surface &)>(look) << White << White;
+    QTest::newRow("back colour set first")
+        << std::function<void(Surface &)>([](Surface &surface) { surface.setBackColor(Green); })
+        << std::function<void(Surface &)>(look) << Green << Green;
+    QTest::newRow("picture loaded first")
+        << std::function<void(Surface &)>([picture](Surface &surface) {
+               surface.setBackColor(Green);
+               surface.setPicture(picture);
+               surface.Cls();
+           })
+        << std::function<void(Surface &)>(look) << Red << Green;
+    QTest::newRow("drawn on") << std::function<void(Surface &)>(nothing)
+                              << std::function<void(Surface &)>(draw) << White << Blue;
+    QTest::newRow("resized first") << std::function<void(Surface &)>([](Surface &surface) {
+        surface.setBackColor(Green);
+        surface.resize(tw(50), tw(40));
+    }) << std::function<void(Surface &)>(draw)
+                                   << Green << Blue;
+}
+
+void tst_Surface::imageMadeOnFirstUse()
+{
+    QFETCH(std::function<void(Surface &)>, before);
+    QFETCH(std::function<void(Surface &)>, firstUse);
+    QFETCH(std::int32_t, corner);
+    QFETCH(std::int32_t, middle);
+
+    Surface surface(tw(40), tw(30));
+    before(surface);
+    QVERIFY(!surface.isImageAllocated());
+    const QSize size = surface.pixelSize();
+    firstUse(surface);
+    QVERIFY(surface.isImageAllocated());
+    QCOMPARE(surface.Image().size(), size);
+    QCOMPARE(surface.Image().dotsPerMeterX(), 3780);
+    QCOMPARE(pixelAt(surface, 0, 0), corner);
+    QCOMPARE(pixelAt(surface, 20, 15), middle);
 }
 
 void tst_Surface::bitmapRoundTrip()
