@@ -211,7 +211,8 @@ const QImage &circlePicture(const CircleLook &look)
 
 Surface::Surface(int widthTwips, int heightTwips, bool persistentDrawing, QObject *parent)
     : QObject(parent), m_widthTwips(widthTwips), m_heightTwips(heightTwips),
-      m_persistentDrawing(persistentDrawing), m_fontName(QStringLiteral("Arial")), m_fontSize(DefaultFontSize)
+      m_persistentDrawing(persistentDrawing), m_fontName(QStringLiteral("Arial")),
+      m_fontSize(DefaultFontSize)
 {
     m_font.setFamily(m_fontName);
     m_font.setPointSizeF(m_fontSize);
