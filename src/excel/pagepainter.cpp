@@ -5,7 +5,9 @@
 #include "printfont.h"
 #include "spreadsheetmodel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +30,27 @@ int textAlignment(const SheetCell &cell)
     }
 }
 
+// The part of a cell's text that can show in width, the rest being clipped
+// away anyway: a text aligned left keeps its start, aligned right its end
+// (with a character to spare); a centred text is kept whole. Drawing only
+// this part keeps a printed page of long texts small.
+QString visiblePart(const QString &text, const QFontMetricsF &metrics, double width, int alignment)
+{
+    if (alignment == Qt::AlignHCenter)
+        return text;
+    const bool fromEnd = alignment == Qt::AlignRight;
+    const qsizetype size = text.size();
+    qsizetype count = 0;
+    for (double used = 0; count < size && used <= width; ++count)
+        used += metrics.horizontalAdvance(fromEnd ? text[size - 1 - count] : text[count]);
+    count = std::min(size, count + 1);
+    // A character of two code units stays whole.
+    if (count < size &&
+        (fromEnd ? text[size - count].isLowSurrogate() : text[count].isLowSurrogate()))
+        ++count;
+    return fromEnd ? text.right(count) : text.left(count);
+}
+
 void paintCells(QPainter &painter, const Worksheet &sheet, const PageOne &page)
 {
     for (int r = 1; r <= page.rowCount(); ++r) {
@@ -43,10 +66,14 @@ void paintCells(QPainter &painter, const Worksheet &sheet, const PageOne &page)
             const QString text = displayText(cell->value);
             if (text.isEmpty() || box.isEmpty())
                 continue;
-            painter.setFont(printFont(cell->format.font, painter.device()));
+            const QFont font = printFont(cell->format.font, painter.device());
+            const QRectF place = box.adjusted(CellPadding, 0, -CellPadding, 0);
+            const int alignment = textAlignment(*cell);
+            painter.setFont(font);
             painter.setPen(printColor(cell->format.font.color));
-            painter.drawText(box.adjusted(CellPadding, 0, -CellPadding, 0),
-                             textAlignment(*cell) | Qt::AlignBottom, text);
+            painter.drawText(
+                place, alignment | Qt::AlignBottom,
+                visiblePart(text, QFontMetricsF(font, painter.device()), place.width(), alignment));
         }
     }
 }

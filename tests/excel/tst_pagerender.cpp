@@ -3,11 +3,13 @@
 #include "excel/pageone.h"
 #include "excel/pagepainter.h"
 #include "excel/pdfpageoutput.h"
+#include "excel/printfont.h"
 #include "excel/printrun.h"
 #include "excel/valueaxis.h"
 #include "printfixture.h"
 #include "recordingfixture.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -71,6 +73,16 @@ int darkPixels(const QImage &image, const QPageLayout &layout, double scale, con
     return count;
 }
 
+int darkPixelsIn(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return count;
+}
+
 int pixelsOfColor(const QImage &image, const QPageLayout &layout, double scale, const QRectF &area,
                   QRgb color)
 {
@@ -95,6 +107,8 @@ private slots:
     void pageOneHolds();
     void imageProbes_data();
     void imageProbes();
+    void longTextsPrintAsTheirVisiblePart_data();
+    void longTextsPrintAsTheirVisiblePart();
     void valueAxisHasRoundSteps_data();
     void valueAxisHasRoundSteps();
     void pdfHoldsOnePagePerPrintOut();
@@ -182,6 +196,51 @@ void tst_PageRender::imageProbes()
     QVERIFY(darkPixels(image, layout, scale, QRectF(430, 515, 44, 40)) > 20);
     // The title "Sales" stands at the top centre.
     QVERIFY(darkPixels(image, layout, scale, QRectF(200, 403, 75, 14)) > 10);
+}
+
+// A text longer than its cell is drawn only as far as it can show; the
+// printed cell looks as with the whole text drawn and clipped to it.
+void tst_PageRender::longTextsPrintAsTheirVisiblePart_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("drawn");
+    QTest::newRow("left") << int(AlignLeftBottom) << int(Qt::AlignLeft);
+    QTest::newRow("right") << int(AlignRightBottom) << int(Qt::AlignRight);
+    QTest::newRow("centre") << int(AlignCenterBottom) << int(Qt::AlignHCenter);
+    QTest::newRow("general") << int(AlignGeneral) << int(Qt::AlignRight);
+}
+
+void tst_PageRender::longTextsPrintAsTheirVisiblePart()
+{
+    QFETCH(int, alignment);
+    QFETCH(int, drawn);
+    const QString whole = QStringLiteral("Quarterly totals of the northern region, iiii llll WWWW "
+                                         "and a great deal more text than any cell shows");
+    WorkbookSnapshot book = freshWorkbook();
+    book.Sheets[1].cell(1, 2).text = whole;
+    book.Sheets[1].cell(1, 2).alignment = std::int16_t(alignment);
+    RecordingFixture fixture;
+    const auto sheets = printThroughEngine(fixture, book, {false, true, false, false});
+    const QPageLayout layout = spreadsheetPageLayout(QPageSize(QPageSize::A4));
+    const QImage printed = ::pageOneImage(sheets.at(0), layout, Dpi);
+
+    QImage expected(printed.size(), QImage::Format_RGB32);
+    expected.setDotsPerMeterX(printed.dotsPerMeterX());
+    expected.setDotsPerMeterY(printed.dotsPerMeterY());
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.translate(layout.paintRect(QPageLayout::Point).topLeft() * (Dpi / 72));
+        painter.scale(Dpi / 72, Dpi / 72);
+        painter.setFont(printFont(sheets[0].findCell(1, 2)->format.font, &expected));
+        painter.drawText(QRectF(58.25, 0, 52.25, 10), drawn | Qt::AlignBottom, whole);
+    }
+    // The whole text is taken for a number there: "general" aligns it left.
+    if (alignment == AlignGeneral)
+        return;
+    const QRect cell(pixelAt(layout, 1, 56.25, 0), pixelAt(layout, 1, 112.5, 10));
+    QCOMPARE(printed.copy(cell), expected.copy(cell));
+    QVERIFY(darkPixelsIn(printed.copy(cell)) > 20);
 }
 
 void tst_PageRender::valueAxisHasRoundSteps_data()

@@ -1,0 +1,122 @@
+// Printing through the built-in spreadsheet engine: the transfer of three
+// full sheets, page 1 of a sheet with a 26 x 26 chart drawn at 150 dpi, and
+// `tabro --print` of a document with three full sheets and two charts as a
+// whole process, to PDF and to PDF and .xlsx (with the peak memory of the
+// process as a counter).
+#include "benchapplication.h"
+#include "excel/pageone.h"
+#include "excel/pageoutput.h"
+#include "excel/pagepainter.h"
+#include "excel/printrun.h"
+#include "excel/spreadsheetmodel.h"
+#include "largestworkbook.h"
+#include "workbook/workbooksnapshot.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+struct KeptPages final : PageOutput {
+    std::vector<Worksheet> sheets;
+    void printPageOne(const Worksheet &sheet) override { sheets.push_back(sheet); }
+};
+
+WorkbookSnapshot fullWorkbook(std::initializer_list<int> charts)
+{
+    const WorkbookContent content = largest::workbook();
+    WorkbookSnapshot book;
+    book.Sheets = content.Sheets;
+    book.Charts = content.Charts;
+    for (const int s : charts)
+        book.SheetHasChart[std::size_t(s)] = true;
+    return book;
+}
+
+void BM_TransferThreeFullSheets(benchmark::State &state)
+{
+    benchApplication("bench_print");
+    const WorkbookSnapshot book = fullWorkbook({});
+    setCurrentPageOutput(std::make_shared<KeptPages>());
+    for (auto _ : state) {
+        bool started = false;
+        PrintRun run(started);
+        PrintRunObserver quiet;
+        QString error;
+        if (!run.StartExcel(&error) || !run.printSheets(book, {false, true, true, true}, quiet, &error))
+            state.SkipWithError(error.toLocal8Bit().constData());
+    }
+    setCurrentPageOutput(nullptr);
+}
+BENCHMARK(BM_TransferThreeFullSheets)->Unit(benchmark::kMillisecond);
+
+void BM_PageOneWithChart(benchmark::State &state)
+{
+    benchApplication("bench_print");
+    const auto pages = std::make_shared<KeptPages>();
+    setCurrentPageOutput(pages);
+    bool started = false;
+    PrintRun run(started);
+    PrintRunObserver quiet;
+    QString error;
+    if (!run.StartExcel(&error) ||
+        !run.printSheets(fullWorkbook({1}), {false, true, false, false}, quiet, &error)) {
+        state.SkipWithError(error.toLocal8Bit().constData());
+        return;
+    }
+    const QPageLayout layout = spreadsheetPageLayout(QPageSize(QPageSize::A4));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pageOneImage(pages->sheets.front(), layout, 150));
+    setCurrentPageOutput(nullptr);
+}
+BENCHMARK(BM_PageOneWithChart)->Unit(benchmark::kMillisecond);
+
+void printCommand(benchmark::State &state, bool withXlsx)
+{
+    QTemporaryDir folder;
+    const QString book = folder.filePath("book.grd");
+    WorkbookContent content = largest::workbook();
+    content.SheetHasChart[2] = false;
+    QString error;
+    if (!saveWorkbook(book, content.Sheets, content.Charts, content.SheetHasChart,
+                      largest::chartPictures(), {}, &error)) {
+        state.SkipWithError(error.toLocal8Bit().constData());
+        return;
+    }
+    QStringList arguments{"--print", book, "--pdf", folder.filePath("out.pdf")};
+    if (withXlsx)
+        arguments << "--xlsx" << folder.filePath("out.xlsx");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    for (auto _ : state) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(TABRO_PROGRAM, arguments);
+        if (!program.waitForFinished(60000) || program.exitCode() != 0) {
+            state.SkipWithError(program.readAllStandardError().constData());
+            return;
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024;
+}
+
+void BM_PrintCommandToPdf(benchmark::State &state)
+{
+    printCommand(state, false);
+}
+BENCHMARK(BM_PrintCommandToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PrintCommandToPdfAndXlsx(benchmark::State &state)
+{
+    printCommand(state, true);
+}
+BENCHMARK(BM_PrintCommandToPdfAndXlsx)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
