@@ -45,7 +45,8 @@ void BM_TransferThreeFullSheets(benchmark::State &state)
         PrintRun run(started);
         PrintRunObserver quiet;
         QString error;
-        if (!run.StartExcel(&error) || !run.printSheets(book, {false, true, true, true}, quiet, &error))
+        if (!run.StartExcel(&error) ||
+            !run.printSheets(book, {false, true, true, true}, quiet, &error))
             state.SkipWithError(error.toLocal8Bit().constData());
     }
     setCurrentPageOutput(nullptr);
