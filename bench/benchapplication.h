@@ -4,17 +4,23 @@
 
 #include <cstdlib>
 
-// The one application of a benchmark program. It runs offscreen unless a
-// display is given (QT_QPA_PLATFORM, or DISPLAY as under xvfb-run), so the
-// same benchmarks measure with and without a real window system.
+// Benchmarks run offscreen unless a display is given (QT_QPA_PLATFORM, or
+// DISPLAY as under xvfb-run), so the same benchmarks measure with and
+// without a real window system. Programs they start inherit the choice.
+inline void chooseDisplay()
+{
+    const char *display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+// The one application of a benchmark program.
 inline QApplication *benchApplication(const char *programName)
 {
     static int argc = 1;
     static char *argv[] = {const_cast<char *>(programName), nullptr};
     static QApplication *app = [] {
-        const char *display = std::getenv("DISPLAY");
-        if (!display || !*display)
-            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        chooseDisplay();
         return new QApplication(argc, argv);
     }();
     return app;

@@ -22,6 +22,8 @@ struct Options {
     QCommandLineOption pdf{"pdf", "With --print: put the printed pages into this PDF.", "out.pdf"};
     QCommandLineOption xlsx{"xlsx", "With --print: also save the printed workbook as .xlsx.",
                             "out.xlsx"};
+    QCommandLineOption benchmarkStartup{"benchmark-startup",
+                                        "Exit after the first frame, reporting the heap."};
 
     explicit Options(QCommandLineParser &parser)
     {
@@ -33,6 +35,8 @@ struct Options {
         parser.addOption(sheets);
         parser.addOption(pdf);
         parser.addOption(xlsx);
+        benchmarkStartup.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(benchmarkStartup);
         parser.addPositionalArgument("document", "A workbook document (.grd) to open.",
                                      "[document]");
     }
@@ -121,6 +125,7 @@ CommandLineRequest parseCommandLine(const QStringList &arguments)
     }
     if (!documents.isEmpty())
         request.document = documents.first();
+    request.reportFirstFrame = parser.isSet(options.benchmarkStartup);
     readPrintOptions(parser, options, request);
     return request;
 }

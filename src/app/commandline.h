@@ -22,6 +22,10 @@ struct CommandLineRequest {
     std::array<bool, 4> printSheets{false, true, true, true};
     QString pdfPath;
     QString xlsxPath;
+    // --benchmark-startup (not listed by --help): start as usual, then report
+    // on stdout once the window's first frame after start-up is painted, and
+    // exit. The start-up benchmark times the program with it.
+    bool reportFirstFrame = false;
 };
 
 // Exit status of a command line that cannot be followed.

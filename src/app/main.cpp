@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "common/fontsubstitutes.h"
+#include "firstframereport.h"
 #include "frmcmain.h"
 #include "headlessprint.h"
 #include "programidentity.h"
@@ -64,6 +65,8 @@ int main(int argc, char *argv[])
     window.showMaximized();
     waitUntilOnScreen(window);
     window.Startup();
+    if (request.reportFirstFrame)
+        reportFirstFrame(window);
 
     if (!request.document.isEmpty()) {
         const QString path = request.document;
