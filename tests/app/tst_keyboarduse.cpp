@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -30,6 +31,7 @@ private slots:
     void dragFromTheCurrentCellSelectsCells();
     void clickOnTheCurrentCellCollapsesTheSelection();
     void referenceBoxFollowsTheCurrentCell();
+    void aTableWithoutTheMouse();
 };
 
 namespace {
@@ -298,6 +300,81 @@ void tst_KeyboardUse::referenceBoxFollowsTheCurrentCell()
     QCOMPARE(box->currentText(), reference("D7"));
     press(Qt::Key_N, Qt::ControlModifier); // New makes A1 current on every sheet
     QCOMPARE(box->currentText(), reference("A1"));
+}
+
+// Types a table of five rows and three columns, selects it with Shift+arrow
+// keys, makes it bold, saves it through the save dialog and quits, all with
+// keys only.
+void tst_KeyboardUse::aTableWithoutTheMouse()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("table.grd");
+    const QStringList rows[] = {{"Fruit", "Qty", "Price"},
+                                {"Apple", "3", "0.5"},
+                                {"Banana", "12", "0.25"},
+                                {"Cherry", "100", "0.1"},
+                                {"Date", "7", "2.75"}};
+    {
+        MainWindowFixture f;
+        for (const QStringList &row : rows) {
+            for (int c = 0; c < row.size(); ++c) {
+                QTest::keyClicks(QApplication::focusWidget(), row.at(c));
+                press(c + 1 < row.size() ? Qt::Key_Tab : Qt::Key_Return);
+            }
+            press(Qt::Key_Home);
+        }
+        press(Qt::Key_Home, Qt::ControlModifier);
+        press(Qt::Key_Down, Qt::ShiftModifier, 4);
+        press(Qt::Key_Right, Qt::ShiftModifier, 2);
+        press(Qt::Key_B, Qt::ControlModifier);
+
+        // The save dialog takes the name typed into it and Enter.
+        bool named = false;
+        QTimer::singleShot(0, qApp, [&dir, &named] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            // A dialog still open later was not closed by the keys.
+            QTimer::singleShot(5000, dialog,
+                               [dialog] { static_cast<QDialog *>(dialog)->reject(); });
+            dialog->setDirectory(dir.path());
+            // The keys go where the dialog put the focus: its name field.
+            named = QTest::qWaitForWindowActive(dialog) && dialog->focusWidget();
+            if (!named) {
+                static_cast<QDialog *>(dialog)->reject();
+                return;
+            }
+            QTest::keyClicks(dialog->focusWidget(), "table.grd");
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+        press(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(named);
+        QVERIFY(QFile::exists(path));
+        // Back from the dialog: a window manager activates the main window
+        // again; the offscreen platform needs to be told.
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+
+        bool timedOut = false;
+        QTimer::singleShot(0, qApp, [] { press(Qt::Key_X, Qt::ControlModifier); });
+        QTimer::singleShot(5000, qApp, [&timedOut] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!timedOut);
+    }
+    MainWindowFixture opened;
+    QString error;
+    QVERIFY2(opened.window->workbook().openDocument(path, &error), qPrintable(error));
+    const GridData &sheet = opened.sheet(1).data();
+    for (int r = 1; r <= 25; ++r) {
+        for (int c = 1; c <= 25; ++c) {
+            const bool inTable = r <= 5 && c <= 3;
+            QCOMPARE(sheet.cell(r, c).text, inTable ? rows[r - 1].at(c - 1) : QString());
+            QCOMPARE(sheet.cell(r, c).bold, inTable);
+        }
+    }
 }
 
 QTEST_MAIN(tst_KeyboardUse)
