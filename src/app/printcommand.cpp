@@ -9,6 +9,8 @@
 #include "state/globals.h"
 #include "workbook/workbook.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -110,7 +112,11 @@ void PrintCommand::PrintChecked()
         m_sheetWindow.TabSheet()->setCurrentIndex(0);
         m_sheetWindow.TabSheet_Click(0);
         const WorkbookSnapshot book = m_workbook.snapshot();
-        PrintDestination destination(pdfPathBeside(m_workbook.documentPath()), false);
+        const QString pdfPath = pdfPathBeside(m_workbook.documentPath());
+        // A workbook never saved prints into the documents folder, made when missing.
+        if (m_workbook.documentPath().isEmpty())
+            QDir().mkpath(QFileInfo(pdfPath).absolutePath());
+        PrintDestination destination(pdfPath, false);
         {
             WaitPanelObserver observer(m_sheetWindow);
             printed = m_run.printSheets(book, m_frmPrint->checkedSheets(), observer, &error) &&

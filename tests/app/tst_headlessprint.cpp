@@ -76,6 +76,7 @@ class tst_HeadlessPrint : public QObject {
 private slots:
     void printsToPdfAndXlsx_data();
     void printsToPdfAndXlsx();
+    void withoutPrinterPagesGoBesideTheDocument();
     void refusals_data();
     void refusals();
     void failures();
@@ -114,6 +115,20 @@ void tst_HeadlessPrint::printsToPdfAndXlsx()
     QVERIFY(unzip.waitForFinished());
     const QByteArray workbook = unzip.readAllStandardOutput();
     QCOMPARE(int(workbook.count("<sheet ")), worksheets);
+}
+
+void tst_HeadlessPrint::withoutPrinterPagesGoBesideTheDocument()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString book = writeBook(folder);
+    const Run run = runProgram({"--print", book, "--sheets", "3"});
+    QCOMPARE(run.exitCode, 0);
+    if (run.output.isEmpty())
+        QSKIP("this machine has a printer, which took the page");
+    const QString pdf = folder.filePath("book.pdf");
+    QCOMPARE(run.output, "No printer is set up; the printed pages are in " + pdf + "\n");
+    QCOMPARE(pdfPageCount(pdf), 1);
 }
 
 void tst_HeadlessPrint::refusals_data()
