@@ -592,6 +592,9 @@ void frmCreate::openTitlePage()
     bringToFront(*this);
     setBarTop(WizardBarTop::TitlePage);
     m_fraTitle->show();
+    // What the user types first is the chart title, whichever control of the
+    // last run (a button now hidden among them) had the keyboard.
+    m_txtTitle->setFocus();
 }
 
 void frmCreate::setBarTop(int twips)

@@ -5,9 +5,11 @@
 #include "wizard/wizardimages.h"
 #include "wizardfixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 
 namespace {
@@ -50,6 +52,8 @@ private slots:
     void smallerSecondSelectionLeavesNoNumbers();
     void graphCopiesTheSheetInFront();
     void graphDuringRunCancelsIt();
+    void titleTypedRightAfterOpening_data();
+    void titleTypedRightAfterOpening();
     void editingNamesLetterByLetter();
     void typingWithoutSelectedEntryChangesNothing();
     void legendColoursOfFirstRun();
@@ -395,6 +399,48 @@ void tst_ChartWizard::graphDuringRunCancelsIt()
     QVERIFY(f.chooser().isVisible());
     QCOMPARE(f.wizard().DataGrid()->Rows(), 6);
     QCOMPARE(f.wizard().DataGrid()->Cols(), 3);
+}
+
+void tst_ChartWizard::titleTypedRightAfterOpening_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("first run") << "";
+    QTest::newRow("after a Finish") << "cmdFinish";
+    QTest::newRow("after a Cancel on the finish page") << "cmdCancel";
+    QTest::newRow("after Back from the data page") << "cmdBack";
+}
+
+// The user opens the wizard and types: the keys reach the chart title box of
+// the title page, whatever the run before left, and no cell of a sheet.
+void tst_ChartWizard::titleTypedRightAfterOpening()
+{
+    QFETCH(QString, before);
+    WizardFixture f;
+    frmCreate &w = f.wizard();
+    if (before == "cmdBack") {
+        f.runTo(3, 1, 1, 1, 3, 3);
+        f.back(2); // to the chooser, where the user clicks Next again
+    } else if (!before.isEmpty()) {
+        f.runTo(5, 1, 1, 1, 3, 3);
+        QPushButton *button = w.findChild<QPushButton *>(before);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+    }
+    const GridData sheetBefore = f.sheet(1).data();
+    if (before != "cmdBack")
+        f.graph(2, 2, 4, 4);
+    QVERIFY(QTest::qWaitForWindowActive(&f.chooser()));
+    f.chooseKind(1);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // Whatever activation the hidden chooser left behind comes in now.
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), &w);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClicks(focus, QStringLiteral("Sales"));
+    QCOMPARE(w.txtTitle()->text(), QStringLiteral("Sales"));
+    QVERIFY(f.sheet(1).data() == sheetBefore);
 }
 
 void tst_ChartWizard::editingNamesLetterByLetter()
