@@ -230,7 +230,9 @@ void frmCMain::createMenus()
         action->setObjectName(command.name);
         if (*command.shortcut) {
             action->setShortcut(QKeySequence(command.shortcut));
-            action->setShortcutContext(Qt::ApplicationShortcut);
+            // The menu keys act in the main window only: in a dialog or a
+            // palette the keys do what that window's own fields do.
+            action->setShortcutContext(Qt::WindowShortcut);
         }
         const auto handler = command.handler;
         connect(action, &QAction::triggered, this, [this, handler] {
@@ -508,10 +510,13 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
             QTimer::singleShot(0, shown, [shown] { keepOnScreen(shown); });
     }
 
-    // The menu shortcuts and the format keys act wherever the keyboard focus
-    // is: a text field's own Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+A, Ctrl+Y or Ctrl+U
-    // must not take them.
-    if (event->type() == QEvent::ShortcutOverride) {
+    // Within the main window (its sheet window, the cell editor and the edit
+    // line) the menu shortcuts and the format keys act wherever the keyboard
+    // focus is: a text field's own Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+A, Ctrl+Y or
+    // Ctrl+U must not take them. In any other window (a dialog, a palette,
+    // the palette editor) the keys go to that window's own fields instead.
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    if (event->type() == QEvent::ShortcutOverride && widget) {
         auto *key = static_cast<QKeyEvent *>(event);
         const QKeySequence pressed(key->keyCombination());
         const auto actions = findChildren<QAction *>();
@@ -519,7 +524,9 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
             const QString name = action->objectName();
             if ((name.startsWith("mnu") || name.startsWith("key")) &&
                 !action->shortcut().isEmpty() && action->shortcut() == pressed) {
-                event->ignore();
+                // Ignored, the override lets the shortcut act; accepted, the
+                // key is an ordinary key press of the focused field.
+                event->setAccepted(widget->window() != this);
                 return true;
             }
         }
