@@ -23,9 +23,13 @@ namespace {
 void waitUntilOnScreen(QWidget &window)
 {
     const QDeadlineTimer deadline(2000);
-    while (window.windowHandle() && !window.windowHandle()->isExposed() && !deadline.hasExpired()) {
+    auto onScreen = [&window] {
+        return !window.windowHandle() || window.windowHandle()->isExposed();
+    };
+    while (!onScreen() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
+        if (!onScreen()) // no pause once the window is shown
+            QThread::msleep(5);
     }
 }
 
