@@ -1,8 +1,10 @@
 // Printing through the built-in spreadsheet engine: the transfer of three
 // full sheets, page 1 of a sheet with a 26 x 26 chart drawn at 150 dpi, and
-// `tabro --print` of a document with three full sheets and two charts as a
-// whole process, to PDF and to PDF and .xlsx (with the peak memory of the
-// process as a counter).
+// `tabro --print` of a document with three full sheets (every cell formatted,
+// with short or 255-character texts) and two charts as a whole process, to
+// PDF and to PDF and .xlsx. The peak memory of the process is measured
+// outside, with /usr/bin/time -v: a child forked here counts this program's
+// own memory until it starts the printing program.
 #include "benchapplication.h"
 #include "excel/pageone.h"
 #include "excel/pageoutput.h"
@@ -15,7 +17,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -74,12 +75,19 @@ void BM_PageOneWithChart(benchmark::State &state)
 }
 BENCHMARK(BM_PageOneWithChart)->Unit(benchmark::kMillisecond);
 
-void printCommand(benchmark::State &state, bool withXlsx)
+// textLength: the cells' texts cut to this length (255 keeps them whole).
+void printCommand(benchmark::State &state, bool withXlsx, int textLength)
 {
     QTemporaryDir folder;
     const QString book = folder.filePath("book.grd");
     WorkbookContent content = largest::workbook();
     content.SheetHasChart[2] = false;
+    for (GridData &sheet : content.Sheets) {
+        for (int r = 0; r < sheet.rows(); ++r) {
+            for (int c = 0; c < sheet.cols(); ++c)
+                sheet.cell(r, c).text.truncate(textLength);
+        }
+    }
     QString error;
     if (!saveWorkbook(book, content.Sheets, content.Charts, content.SheetHasChart,
                       largest::chartPictures(), {}, &error)) {
@@ -101,22 +109,24 @@ void printCommand(benchmark::State &state, bool withXlsx)
             return;
         }
     }
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024;
 }
 
+// Argument: the length of the cells' texts, 12 ("Sheet1 R3C4 ") or all 255.
 void BM_PrintCommandToPdf(benchmark::State &state)
 {
-    printCommand(state, false);
+    printCommand(state, false, int(state.range(0)));
 }
-BENCHMARK(BM_PrintCommandToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrintCommandToPdf)->Arg(12)->Arg(255)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PrintCommandToPdfAndXlsx(benchmark::State &state)
 {
-    printCommand(state, true);
+    printCommand(state, true, int(state.range(0)));
 }
-BENCHMARK(BM_PrintCommandToPdfAndXlsx)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrintCommandToPdfAndXlsx)
+    ->Arg(12)
+    ->Arg(255)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
