@@ -57,12 +57,6 @@ public:
     // text, its size or the sheet acted on.
     void followCurrentCell();
 
-    // How keys typed into the cell editor act. In Enter mode, reached by
-    // moving to a cell, the first typed character replaces the cell's text
-    // and the arrow keys end the entry and move; in Edit mode (F2, a double
-    // click, a click into the editor) Left, Right, Home and End move the
-    // caret.
-    enum class EntryMode { Enter, Edit };
     // Shows the current cell's place and alignment in the main window.
     void CheckAlign();
 
@@ -81,6 +75,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // How keys typed into the cell editor act. In Enter mode, reached by
+    // moving to a cell, the first typed character replaces the cell's text
+    // and the arrow keys end the entry and move; in Edit mode (F2, a double
+    // click, a click on the current cell when it alone is selected) Left,
+    // Right, Home and End move the caret. Escape ends either and gives the
+    // cell back its text from before the entry.
+    enum class EntryMode { Enter, Edit };
+
     void formatHeaders(FlexGrid &grid);
     void initializeSheet(FlexGrid &grid);
     void styleEditorLike(const FlexGrid &grid);
