@@ -5,7 +5,9 @@
 #include "render/surface.h"
 #include "ui/controltable.h"
 
+#include <QEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,12 +34,12 @@ frmGraph::frmGraph(QWidget *parent) : QWidget(parent)
     // of the chart.
     auto *page = new QWidget;
     page->setFixedSize(size);
-    auto *scroller = new QScrollArea(this);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidget(page);
+    m_scroller = new QScrollArea(this);
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setWidget(page);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroller);
+    layout->addWidget(m_scroller);
     const ControlTable controls(page, Design, [this](const ControlDesign &, QWidget *container) {
         auto *surface = new Surface(PictureWidth, PictureHeight, true, this);
         return new PictureBox(surface, container);
@@ -45,6 +47,7 @@ frmGraph::frmGraph(QWidget *parent) : QWidget(parent)
     for (int s = FirstSheet; s <= LastSheet; ++s) {
         PictureBox *picture = controls.get<PictureBox>("picGraph", s);
         picture->hide();
+        picture->installEventFilter(this);
         m_pictures[std::size_t(s)] = picture;
         m_surfaces[std::size_t(s)] = picture->surface();
     }
@@ -58,6 +61,17 @@ Surface *frmGraph::surface(int sheet) const
 PictureBox *frmGraph::picGraph(int sheet) const
 {
     return isSheetNumber(sheet) ? m_pictures[std::size_t(sheet)] : nullptr;
+}
+
+bool frmGraph::eventFilter(QObject *watched, QEvent *event)
+{
+    // A chart comes into view from its top left corner, its title first,
+    // wherever the user had scrolled the chart shown before.
+    if (event->type() == QEvent::Show) {
+        m_scroller->horizontalScrollBar()->setValue(0);
+        m_scroller->verticalScrollBar()->setValue(0);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmGraph::hideAllPictures()

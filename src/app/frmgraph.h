@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class PictureBox;
+class QScrollArea;
 class Surface;
 
 // The chart window: one chart picture per sheet, all hidden until a sheet
@@ -24,7 +25,11 @@ public:
 
     void hideAllPictures();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    QScrollArea *m_scroller = nullptr;
     PerSheet<Surface *> m_surfaces{};
     PerSheet<PictureBox *> m_pictures{};
 };

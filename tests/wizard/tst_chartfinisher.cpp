@@ -214,6 +214,20 @@ void tst_ChartFinisher::wholeChartWithinReach()
         if (bar->isVisible())
             bar->setValue(bar->maximum());
     QVERIFY(picture->visibleRegion().contains(legendCorner));
+
+    // A chart brought into view again, by a tab click or by a new Finish,
+    // shows its title corner first.
+    const QPoint titleCorner = picture->rect().topLeft();
+    QVERIFY(!picture->visibleRegion().contains(titleCorner));
+    QTabWidget *tabs = f.window->sheetWindow()->TabSheet();
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    QVERIFY(picture->visibleRegion().contains(titleCorner));
+    for (QScrollBar *bar : bars)
+        bar->setValue(bar->maximum());
+    f.runTo(5, Line, 1, 1, 2, 2);
+    QCOMPARE(pressFinish(f), QString());
+    QVERIFY(picture->visibleRegion().contains(titleCorner));
 }
 
 void tst_ChartFinisher::refinishAfterOpenLeavesNothingOfTheOldPicture()
