@@ -7,7 +7,11 @@
 #
 # The working corpus is kept in fuzz/corpus-run/ and inputs that crash, hang
 # or trip a sanitizer land in fuzz/artifacts/ (both ignored by git). Exits
-# non-zero when the fuzzer found something.
+# non-zero when the fuzzer found something. The run starts from the merged
+# corpus kept in tests/data/document/fuzz-*, which tst_griddocument reads
+# back; to keep what a run found, merge it there:
+#   build-fuzz/fuzz/fuzz_document -merge=1 <new folder> fuzz/corpus-run
+# and copy the new folder's small inputs in as fuzz-<name>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -58,6 +62,7 @@ write_document "$corpus/seed-charts.grd" 1
 # The chart section of the second seed alone: everything after the cell records.
 tail -n +$((5 + 3 * 676 * 11 + 1)) "$corpus/seed-charts.grd" > "$corpus/seed-section.grd"
 printf '0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n' > "$corpus/seed-counts.grd"
+cp tests/data/document/fuzz-* "$corpus/"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

@@ -76,6 +76,8 @@ constexpr int LastTitle = 3;
 template <class... Visitors> struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (clang 14).
+template <class... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 void writeCounts(LineWriter &writer, const PerSheet<ChartDefinition> &, const SectionCounts &counts)
 {

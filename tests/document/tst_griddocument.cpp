@@ -752,12 +752,16 @@ void tst_GridDocument::progressVisitsEveryRow()
 
 void tst_GridDocument::fuzzRegressions_data()
 {
-    // Inputs the fuzzer once found troublesome (tests/data/document/fuzz-*).
+    // The fuzzer's corpus of the document reader, merged so that each input
+    // reaches a path of the reader no other one does
+    // (tests/data/document/fuzz-*; scripts/fuzz.sh starts from them).
     QTest::addColumn<QString>("file");
     const QDir data(QStringLiteral(TABRO_TEST_DATA "/document"));
     const QStringList files = data.entryList({QStringLiteral("fuzz-*")}, QDir::Files, QDir::Name);
     for (const QString &name : files)
         QTest::newRow(qPrintable(name)) << data.filePath(name);
+    if (files.isEmpty()) // fails below: the inputs are missing
+        QTest::newRow("no fuzz inputs") << data.filePath(QStringLiteral("fuzz-*"));
     QTest::newRow("valid document") << QString();
 }
 
