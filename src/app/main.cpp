@@ -1,15 +1,14 @@
 #include "commandline.h"
+#include "commandlinedocument.h"
 #include "common/fontsubstitutes.h"
 #include "firstframereport.h"
 #include "frmcmain.h"
 #include "headlessprint.h"
 #include "programidentity.h"
 #include "state/globals.h"
-#include "workbook/workbook.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QMessageBox>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -74,13 +73,7 @@ int main(int argc, char *argv[])
 
     if (!request.document.isEmpty()) {
         const QString path = request.document;
-        QTimer::singleShot(0, &window, [&window, path] {
-            QString error;
-            if (!window.workbook().openDocument(path, &error)) {
-                std::fprintf(stderr, "tabro: %s\n", qPrintable(error));
-                QMessageBox::warning(&window, "Tabro WorkSheet", error);
-            }
-        });
+        QTimer::singleShot(0, &window, [&window, path] { openCommandLineDocument(window, path); });
     }
     return app.exec();
 }

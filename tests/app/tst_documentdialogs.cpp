@@ -2,6 +2,7 @@
 #include "../modalanswer.h"
 
 #include "app/buttonbar.h"
+#include "app/commandlinedocument.h"
 #include "app/frmgraph.h"
 #include "render/picturebox.h"
 #include "render/surface.h"
@@ -17,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 // New, Open and Save as the user gives them: through the menus, the
@@ -35,6 +37,8 @@ private slots:
     void waitCaptions();
     void startupCaptionsWithTheEditorDisarmed();
     void chartWindowBelowTheSheetWindow();
+    void commandLineDocument();
+    void commandLineDocumentThatCannotBeOpened();
 };
 
 namespace {
@@ -276,6 +280,41 @@ void tst_DocumentDialogs::chartWindowBelowTheSheetWindow()
     chartWindow->mdiArea()->setActiveSubWindow(sheetWindow);
     chartWindow->mdiArea()->setActiveSubWindow(chartWindow);
     QVERIFY(below()); // on activation
+}
+
+void tst_DocumentDialogs::commandLineDocument()
+{
+    QTemporaryDir dir;
+    {
+        MainWindowFixture f;
+        f.sheet(2).setTextMatrix(4, 4, "from the command line");
+        QVERIFY(f.window->workbook().saveDocument(dir.filePath("book.grd")));
+    }
+    // A name relative to the folder the program was started in.
+    QVERIFY(QDir::setCurrent(dir.path()));
+    MainWindowFixture f;
+    MessageBoxAnswer noMessage(QMessageBox::Ok);
+    openCommandLineDocument(*f.window, "book.grd");
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    QVERIFY(!noMessage.seen());
+    QCOMPARE(f.sheet(2).TextMatrix(4, 4), QString("from the command line"));
+    QVERIFY(!f.window->workbook().isChanged());
+    QCOMPARE(f.window->windowHandle()->title(), QString("Tabro WorkSheet - book.grd"));
+}
+
+void tst_DocumentDialogs::commandLineDocumentThatCannotBeOpened()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("missing.grd");
+    MainWindowFixture f;
+    const WorkbookSnapshot before = f.window->workbook().snapshot();
+    MessageBoxAnswer reason(QMessageBox::Ok);
+    openCommandLineDocument(*f.window, missing);
+    QVERIFY(reason.seen());
+    QVERIFY2(reason.text().contains(QDir::toNativeSeparators(missing)), qPrintable(reason.text()));
+    QVERIFY(f.window->workbook().snapshot() == before);
+    QVERIFY(f.window->workbook().documentPath().isEmpty());
+    QCOMPARE(f.window->windowHandle()->title(), QString("Tabro WorkSheet"));
 }
 
 QTEST_MAIN(tst_DocumentDialogs)

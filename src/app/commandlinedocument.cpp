@@ -1,0 +1,17 @@
+#include "commandlinedocument.h"
+
+#include "frmcmain.h"
+#include "workbook/workbook.h"
+
+#include <QMessageBox>
+
+#include <cstdio>
+
+void openCommandLineDocument(frmCMain &window, const QString &path)
+{
+    QString error;
+    if (window.workbook().openDocument(path, &error))
+        return;
+    std::fprintf(stderr, "tabro: %s\n", qPrintable(error));
+    QMessageBox::warning(&window, QStringLiteral("Tabro WorkSheet"), error);
+}
