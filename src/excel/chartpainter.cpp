@@ -98,7 +98,14 @@ void paintChart(QPainter &painter, const QRectF &rect, const Chart &chart)
         area.setTop(area.top() + height + TextGap);
     }
     if (chart.hasLegend && !data.series.empty()) {
-        const QFont font = printFont(LegendFont, device);
+        // A legend taller than the chart gets a smaller font, so that every
+        // series keeps its entry.
+        FontSpec legendFont = LegendFont;
+        const double fits = area.height() / double(data.series.size());
+        const double natural = textHeight(printFont(legendFont, device), device);
+        if (natural > fits)
+            legendFont.size *= fits / natural;
+        const QFont font = printFont(legendFont, device);
         const double line = textHeight(font, device);
         double names = 0;
         for (const ChartSeries &series : data.series)
@@ -122,7 +129,7 @@ void paintChart(QPainter &painter, const QRectF &rect, const Chart &chart)
                 }
             }
             drawText(painter, QRectF(left + keyWidth + TextGap, y, names, line),
-                     Qt::AlignLeft | Qt::AlignVCenter, data.series[i].name, LegendFont);
+                     Qt::AlignLeft | Qt::AlignVCenter, data.series[i].name, legendFont);
         }
         area.setRight(left - Padding);
     }
@@ -194,7 +201,14 @@ void paintChart(QPainter &painter, const QRectF &rect, const Chart &chart)
         return;
     }
     const double group = plot.width() / categories;
-    for (int c = 0; c < categories; ++c) {
+    // Labels wider than their category are shown for every so many
+    // categories, so that none runs into the next.
+    const QFont categoryFont = printFont(categoryAxis.tickFont, device);
+    double widest = 0;
+    for (const QString &category : data.categories)
+        widest = std::max(widest, textWidth(categoryFont, device, category));
+    const int labelStep = std::max(1, int(std::ceil((widest + TextGap) / group)));
+    for (int c = 0; c < categories; c += labelStep) {
         drawText(painter,
                  QRectF(plot.left() + c * group, plot.bottom() + TextGap, group, categoryHeight),
                  Qt::AlignHCenter | Qt::AlignTop, data.categories[c], categoryAxis.tickFont);

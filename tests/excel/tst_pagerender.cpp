@@ -6,6 +6,7 @@
 #include "excel/printfont.h"
 #include "excel/printrun.h"
 #include "excel/valueaxis.h"
+#include "largestworkbook.h"
 #include "printfixture.h"
 #include "recordingfixture.h"
 
@@ -109,6 +110,7 @@ private slots:
     void imageProbes();
     void longTextsPrintAsTheirVisiblePart_data();
     void longTextsPrintAsTheirVisiblePart();
+    void legendOfManySeriesStaysInTheChart();
     void valueAxisHasRoundSteps_data();
     void valueAxisHasRoundSteps();
     void pdfHoldsOnePagePerPrintOut();
@@ -241,6 +243,22 @@ void tst_PageRender::longTextsPrintAsTheirVisiblePart()
     const QRect cell(pixelAt(layout, 1, 56.25, 0), pixelAt(layout, 1, 112.5, 10));
     QCOMPARE(printed.copy(cell), expected.copy(cell));
     QVERIFY(darkPixelsIn(printed.copy(cell)) > 20);
+}
+
+// 26 series: the legend's font shrinks so that the last entry still shows.
+void tst_PageRender::legendOfManySeriesStaysInTheChart()
+{
+    WorkbookSnapshot book = freshWorkbook();
+    book.SheetHasChart[1] = true;
+    book.Charts[1] = largest::chart(1);
+    RecordingFixture fixture;
+    const auto sheets = printThroughEngine(fixture, book, {false, true, false, false});
+    const QPageLayout layout = spreadsheetPageLayout(QPageSize(QPageSize::Letter));
+    const QImage image = ::pageOneImage(sheets.at(0), layout, Dpi);
+    const QRectF legend(400, 400, 75, 260);
+    for (const int series : {0, 12, 25})
+        QVERIFY2(pixelsOfColor(image, layout, 1, legend, seriesColor(series).rgb()) > 10,
+                 qPrintable(QString::number(series)));
 }
 
 void tst_PageRender::valueAxisHasRoundSteps_data()
