@@ -21,6 +21,12 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
 // New, Open and Save as the user gives them: through the menus, the
 // toolbar, the shortcuts and the file dialogs, with the wait messages they
 // show and what they leave for the next command.
@@ -37,6 +43,7 @@ private slots:
     void waitCaptions();
     void startupCaptionsWithTheEditorDisarmed();
     void chartWindowBelowTheSheetWindow();
+    void failedSaveSaysWhy();
     void commandLineDocument();
     void commandLineDocumentThatCannotBeOpened();
 };
@@ -280,6 +287,34 @@ void tst_DocumentDialogs::chartWindowBelowTheSheetWindow()
     chartWindow->mdiArea()->setActiveSubWindow(sheetWindow);
     chartWindow->mdiArea()->setActiveSubWindow(chartWindow);
     QVERIFY(below()); // on activation
+}
+
+void tst_DocumentDialogs::failedSaveSaysWhy()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.grd");
+    MainWindowFixture f;
+    f.sheet(1).setTextMatrix(1, 1, "unsaved");
+    FileDialogAnswer name(path);
+    MessageBoxAnswer reason(QMessageBox::Ok);
+    // A file size limit stops the write short, as a full disk does.
+    rlimit before{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64 * 1024, before.rlim_max};
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    f.window->menuAction("mnuSaveAs")->trigger();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(name.seen());
+    QVERIFY(reason.seen());
+    QCOMPARE(reason.text(), QStringLiteral("Cannot write file %1:\n%2.")
+                                .arg(QDir::toNativeSeparators(path),
+                                     QString::fromLocal8Bit(std::strerror(EFBIG))));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(f.window->workbook().isChanged());
+    QVERIFY(f.window->workbook().documentPath().isEmpty());
 }
 
 void tst_DocumentDialogs::commandLineDocument()
