@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QTransform>
 
+#include <array>
+
 namespace {
 
 // A single line shows tabs and line breaks as spaces.
@@ -45,9 +47,20 @@ void CellTextLayout::prepare(const Key &key)
     // Characters are measured one by one, which may differ from the laid-out
     // line by kerning; a cut keeps one widest glyph beyond the area's edge.
     const double spare = metrics.maxWidth();
+    // Long texts repeat their letters: the advances of the first 128
+    // characters are measured once per layout.
+    std::array<double, 128> asciiAdvances;
+    asciiAdvances.fill(-1);
     auto advance = [&](qsizetype index, qsizetype length) {
-        return length == 1 ? metrics.horizontalAdvance(text[index])
-                           : metrics.horizontalAdvance(text.mid(index, length));
+        if (length != 1)
+            return metrics.horizontalAdvance(text.mid(index, length));
+        const char16_t code = text[index].unicode();
+        if (code >= asciiAdvances.size())
+            return metrics.horizontalAdvance(text[index]);
+        double &known = asciiAdvances[code];
+        if (known < 0)
+            known = metrics.horizontalAdvance(text[index]);
+        return known;
     };
 
     const Qt::Alignment alignment = Qt::Alignment(key.alignment);
