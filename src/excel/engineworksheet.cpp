@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int MaxCellTextLength = 32767;
+// The most cells one write may format or fill; the engine keeps every cell
+// it is given, so a whole sheet at once would not fit in memory.
+constexpr qint64 MaxCellsWritten = 1 << 20;
 
 struct WorksheetTarget {
     std::shared_ptr<SpreadsheetApplication> app;
@@ -31,6 +34,15 @@ struct RangeTarget {
         }
     }
     const SheetCell *first() const { return sheet->findCell(block.top, block.left); }
+    // The range, when a write may reach all its cells.
+    const RangeTarget &writable(const QString &member) const
+    {
+        if (qint64(block.rowCount()) * block.columnCount() > MaxCellsWritten) {
+            throw AutomationError::limitPassed(
+                member, QStringLiteral("a write reaches at most 1048576 cells"));
+        }
+        return *this;
+    }
 };
 
 QVariant rangeObject(const WorksheetTarget &t, const CellBlock &block)
@@ -208,16 +220,18 @@ std::span<const EngineMember<RangeTarget>> RangeTarget::members()
              a.expect(0, 0);
              liveSheet(t.sheet, a.member());
              const QVariant value = cellValue(v, a.member());
-             t.forEachCell([&](SheetCell &cell) { cell.value = value; });
+             t.writable(a.member()).forEachCell([&](SheetCell &cell) { cell.value = value; });
          }},
         {"Interior",
          [](T &t, const CallArguments &a) -> QVariant {
              a.expect(0, 0);
+             t.writable(a.member());
              return interiorObject(InteriorTarget{t.sheet, t.block, nullptr});
          }},
         {"Font",
          [](T &t, const CallArguments &a) -> QVariant {
              a.expect(0, 0);
+             t.writable(a.member());
              return fontObject(FontTarget{t.sheet, t.block, nullptr});
          }},
         {"HorizontalAlignment",
@@ -229,7 +243,9 @@ std::span<const EngineMember<RangeTarget>> RangeTarget::members()
          [](T &t, const QVariant &v, const CallArguments &a) {
              a.expect(0, 0);
              const int code = horizontalAlignment(v, a.member());
-             t.forEachCell([&](SheetCell &cell) { cell.format.horizontalAlignment = code; });
+             t.writable(a.member()).forEachCell([&](SheetCell &cell) {
+                 cell.format.horizontalAlignment = code;
+             });
          }},
         {"RowHeight",
          [](T &t, const CallArguments &a) -> QVariant {

@@ -64,6 +64,7 @@ private slots:
     void sheetNamesAreUnique();
     void indexesOutsideTheSheet_data();
     void indexesOutsideTheSheet();
+    void writesToHugeRangesAreRefused();
     void chartIsPlacedOnTheNamedSheet();
     void chartMembersCheckTheirArguments();
     void printOutPrintsPageOneOnTheCurrentOutput();
@@ -278,6 +279,24 @@ void tst_SpreadsheetEngine::indexesOutsideTheSheet()
              QStringLiteral("Subscript out of range"));
     QCOMPARE(failureOf([&] { f.app.object("Sheets", {0}); }).reason,
              QStringLiteral("Subscript out of range"));
+}
+
+void tst_SpreadsheetEngine::writesToHugeRangesAreRefused()
+{
+    EngineFixture f;
+    const AutomationObject whole = f.sheet().object("Range", {"A1:XFD1048576"});
+    const QString limit = "a write reaches at most 1048576 cells";
+    QCOMPARE(failureOf([&] { whole.set("Value", "x"); }).reason, limit);
+    QCOMPARE(failureOf([&] { whole.object("Interior"); }).reason, limit);
+    QCOMPARE(failureOf([&] { whole.object("Font"); }).reason, limit);
+    QCOMPARE(failureOf([&] { whole.set("HorizontalAlignment", -4108); }).reason, limit);
+    QVERIFY(f.book().activeSheet->cells.empty());
+    // Selecting needs no cells; a range just over the limit is refused too.
+    whole.call("Select");
+    QCOMPARE(failureOf([&] { f.sheet().object("Range", {"A1:B524289"}).set("Value", 1); }).reason,
+             limit);
+    f.sheet().object("Range", {"A1:B10"}).object("Interior").set("Color", 255);
+    QCOMPARE(f.book().activeSheet->cells.size(), std::size_t(20));
 }
 
 void tst_SpreadsheetEngine::chartIsPlacedOnTheNamedSheet()
