@@ -5,7 +5,6 @@
 #include "largestworkbook.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 

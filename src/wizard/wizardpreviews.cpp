@@ -5,7 +5,6 @@
 #include "legendcolorgenerator.h"
 #include "render/surface.h"
 
-#include <QStringView>
 #include <algorithm>
 
 namespace {
