@@ -70,11 +70,6 @@ QAction *ButtonBar::button(int position) const
     return m_actions[std::size_t(position)];
 }
 
-QAction *ButtonBar::buttonByKey(const QString &key) const
-{
-    return button(positionOf(key));
-}
-
 int ButtonBar::positionOf(const QString &key) const
 {
     for (const ToolbarEntry &entry : m_layout)

@@ -49,7 +49,6 @@ public:
               const QList<QWidget *> &leadingWidgets = {}, QWidget *parent = nullptr);
 
     QAction *button(int position) const;
-    QAction *buttonByKey(const QString &key) const;
     int positionOf(const QString &key) const;
 
     bool isPressed(int position) const;

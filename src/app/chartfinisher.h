@@ -33,7 +33,6 @@ public:
     // The sheet cell the wizard's data starts at, taken when the Graph
     // command copied the selection.
     void setDataOrigin(SheetOrigin origin) { m_origin = origin; }
-    SheetOrigin dataOrigin() const { return m_origin; }
 
     // Returns false when the chart was refused; the message goes to *error
     // when given, otherwise to a message box over the wizard.
