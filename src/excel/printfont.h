@@ -6,7 +6,7 @@
 struct FontSpec;
 class QPaintDevice;
 
-// The font of a spec sized for a painter whose units are points: one unit
+// The font of a cell or chart text sized for a painter whose units are points: one unit
 // of the device's logical resolution is then one point of text.
 QFont printFont(const FontSpec &spec, const QPaintDevice *device);
 
