@@ -1,5 +1,8 @@
 #include "programicon.h"
 
+#include "pictureiconengine.h"
+
+#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -15,13 +18,11 @@ QIcon programIcon()
     // The picture lives in a resource of this static library; naming it here
     // keeps it in every program that asks for the icon.
     Q_INIT_RESOURCE(programicon);
-    QIcon icon;
-    for (const int pixels : programIconSizes()) {
-        const QImage image = renderIconPicture(QStringLiteral(":/icons/tabro.svg"), pixels);
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
+    const QString picture = QStringLiteral(":/icons/tabro.svg");
+    if (!QFile::exists(picture))
+        return QIcon();
+    // Each size is drawn when a window system first asks for it.
+    return QIcon(new PictureIconEngine(picture, programIconSizes()));
 }
 
 QImage renderIconPicture(const QString &svgPath, int pixels)

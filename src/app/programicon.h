@@ -10,7 +10,8 @@
 const QList<int> &programIconSizes();
 
 // The program's icon, drawn from its scalable picture built into the program,
-// at every size of programIconSizes(). Null only when the picture is missing.
+// at every size of programIconSizes() (each when first asked for). Null only
+// when the picture is missing.
 QIcon programIcon();
 
 // The scalable picture in `svgPath` drawn on a transparent square of

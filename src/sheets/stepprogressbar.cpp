@@ -55,3 +55,10 @@ void StepProgressBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture);
 }
+
+void StepProgressBar::hideEvent(QHideEvent *event)
+{
+    // Between runs the bar holds no pictures.
+    m_pictures.clear();
+    QProgressBar::hideEvent(event);
+}

@@ -1,0 +1,72 @@
+#include "pictureiconengine.h"
+
+#include "programicon.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+PictureIconEngine::PictureIconEngine(const QString &picturePath, const QList<int> &sizes)
+    : m_picturePath(picturePath), m_sizes(sizes)
+{
+    std::sort(m_sizes.begin(), m_sizes.end());
+}
+
+void PictureIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+                              QIcon::State state)
+{
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+}
+
+QPixmap PictureIconEngine::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
+{
+    if (m_sizes.isEmpty() || size.isEmpty())
+        return QPixmap();
+    const QPixmap &picture = drawn(servingSize(size));
+    if (picture.isNull() || picture.size() == size)
+        return picture;
+    return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QList<QSize> PictureIconEngine::availableSizes(QIcon::Mode, QIcon::State)
+{
+    QList<QSize> sizes;
+    for (const int pixels : m_sizes)
+        sizes << QSize(pixels, pixels);
+    return sizes;
+}
+
+QSize PictureIconEngine::actualSize(const QSize &size, QIcon::Mode, QIcon::State)
+{
+    // Square pictures, never larger than asked for.
+    const int side = std::min(size.width(), size.height());
+    return QSize(side, side);
+}
+
+QIconEngine *PictureIconEngine::clone() const
+{
+    return new PictureIconEngine(*this);
+}
+
+QString PictureIconEngine::key() const
+{
+    return QStringLiteral("PictureIconEngine");
+}
+
+const QPixmap &PictureIconEngine::drawn(int pixels)
+{
+    auto found = m_drawn.find(pixels);
+    if (found == m_drawn.end())
+        found =
+            m_drawn.insert(pixels, QPixmap::fromImage(renderIconPicture(m_picturePath, pixels)));
+    return *found;
+}
+
+int PictureIconEngine::servingSize(const QSize &size) const
+{
+    const int wanted = std::max(size.width(), size.height());
+    for (const int pixels : m_sizes)
+        if (pixels >= wanted)
+            return pixels;
+    return m_sizes.back();
+}

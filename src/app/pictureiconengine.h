@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QHash>
+#include <QIconEngine>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+// An icon drawn from a scalable picture at a fixed list of square sizes,
+// each drawn when it is first asked for and kept: an icon that is set but
+// never shown (as a window icon on a platform without one) costs no
+// drawing. Other sizes are scaled from the next larger drawn one.
+class PictureIconEngine : public QIconEngine {
+public:
+    PictureIconEngine(const QString &picturePath, const QList<int> &sizes);
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine *clone() const override;
+    QString key() const override;
+
+private:
+    // The picture drawn at `pixels`, one of the list's sizes.
+    const QPixmap &drawn(int pixels);
+    // The list's size that serves a request for `size`.
+    int servingSize(const QSize &size) const;
+
+    QString m_picturePath;
+    QList<int> m_sizes; // ascending
+    QHash<int, QPixmap> m_drawn;
+};
