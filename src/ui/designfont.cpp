@@ -8,8 +8,3 @@ QFont designFont(const DesignFont &design)
     font.setItalic(design.italic);
     return font;
 }
-
-QFont designFont(const char *family, double points, bool bold)
-{
-    return designFont(DesignFont{family, points, bold});
-}
