@@ -97,9 +97,6 @@ void PrintCommand::Install()
     }
     m_frmPrint->show();
     m_frmPrint->raise();
-    // The sheet window's tab control is also given a property (dispatch
-    // identifier 12) here whose meaning is not known; OK brings the first
-    // tab to the front in any case, so it is left alone.
 }
 
 void PrintCommand::PrintChecked()

@@ -77,8 +77,8 @@ constexpr int HeadingTopTwips = 60;
 constexpr int EditButtonHeightTwips = 405;
 
 // The controls of a palette: the swatch panel filling the window above the
-// editor button, its heading (unnamed in the design, "lblHeading" here), the
-// 22 swatches on it and the button.
+// editor button, its heading "lblHeading", the 22 swatches on it and the
+// button.
 std::vector<ControlDesign> controlsOf(const PaletteDesign &design)
 {
     using K = ControlKind;
