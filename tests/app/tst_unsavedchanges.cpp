@@ -53,11 +53,15 @@ void askToEnd(MainWindowFixture &f, Way way)
 // Runs the way of ending inside the event loop; true when the program ended.
 bool ends(MainWindowFixture &f, Way way)
 {
-    // Posted after the command has run: reached only when it did not end
-    // the program.
+    // Started after the command has run. The event loop may still deliver
+    // it after the program asked to end, so it stops the loop only while
+    // the main window is still shown (an accepted close hides it).
     QTimer stillRunning;
     stillRunning.setSingleShot(true);
-    QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    QObject::connect(&stillRunning, &QTimer::timeout, [&f] {
+        if (f.window->isVisible())
+            QCoreApplication::exit(7);
+    });
     QTimer::singleShot(0, f.window.get(), [&f, way, &stillRunning] {
         askToEnd(f, way);
         stillRunning.start(0);
