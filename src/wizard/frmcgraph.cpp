@@ -66,7 +66,8 @@ constexpr ControlDesign Design[] = {
 } // namespace
 
 frmCGraph::frmCGraph(Globals &globals, frmCreate &wizard, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    // A window of the main window's own, kept above it, not modal.
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_globals(globals), m_wizard(wizard)
 {
     setObjectName(QStringLiteral("frmCGraph"));

@@ -384,7 +384,8 @@ void fillColorBox(QComboBox &box)
 } // namespace
 
 frmCreate::frmCreate(Globals &globals, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    // A window of the main window's own, kept above it, not modal.
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_globals(globals)
 {
     setObjectName(QStringLiteral("frmCreate"));

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWindow>
 
 namespace {
 
@@ -52,6 +53,7 @@ private slots:
     void smallerSecondSelectionLeavesNoNumbers();
     void graphCopiesTheSheetInFront();
     void graphDuringRunCancelsIt();
+    void windowsStayAboveTheMainWindow();
     void titleTypedRightAfterOpening_data();
     void titleTypedRightAfterOpening();
     void editingNamesLetterByLetter();
@@ -399,6 +401,42 @@ void tst_ChartWizard::graphDuringRunCancelsIt()
     QVERIFY(f.chooser().isVisible());
     QCOMPARE(f.wizard().DataGrid()->Rows(), 6);
     QCOMPARE(f.wizard().DataGrid()->Cols(), 3);
+}
+
+// The chooser and the wizard are tool windows of the main window: the window
+// system keeps them above it (a plain top-level window would fall behind at
+// the next click on a sheet), and they leave the sheets usable.
+void tst_ChartWizard::windowsStayAboveTheMainWindow()
+{
+    WizardFixture f;
+    const auto checkOwnWindow = [&f](QWidget &shown) {
+        QVERIFY(shown.isVisible());
+        QVERIFY(shown.isWindow());
+        QVERIFY(shown.windowType() == Qt::Dialog || shown.windowType() == Qt::Tool);
+        QVERIFY(shown.windowHandle());
+        QCOMPARE(shown.windowHandle()->transientParent(), f.window->windowHandle());
+        QCOMPARE(shown.windowModality(), Qt::NonModal);
+        // The Part's borders and boxes: a title, no close box.
+        QVERIFY(!(shown.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(shown.windowFlags() & Qt::WindowMinMaxButtonsHint));
+    };
+    f.graph(1, 1, 2, 2);
+    checkOwnWindow(f.chooser());
+    if (QTest::currentTestFailed())
+        return;
+    f.chooseKind(1);
+    checkOwnWindow(f.wizard());
+    if (QTest::currentTestFailed())
+        return;
+
+    // A click on a sheet cell while the wizard is shown reaches the sheet.
+    FlexGrid &grid = f.sheet(1);
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    MainWindowFixture::clickCell(grid, 4, 3);
+    QCOMPARE(grid.Row(), 4);
+    QCOMPARE(grid.Col(), 3);
+    QVERIFY(f.wizard().isVisible());
 }
 
 void tst_ChartWizard::titleTypedRightAfterOpening_data()
