@@ -1,5 +1,6 @@
 #include "frmcreate.h"
 
+#include "chart/chartreader.h"
 #include "colortable.h"
 #include "common/colors.h"
 #include "common/fontlists.h"
@@ -730,7 +731,19 @@ void frmCreate::drawChart(Surface &target)
         m_recorder.run(routine, inputs);
         if (m_drawer)
             m_drawer->run(routine, inputs);
+        if (routine == ChartRoutine::YTitle || routine == ChartRoutine::YTitle1)
+            keepYTitleSize(inputs);
     }
+}
+
+// The Y title is drawn in "8" when its size cell is empty; the cell then
+// holds the size the title was drawn with.
+void frmCreate::keepYTitleSize(const ChartDrawInputs &inputs)
+{
+    const QString size = ChartReader(inputs, *inputs.layout).yTitleSize();
+    FlexGrid &grid = styleGridOfKind();
+    if (grid.TextMatrix(StyleRows::YAxisTitle, inputs.layout->fontSizeCol) != size)
+        grid.setTextMatrix(StyleRows::YAxisTitle, inputs.layout->fontSizeCol, size);
 }
 
 void frmCreate::LoadArray()

@@ -156,6 +156,8 @@ private:
     void showFrame(WizardFrame frame);
     void setBarTop(int twips);
     FlexGrid &styleGridOfKind() const;
+    // Writes the size the Y title was drawn with into its size cell.
+    void keepYTitleSize(const ChartDrawInputs &inputs);
     // Puts the selected entry of the list into its name box, selected and
     // with the focus; false when no entry is selected.
     bool editSelectedEntry(QListWidget &list, QLineEdit &box);

@@ -67,6 +67,8 @@ private slots:
     void chartOfTheSheetInFront();
     void storedChartType_data();
     void storedChartType();
+    void yTitleSizeKeptInTheStyleGrid_data();
+    void yTitleSizeKeptInTheStyleGrid();
     void blockWithWordsIsRefused();
     void tabSwitchShowsTheChartOfTheSheetInFront();
     void wholeChartWithinReach();
@@ -152,6 +154,42 @@ void tst_ChartFinisher::storedChartType()
     QCOMPARE(pressFinish(f), QString());
     QCOMPARE(f.globals.ChartDefinitions[1].ExcelChartType, type);
     QCOMPARE(f.window->workbook().chartPicture(1)->Image(), f.wizard().picSampSurface()->Image());
+}
+
+void tst_ChartFinisher::yTitleSizeKeptInTheStyleGrid_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("bar") << Bar;
+    QTest::newRow("line") << Line;
+}
+
+// A Y title whose size cell is empty is drawn in size 8, and the style grid
+// then holds the "8" it was drawn with, as the stored chart does.
+void tst_ChartFinisher::yTitleSizeKeptInTheStyleGrid()
+{
+    QFETCH(int, kind);
+    WizardFixture f;
+    f.runTo(2, kind, 1, 1, 2, 3);
+    QTest::keyClicks(f.wizard().txtY(), QStringLiteral("Sales"));
+    f.next(2);
+    QCOMPARE(f.globals.WizardPage, 4);
+    const StyleLayout &layout = kind == Bar ? StyleLayout::bar() : StyleLayout::line();
+    FlexGrid &styles = kind == Bar ? *f.wizard().ColorGrid() : *f.wizard().GridLine();
+    styles.setTextMatrix(StyleRows::YAxisTitle, layout.fontSizeCol, QString());
+    const GridData before = styles.data();
+
+    f.next();
+    QCOMPARE(styles.TextMatrix(StyleRows::YAxisTitle, layout.fontSizeCol), QStringLiteral("8"));
+    // No other cell of the style grid changed.
+    GridData expected = before;
+    expected.cell(StyleRows::YAxisTitle, layout.fontSizeCol).text = QStringLiteral("8");
+    QCOMPARE(styles.data(), expected);
+
+    styles.setTextMatrix(StyleRows::YAxisTitle, layout.fontSizeCol, QString());
+    QCOMPARE(pressFinish(f), QString());
+    QCOMPARE(f.globals.ChartDefinitions[1].TitleStyles[StyleRows::YAxisTitle].FontSize,
+             QStringLiteral("8"));
+    QCOMPARE(styles.TextMatrix(StyleRows::YAxisTitle, layout.fontSizeCol), QStringLiteral("8"));
 }
 
 void tst_ChartFinisher::blockWithWordsIsRefused()
