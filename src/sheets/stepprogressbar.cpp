@@ -58,7 +58,15 @@ void StepProgressBar::paintEvent(QPaintEvent *)
 
 void StepProgressBar::hideEvent(QHideEvent *event)
 {
-    // Between runs the bar holds no pictures.
-    m_pictures.clear();
+    // Between runs the bar holds no pictures. A run may hide and show it
+    // again (New does for every sheet); the run ends when control is back
+    // in the event loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isHidden())
+                m_pictures.clear();
+        },
+        Qt::QueuedConnection);
     QProgressBar::hideEvent(event);
 }

@@ -7,9 +7,9 @@
 // The progress bar of the long runs, which do not return to the event loop
 // until they are done: showStep() paints each new value at once, exactly
 // once, and only the bar's own rectangle. The bar is opaque, so painting it
-// never repaints what lies under it, and while it is shown it keeps the
-// picture of every value it has painted, so the sheets of a run after the
-// first only copy them.
+// never repaints what lies under it, and during a run it keeps the picture of
+// every value it has painted, so the sheets of a run after the first only
+// copy them.
 class StepProgressBar : public QProgressBar {
     Q_OBJECT
 
