@@ -9,8 +9,6 @@ inline constexpr int FirstSheet = 1;
 inline constexpr int LastSheet = SheetCount;
 inline constexpr int SheetRows = 26; // the fixed row included
 inline constexpr int SheetCols = 26; // the fixed column included
-inline constexpr int FixedRows = 1;
-inline constexpr int FixedCols = 1;
 
 // One value per sheet, indexed by sheet number 1..3; entry 0 is unused.
 template <class T> using PerSheet = std::array<T, SheetCount + 1>;
