@@ -10,8 +10,8 @@
 // number 1..3; entry 0 is unused.
 struct WorkbookContent {
     // The header: the sheet has a chart whose bitmap the document records.
-    // A sheet whose flag is false in a document keeps, when opened, whatever
-    // flag and picture it had.
+    // A sheet whose flag is false in a document has no chart and no picture
+    // once the document is opened.
     PerSheet<bool> SheetHasChart{};
     // The recorded full path of each flagged sheet's chart bitmap; empty for
     // the others.
