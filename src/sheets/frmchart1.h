@@ -35,7 +35,7 @@ public:
     // The formatting of the three empty sheets at start-up: header texts and
     // formats, then every data cell made white one at a time behind the wait
     // messages, the progress bar and the hourglass. Leaves ActiveSheet on
-    // Sheet1 and every sheet equal to startupSheet().
+    // Sheet1.
     void InitializeSheets();
 
     // The wait panel with its message, repainted now; hidden with hideWait().

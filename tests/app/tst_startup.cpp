@@ -1,8 +1,8 @@
 #include "../mainwindowfixture.h"
 #include "../modalanswer.h"
+#include "../startupsheetfixture.h"
 
 #include "app/buttonbar.h"
-#include "document/startupsheet.h"
 
 #include <QAction>
 #include <QApplication>
