@@ -3,6 +3,7 @@
 
 #include "app/buttonbar.h"
 #include "sheets/frmedit.h"
+#include "wizard/frmcgraph.h"
 #include "workbook/workbook.h"
 
 #include <QAction>
@@ -28,6 +29,8 @@ private slots:
     void saveAnswerSavesFirst();
     void saveAnswerWithoutDocumentAsksForAName();
     void titleShowsDocumentAndChanges();
+    void commandsOverUntypedCellsChangeNothing_data();
+    void commandsOverUntypedCellsChangeNothing();
 };
 
 namespace {
@@ -241,6 +244,49 @@ void tst_UnsavedChanges::titleShowsDocumentAndChanges()
     MainWindowFixture other;
     QVERIFY(other.window->workbook().openDocument(dir.filePath("book.grd")));
     QCOMPARE(other.window->windowHandle()->title(), QString("Tabro WorkSheet - book.grd"));
+}
+
+void tst_UnsavedChanges::commandsOverUntypedCellsChangeNothing_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Graph") << "graph";
+    QTest::newRow("Graph on an empty cell") << "graph empty";
+    QTest::newRow("a move with Enter") << "enter";
+    QTest::newRow("Escape in the cell editor") << "escape";
+}
+
+// Ending an entry in which nothing was typed leaves the workbook as it was:
+// only a different cell text is a change.
+void tst_UnsavedChanges::commandsOverUntypedCellsChangeNothing()
+{
+    QFETCH(QString, command);
+    QTemporaryDir dir;
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    for (int r = 2; r <= 4; ++r)
+        grid.setTextMatrix(r, 2, QString::number(r * 10));
+    QVERIFY(f.window->workbook().saveDocument(dir.filePath("book.grd")));
+    activate(f);
+    if (command == u"graph empty")
+        MainWindowFixture::clickCell(grid, 6, 6);
+    const GridData before = grid.data();
+    QVERIFY(!f.window->workbook().isChanged());
+
+    QLineEdit *editor = f.window->sheetWindow()->txtCell();
+    if (command.startsWith(u"graph")) {
+        MainWindowFixture::select(grid, grid.Row(), grid.Col(), 4, 2);
+        ButtonBar *bar = f.window->NewBar();
+        QTest::mouseClick(bar->widgetForAction(bar->button(26)), Qt::LeftButton);
+        QVERIFY(f.window->chartChooser()->isVisible());
+    } else if (command == u"enter") {
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(grid.Row(), 3);
+    } else if (command == u"escape") {
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
+    QVERIFY(!f.window->workbook().isChanged());
+    QVERIFY(!f.window->isWindowModified());
+    QVERIFY(grid.data() == before);
 }
 
 QTEST_MAIN(tst_UnsavedChanges)
