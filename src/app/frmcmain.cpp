@@ -367,6 +367,7 @@ void frmCMain::createToolbars()
     m_cmbRow->setEditable(true);
     m_cmbRow->lineEdit()->setReadOnly(true);
     connect(m_txtEdit, &QLineEdit::textChanged, this, &frmCMain::txtEdit_Change);
+    m_txtEdit->installEventFilter(this); // Escape gives the cell back its text
     m_editBar->addWidget(m_picEquals);
     m_editBar->addWidget(m_cmbRow);
     m_editBar->addWidget(m_txtEdit);
@@ -487,6 +488,12 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
     // out again, so that no scroll bar is cut off.
     if (m_mdi && watched == m_mdi->viewport() && event->type() == QEvent::Resize)
         tileChildWindows();
+    // Escape in the edit line ends the entry as it does in the cell editor.
+    if (m_chart1 && watched == m_txtEdit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        m_chart1->cancelEntry();
+        return true;
+    }
     // Ctrl+Tab and Ctrl+Shift+Tab in the cell editor bring the next or the
     // previous sheet to the front; the child window area would take them to
     // cycle through its windows.

@@ -380,10 +380,7 @@ bool frmChart1::editorKeyPress(QKeyEvent *key)
     const Qt::KeyboardModifiers modifiers = key->modifiers();
     const bool control = modifiers & Qt::ControlModifier;
     if (code == Qt::Key_Escape) {
-        // The entry ends and the cell has its text from before it again.
-        const QString before = m_textBeforeEntry;
-        m_txtCell->setText(before);
-        startEntry();
+        cancelEntry();
         return true;
     }
     if (code == Qt::Key_F2 && !control) {
@@ -408,6 +405,19 @@ bool frmChart1::editorKeyPress(QKeyEvent *key)
         }
     }
     return false;
+}
+
+void frmChart1::cancelEntry()
+{
+    const QString before = m_textBeforeEntry;
+    // Text typed in the edit line is not in the editor, so the cell is given
+    // its text back directly as well as through the editor.
+    if (FlexGrid *grid = m_globals.ActiveSheet)
+        grid->setText(before);
+    m_txtCell->setText(before);
+    m_host.editLine()->setText(before);
+    startEntry();
+    m_txtCell->setFocus();
 }
 
 void frmChart1::switchTab(int step)

@@ -52,6 +52,10 @@ public:
     // Brings the next (step 1) or previous (step -1) sheet to the front, as
     // Ctrl+Page Down and Ctrl+Page Up in the cell editor do.
     void switchTab(int step);
+    // Escape in the cell editor or the edit line: the entry ends, the current
+    // cell, the editor and the edit line hold the text the cell had before
+    // it began, and the keyboard is on the cell for a new entry.
+    void cancelEntry();
     // After a command: ActiveSheet becomes the sheet in front and the editor
     // follows its current cell, whatever the command did to the cell, its
     // text, its size or the sheet acted on.

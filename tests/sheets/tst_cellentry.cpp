@@ -32,6 +32,8 @@ private slots:
     void editModeMovesTheCaret_data();
     void editModeMovesTheCaret();
     void escapeGivesBackTheText();
+    void escapeInTheEditLineGivesBackTheText_data();
+    void escapeInTheEditLineGivesBackTheText();
     void clickUpdatesReferenceAndButtons();
     void keyboardMoveRefreshesBoxesAndReference();
     void fontsIndicator_data();
@@ -256,6 +258,42 @@ void tst_CellEntry::escapeGivesBackTheText()
     QCOMPARE(grid.TextMatrix(3, 3), QString("before!"));
     QTest::keyClick(editor, Qt::Key_Escape);
     QCOMPARE(grid.TextMatrix(3, 3), QString("before"));
+}
+
+void tst_CellEntry::escapeInTheEditLineGivesBackTheText_data()
+{
+    QTest::addColumn<QString>("typedInTheEditor");
+    QTest::newRow("typed in the edit line only") << "";
+    QTest::newRow("typed in the editor first") << "first";
+}
+
+void tst_CellEntry::escapeInTheEditLineGivesBackTheText()
+{
+    QFETCH(QString, typedInTheEditor);
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    grid.setTextMatrix(3, 3, "before");
+    clickCell(grid, 3, 3);
+    const GridData untouched = grid.data();
+    QLineEdit *editor = f.window->sheetWindow()->txtCell();
+    QLineEdit *editLine = f.window->txtEdit();
+    QTest::keyClicks(editor, typedInTheEditor);
+    QTest::mouseClick(editLine, Qt::LeftButton);
+    QTest::keyClick(editLine, Qt::Key_End);
+    QTest::keyClicks(editLine, "+line");
+    QCOMPARE(grid.TextMatrix(3, 3),
+             (typedInTheEditor.isEmpty() ? "before" : typedInTheEditor) + QString("+line"));
+
+    QTest::keyClick(editLine, Qt::Key_Escape);
+    QVERIFY(grid.data() == untouched);
+    QCOMPARE(editLine->text(), QString("before"));
+    QCOMPARE(editor->text(), QString("before"));
+    QCOMPARE(grid.Row(), 3);
+    QCOMPARE(grid.Col(), 3);
+    // The keyboard is back on the cell, for a new entry.
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QTest::keyClicks(editor, "new");
+    QCOMPARE(grid.TextMatrix(3, 3), QString("new"));
 }
 
 void tst_CellEntry::clickUpdatesReferenceAndButtons()
