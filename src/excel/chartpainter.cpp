@@ -30,10 +30,10 @@ double textHeight(const QFont &font, const QPaintDevice *device)
 }
 
 void drawText(QPainter &painter, const QRectF &rect, int flags, const QString &text,
-              const FontSpec &spec)
+              const FontSpec &fontStyle)
 {
-    painter.setFont(printFont(spec, painter.device()));
-    painter.setPen(printColor(spec.color));
+    painter.setFont(printFont(fontStyle, painter.device()));
+    painter.setPen(printColor(fontStyle.color));
     painter.drawText(rect, flags | Qt::TextDontClip, text);
 }
 

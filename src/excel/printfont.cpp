@@ -5,13 +5,13 @@
 
 #include <QPaintDevice>
 
-QFont printFont(const FontSpec &spec, const QPaintDevice *device)
+QFont printFont(const FontSpec &fontStyle, const QPaintDevice *device)
 {
-    QFont font(spec.name);
-    font.setPointSizeF(spec.size * 72.0 / device->logicalDpiY());
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    QFont font(fontStyle.name);
+    font.setPointSizeF(fontStyle.size * 72.0 / device->logicalDpiY());
+    font.setBold(fontStyle.bold);
+    font.setItalic(fontStyle.italic);
+    font.setUnderline(fontStyle.underline);
     return font;
 }
 

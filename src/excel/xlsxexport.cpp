@@ -66,7 +66,7 @@ private:
     lxw_format *formatOf(const CellFormat &format);
     // rotation: degrees of tick labels; none for titles, which keep the
     // library's own direction (the value axis title runs upwards).
-    lxw_chart_font *fontOf(const FontSpec &spec, std::optional<int> rotation = std::nullopt);
+    lxw_chart_font *fontOf(const FontSpec &fontStyle, std::optional<int> rotation = std::nullopt);
     lxw_error writeCells(lxw_worksheet *target, const Worksheet &sheet);
     lxw_error writeChart(lxw_worksheet *target, const Worksheet &sheet, const ChartObject &object);
     // Where a literal name that the library would take as a formula is kept.
@@ -124,18 +124,18 @@ lxw_format *XlsxWriter::formatOf(const CellFormat &format)
     return result;
 }
 
-lxw_chart_font *XlsxWriter::fontOf(const FontSpec &spec, std::optional<int> rotation)
+lxw_chart_font *XlsxWriter::fontOf(const FontSpec &fontStyle, std::optional<int> rotation)
 {
     lxw_chart_font font{};
-    font.name = const_cast<char *>(keep(spec.name));
-    font.size = spec.size;
-    font.bold = spec.bold;
-    font.italic = spec.italic;
-    font.underline = spec.underline;
+    font.name = const_cast<char *>(keep(fontStyle.name));
+    font.size = fontStyle.size;
+    font.bold = fontStyle.bold;
+    font.italic = fontStyle.italic;
+    font.underline = fontStyle.underline;
     // 360 is the library's explicit "no rotation".
     if (rotation)
         font.rotation = *rotation == 0 ? 360 : *rotation;
-    font.color = libraryColor(spec.color);
+    font.color = libraryColor(fontStyle.color);
     m_fonts.push_back(font);
     return &m_fonts.back();
 }
