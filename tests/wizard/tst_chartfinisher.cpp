@@ -1,3 +1,4 @@
+#include "../modalanswer.h"
 #include "app/chartfinisher.h"
 #include "app/frmgraph.h"
 #include "render/picturebox.h"
@@ -5,7 +6,6 @@
 #include "sheets/frmchart1.h"
 #include "wizardfixture.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 
 // Finish pressed on the wizard's finish page: the chart of the sheet in
@@ -38,15 +37,9 @@ QMdiSubWindow *subWindowOf(QWidget *widget)
 // with OK; returns the text of that message box (empty when none came).
 QString pressFinish(WizardFixture &f)
 {
-    QString message;
-    QTimer::singleShot(0, [&message] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            message = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        }
-    });
+    MessageBoxAnswer ok(QMessageBox::Ok);
     QTest::mouseClick(f.wizard().cmdFinish(), Qt::LeftButton);
-    return message;
+    return ok.text();
 }
 
 QList<bool> picturesShown(const WizardFixture &f)
