@@ -1,4 +1,5 @@
 #include "../mainwindowfixture.h"
+#include "../modalanswer.h"
 
 #include "app/buttonbar.h"
 #include "app/frmgraph.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QtTest>
 
 // Where the child windows, the cell editor, the palettes and the file
@@ -186,16 +186,12 @@ void tst_WindowLayout::fileDialogsFilterGridFiles()
     QFETCH(int, key);
     MainWindowFixture f;
     QStringList filters;
-    bool seen = false;
-    QTimer::singleShot(0, qApp, [&filters, &seen] {
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            seen = true;
-            filters = dialog->nameFilters();
-            dialog->reject();
-        }
+    ModalAnswer<QFileDialog> answer([&filters](QFileDialog &dialog) {
+        filters = dialog.nameFilters();
+        dialog.reject();
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
-    QVERIFY(seen);
+    QVERIFY(answer.seen());
     QCOMPARE(filters, QStringList{"Grid Files (*.grd)"});
 }
 
