@@ -840,7 +840,7 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
     }
     if (isCurrent && !fixed && inner.width() > CurrentFramePixels &&
         inner.height() > CurrentFramePixels) {
-        QPen pen(QColor(Qt::black));
+        QPen pen{QColor(Qt::black)};
         pen.setWidth(CurrentFramePixels);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
