@@ -1,6 +1,7 @@
 #include "chartfinish.h"
 
 #include "chartreader.h"
+#include "common/cellname.h"
 #include "common/numbertext.h"
 #include "common/rounding.h"
 
@@ -54,14 +55,6 @@ void storeNames(std::array<QString, 27> &target, const QStringList &names)
 
 } // namespace
 
-QString sheetCellName(int row, int col)
-{
-    QString letters;
-    for (int n = col; n > 0; n = (n - 1) / 26)
-        letters.prepend(QChar(u'A' + (n - 1) % 26));
-    return letters + QString::number(row);
-}
-
 FinishedChart finishChart(const ChartDrawInputs &inputs, SheetOrigin origin,
                           const ChartDefinition &previous)
 {
@@ -81,7 +74,7 @@ FinishedChart finishChart(const ChartDrawInputs &inputs, SheetOrigin origin,
             QString error;
             const std::optional<std::int32_t> value =
                 readCell(inputs.dataGrid.cell(r, c).text,
-                         sheetCellName(origin.row + r - 1, origin.col + c - 1), error);
+                         cellName(origin.row + r - 1, origin.col + c - 1), error);
             if (!value)
                 return {std::nullopt, error};
             definition.Values[std::size_t(r)][std::size_t(c)] = *value;

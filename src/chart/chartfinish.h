@@ -28,6 +28,3 @@ struct FinishedChart {
 // beyond the new counts keep their contents.
 FinishedChart finishChart(const ChartDrawInputs &inputs, SheetOrigin origin,
                           const ChartDefinition &previous);
-
-// The name of a sheet cell: column letters and row number ("B3").
-QString sheetCellName(int row, int col);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/cellname.h"
+
 #include <QString>
 #include <optional>
 
@@ -18,12 +20,6 @@ struct CellBlock {
 // The spreadsheet's size: 1048576 rows, 16384 columns (A..XFD).
 inline constexpr int MaxSheetRows = 1048576;
 inline constexpr int MaxSheetColumns = 16384;
-
-// The column's letters: 1 -> "A", 26 -> "Z", 27 -> "AA", 16384 -> "XFD".
-QString columnName(int column);
-
-// "B39" for row 39, column 2.
-QString cellName(int row, int column);
 
 // The block of an address "A39:D41" or "B7" (letters in any case, corners in
 // any order); nullopt when it names no cell of the sheet.

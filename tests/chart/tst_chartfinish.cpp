@@ -1,6 +1,7 @@
 #include "chart/chartfinish.h"
 #include "chart/chartrenderer.h"
 #include "chartfixture.h"
+#include "common/cellname.h"
 #include "document/griddocument.h"
 
 #include <QTemporaryDir>
@@ -244,7 +245,7 @@ void tst_ChartFinish::sheetCellNames()
     QFETCH(int, row);
     QFETCH(int, col);
     QFETCH(QString, name);
-    QCOMPARE(sheetCellName(row, col), name);
+    QCOMPARE(cellName(row, col), name);
 }
 
 void tst_ChartFinish::newChartErasesAnOpenedPicture()
