@@ -2,6 +2,7 @@
 
 #include "automationvalue.h"
 #include "celladdress.h"
+#include "common/colors.h"
 #include "common/numbertext.h"
 #include "createobject.h"
 #include "sheettransfer.h"
@@ -9,6 +10,9 @@
 #include <algorithm>
 
 namespace {
+
+// The plot area of a printed chart is light grey, as spreadsheet programs show it.
+constexpr std::int32_t PlotAreaGrey = 0x00C0C0C0;
 
 // Where the chart's data block starts, below the transferred rows.
 constexpr int ChartBlockRow = 39;
@@ -284,11 +288,11 @@ void PrintRun::CreateChart(const ChartDefinition &chart)
     activeChart()
         .object(QStringLiteral("PlotArea"))
         .object(QStringLiteral("Interior"))
-        .set(QStringLiteral("Color"), 0x00C0C0C0);
+        .set(QStringLiteral("Color"), PlotAreaGrey);
     activeChart()
         .object(QStringLiteral("ChartArea"))
         .object(QStringLiteral("Interior"))
-        .set(QStringLiteral("Color"), 0x00FFFFFF);
+        .set(QStringLiteral("Color"), White);
 
     ExcelSheet.object(QStringLiteral("ChartObjects"), {1}).call(QStringLiteral("Activate"));
     const AutomationObject chartObject = ExcelSheet.object(QStringLiteral("ChartObjects"), {1});
