@@ -1,9 +1,9 @@
 #include "frmchart1.h"
 
+#include "common/cellname.h"
 #include "common/celltext.h"
 #include "common/colors.h"
 #include "common/twips.h"
-#include "document/sheetheaders.h"
 #include "document/sheetshape.h"
 #include "grid/flexgrid.h"
 #include "sheetwindowhost.h"
@@ -145,9 +145,9 @@ void frmChart1::formatHeaders(FlexGrid &grid)
     grid.setColWidth(0, HeaderColWidthTwips);
     grid.setRowHeight(1, GridData::DefaultRowHeight);
     for (int c = 1; c < SheetCols; ++c)
-        grid.setTextMatrix(0, c, columnHeaderText(c));
+        grid.setTextMatrix(0, c, columnName(c));
     for (int r = 1; r < SheetRows; ++r)
-        grid.setTextMatrix(r, 0, rowHeaderText(r));
+        grid.setTextMatrix(r, 0, QString::number(r));
 }
 
 void frmChart1::initializeSheet(FlexGrid &grid)
