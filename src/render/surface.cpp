@@ -44,29 +44,6 @@ QImage blankImage(const QSize &pixels)
     return image;
 }
 
-Qt::BrushStyle brushStyle(FillStyle style)
-{
-    switch (style) {
-    case FillStyle::Solid:
-        return Qt::SolidPattern;
-    case FillStyle::Transparent:
-        return Qt::NoBrush;
-    case FillStyle::HorizontalLine:
-        return Qt::HorPattern;
-    case FillStyle::VerticalLine:
-        return Qt::VerPattern;
-    case FillStyle::UpwardDiagonal:
-        return Qt::BDiagPattern; // "/"
-    case FillStyle::DownwardDiagonal:
-        return Qt::FDiagPattern; // "\"
-    case FillStyle::Cross:
-        return Qt::CrossPattern;
-    case FillStyle::DiagonalCross:
-        return Qt::DiagCrossPattern;
-    }
-    return Qt::NoBrush;
-}
-
 // One period of a hatch pattern as the raster engine paints it from the
 // image's origin: white where the pattern puts its colour. The engine's own
 // pattern fill hands every large area to worker threads, which costs far more

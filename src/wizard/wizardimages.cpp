@@ -3,6 +3,7 @@
 #include "colortable.h"
 #include "common/colors.h"
 #include "picturelist.h"
+#include "render/fillstyle.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -66,33 +67,12 @@ void paintLineSample(QPainter &painter, int index, const QSize &size)
     painter.fillRect(QRect(2, top, size.width() - 4, index), Qt::black);
 }
 
-Qt::BrushStyle patternBrush(int index)
-{
-    switch (index) {
-    case 1:
-        return Qt::SolidPattern;
-    case 3:
-        return Qt::HorPattern;
-    case 4:
-        return Qt::VerPattern;
-    case 5:
-        return Qt::BDiagPattern; // upward diagonal "/"
-    case 6:
-        return Qt::FDiagPattern; // downward diagonal "\"
-    case 7:
-        return Qt::CrossPattern;
-    case 8:
-        return Qt::DiagCrossPattern;
-    default:
-        return Qt::NoBrush; // 2, "None"
-    }
-}
-
 void paintPatternSample(QPainter &painter, int index, const QSize &size)
 {
     const QRect box(2, 1, size.width() - 5, size.height() - 3);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    painter.fillRect(box, QBrush(Qt::black, patternBrush(index)));
+    // Pattern n of the list is fill style n - 1 ("None" the transparent one).
+    painter.fillRect(box, QBrush(Qt::black, brushStyle(FillStyle(index - 1))));
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(box);
 }
