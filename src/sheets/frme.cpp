@@ -8,6 +8,7 @@
 #include "common/twips.h"
 #include "render/picturebox.h"
 #include "render/surface.h"
+#include "ui/bringtofront.h"
 #include "ui/controltable.h"
 
 #include <QEvent>
@@ -232,9 +233,7 @@ void frmE::drawSelectionFrame(int index)
 
 void frmE::showModeless()
 {
-    show();
-    raise();
-    activateWindow();
+    bringToFront(*this);
 }
 
 void frmE::Form_Activate()

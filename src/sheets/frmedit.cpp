@@ -8,6 +8,7 @@
 #include "linesweep.h"
 #include "selectionsweep.h"
 #include "state/globals.h"
+#include "ui/bringtofront.h"
 #include "ui/controltable.h"
 
 #include <QEvent>
@@ -89,10 +90,7 @@ void frmEdit::openFor(SizeEditMode mode)
     m_lblStatus->clear();
 
     // A dialog left open behind the main window comes to the front again.
-    if (isVisible())
-        raise();
-    show();
-    activateWindow();
+    bringToFront(*this);
     m_txtENum->setSelection(0, int(m_txtENum->text().size()));
     m_txtENum->setFocus();
 }
