@@ -17,7 +17,7 @@ constexpr double TextGap = 3;    // points between a text and what it labels
 constexpr double LineWidth = 2;  // points
 constexpr double MarkerSize = 5; // points
 
-const FontSpec LegendFont{QStringLiteral("Calibri"), 9};
+const FontStyle LegendFont{QStringLiteral("Calibri"), 9};
 
 double textWidth(const QFont &font, const QPaintDevice *device, const QString &text)
 {
@@ -30,7 +30,7 @@ double textHeight(const QFont &font, const QPaintDevice *device)
 }
 
 void drawText(QPainter &painter, const QRectF &rect, int flags, const QString &text,
-              const FontSpec &fontStyle)
+              const FontStyle &fontStyle)
 {
     painter.setFont(printFont(fontStyle, painter.device()));
     painter.setPen(printColor(fontStyle.color));
@@ -100,7 +100,7 @@ void paintChart(QPainter &painter, const QRectF &rect, const Chart &chart)
     if (chart.hasLegend && !data.series.empty()) {
         // A legend taller than the chart gets a smaller font, so that every
         // series keeps its entry.
-        FontSpec legendFont = LegendFont;
+        FontStyle legendFont = LegendFont;
         const double fits = area.height() / double(data.series.size());
         const double natural = textHeight(printFont(legendFont, device), device);
         if (natural > fits)

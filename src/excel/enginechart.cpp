@@ -300,7 +300,7 @@ std::span<const EngineMember<TitleTarget>> TitleTarget::members()
          [](T &t, const CallArguments &a) -> QVariant {
              a.expect(0, 0);
              return fontObject(
-                 FontTarget{nullptr, {}, std::shared_ptr<FontSpec>(t.text, &t.text->font)});
+                 FontTarget{nullptr, {}, std::shared_ptr<FontStyle>(t.text, &t.text->font)});
          }},
     };
     return table;
@@ -314,7 +314,7 @@ std::span<const EngineMember<TickLabelsTarget>> TickLabelsTarget::members()
          [](T &t, const CallArguments &a) -> QVariant {
              a.expect(0, 0);
              return fontObject(
-                 FontTarget{nullptr, {}, std::shared_ptr<FontSpec>(t.axis, &t.axis->tickFont)});
+                 FontTarget{nullptr, {}, std::shared_ptr<FontStyle>(t.axis, &t.axis->tickFont)});
          }},
         {"Orientation",
          [](T &t, const CallArguments &a) -> QVariant {

@@ -19,12 +19,12 @@ template <class Apply> void FontTarget::forEach(Apply apply)
     }
 }
 
-FontSpec FontTarget::first() const
+FontStyle FontTarget::first() const
 {
     if (single)
         return *single;
     const SheetCell *cell = sheet->findCell(block.top, block.left);
-    return cell ? cell->format.font : FontSpec();
+    return cell ? cell->format.font : FontStyle();
 }
 
 namespace {
@@ -42,7 +42,7 @@ template <auto Field, auto Read> FontMember fontProperty(const char *name)
             [](FontTarget &t, const QVariant &v, const CallArguments &a) {
                 a.expect(0, 0);
                 const auto value = Read(v, a.member());
-                t.forEach([&](FontSpec &font) { font.*Field = value; });
+                t.forEach([&](FontStyle &font) { font.*Field = value; });
             }};
 }
 
@@ -65,12 +65,12 @@ double fontSize(const QVariant &value, const QString &member)
 std::span<const EngineMember<FontTarget>> FontTarget::members()
 {
     static const FontMember table[] = {
-        fontProperty<&FontSpec::name, fontName>("Name"),
-        fontProperty<&FontSpec::size, fontSize>("Size"),
-        fontProperty<&FontSpec::color, colorValue>("Color"),
-        fontProperty<&FontSpec::bold, booleanValue>("Bold"),
-        fontProperty<&FontSpec::italic, booleanValue>("Italic"),
-        fontProperty<&FontSpec::underline, booleanValue>("Underline"),
+        fontProperty<&FontStyle::name, fontName>("Name"),
+        fontProperty<&FontStyle::size, fontSize>("Size"),
+        fontProperty<&FontStyle::color, colorValue>("Color"),
+        fontProperty<&FontStyle::bold, booleanValue>("Bold"),
+        fontProperty<&FontStyle::italic, booleanValue>("Italic"),
+        fontProperty<&FontStyle::underline, booleanValue>("Underline"),
     };
     return table;
 }

@@ -12,10 +12,10 @@
 struct FontTarget {
     std::shared_ptr<Worksheet> sheet; // with block, for cells
     CellBlock block;
-    std::shared_ptr<FontSpec> single; // for a part of a chart
+    std::shared_ptr<FontStyle> single; // for a part of a chart
 
     template <class Apply> void forEach(Apply apply);
-    FontSpec first() const;
+    FontStyle first() const;
     static std::span<const EngineMember<FontTarget>> members();
 };
 

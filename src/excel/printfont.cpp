@@ -5,7 +5,7 @@
 
 #include <QPaintDevice>
 
-QFont printFont(const FontSpec &fontStyle, const QPaintDevice *device)
+QFont printFont(const FontStyle &fontStyle, const QPaintDevice *device)
 {
     QFont font(fontStyle.name);
     font.setPointSizeF(fontStyle.size * 72.0 / device->logicalDpiY());

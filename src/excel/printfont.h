@@ -3,12 +3,12 @@
 #include <QColor>
 #include <QFont>
 
-struct FontSpec;
+struct FontStyle;
 class QPaintDevice;
 
 // The font of a cell or chart text sized for a painter whose units are points: one unit
 // of the device's logical resolution is then one point of text.
-QFont printFont(const FontSpec &fontStyle, const QPaintDevice *device);
+QFont printFont(const FontStyle &fontStyle, const QPaintDevice *device);
 
 // The colour of a 0x00BBGGRR value.
 QColor printColor(int bgr);

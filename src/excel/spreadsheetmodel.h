@@ -27,7 +27,7 @@ inline constexpr int ColumnClusteredChart = 51;
 inline constexpr int LineChartCode = 4;
 inline constexpr int LineMarkersChart = 65;
 
-struct FontSpec {
+struct FontStyle {
     QString name = QStringLiteral("Calibri");
     double size = 11; // points
     std::int32_t color = 0;
@@ -35,7 +35,7 @@ struct FontSpec {
     bool italic = false;
     bool underline = false;
 
-    bool operator==(const FontSpec &other) const = default;
+    bool operator==(const FontStyle &other) const = default;
 };
 
 // An area's fill; unset means none (the paper shows through).
@@ -43,7 +43,7 @@ using FillColor = std::optional<std::int32_t>;
 
 struct CellFormat {
     FillColor interior;
-    FontSpec font;
+    FontStyle font;
     int horizontalAlignment = AlignGeneralCode;
 
     bool operator==(const CellFormat &other) const = default;
@@ -58,13 +58,13 @@ struct SheetCell {
 
 struct ChartText {
     QString text;
-    FontSpec font;
+    FontStyle font;
 };
 
 struct ChartAxis {
     bool hasTitle = false;
-    ChartText title{QString(), FontSpec{QStringLiteral("Calibri"), 10, 0, true}};
-    FontSpec tickFont{QStringLiteral("Calibri"), 9};
+    ChartText title{QString(), FontStyle{QStringLiteral("Calibri"), 10, 0, true}};
+    FontStyle tickFont{QStringLiteral("Calibri"), 9};
     int tickOrientation = 0; // degrees; 0 is horizontal
 };
 
@@ -79,7 +79,7 @@ struct Chart {
     std::vector<std::optional<QString>> seriesNames; // names given through the series
     bool hasLegend = true;
     bool hasTitle = false;
-    ChartText title{QString(), FontSpec{QStringLiteral("Calibri"), 14}};
+    ChartText title{QString(), FontStyle{QStringLiteral("Calibri"), 14}};
     std::array<ChartAxis, 2> axes; // category, value
     FillColor plotArea;
     FillColor chartArea;

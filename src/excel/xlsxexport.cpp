@@ -66,7 +66,7 @@ private:
     lxw_format *formatOf(const CellFormat &format);
     // rotation: degrees of tick labels; none for titles, which keep the
     // library's own direction (the value axis title runs upwards).
-    lxw_chart_font *fontOf(const FontSpec &fontStyle, std::optional<int> rotation = std::nullopt);
+    lxw_chart_font *fontOf(const FontStyle &fontStyle, std::optional<int> rotation = std::nullopt);
     lxw_error writeCells(lxw_worksheet *target, const Worksheet &sheet);
     lxw_error writeChart(lxw_worksheet *target, const Worksheet &sheet, const ChartObject &object);
     // Where a literal name that the library would take as a formula is kept.
@@ -96,7 +96,7 @@ private:
 
 lxw_format *XlsxWriter::formatOf(const CellFormat &format)
 {
-    const FontSpec &font = format.font;
+    const FontStyle &font = format.font;
     const auto key =
         std::tuple(bool(format.interior), format.interior.value_or(0), font.name, font.size,
                    font.color, font.bold, font.italic, font.underline, format.horizontalAlignment);
@@ -124,7 +124,7 @@ lxw_format *XlsxWriter::formatOf(const CellFormat &format)
     return result;
 }
 
-lxw_chart_font *XlsxWriter::fontOf(const FontSpec &fontStyle, std::optional<int> rotation)
+lxw_chart_font *XlsxWriter::fontOf(const FontStyle &fontStyle, std::optional<int> rotation)
 {
     lxw_chart_font font{};
     font.name = const_cast<char *>(keep(fontStyle.name));

@@ -351,7 +351,7 @@ void tst_PrintRun::emptyTitleStyleKeepsTheEngineDefault()
                                      "ActiveChart.Axes(1).TickLabels.Font.Italic = false",
                                      "ActiveChart.Axes(1).TickLabels.Font.Underline = false"}));
     const Chart &chart = *fixture.activeWorkbook().findSheet("Sheet4")->chartObjects.at(0).chart;
-    QCOMPARE(chart.axes[0].tickFont, (FontSpec{"Calibri", 9}));
+    QCOMPARE(chart.axes[0].tickFont, (FontStyle{"Calibri", 9}));
 }
 
 void tst_PrintRun::lostEngineIsStartedAnew()
