@@ -934,7 +934,12 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
 
     if (row >= 1 && col >= 1) {
         m_drag = DragMode::Cells;
-        userSelect(row, col, row, col, true);
+        // Shift+click extends the selection from the current cell, as
+        // Shift+arrow keys do; a drag that goes on keeps extending it.
+        if (event->modifiers() & Qt::ShiftModifier && m_row >= 1 && m_col >= 1)
+            userSelect(m_row, m_col, row, col, true);
+        else
+            userSelect(row, col, row, col, true);
     } else if (row == 0 && col >= 1) {
         m_drag = DragMode::Columns;
         userSelect(1, col, rows - 1, col, true);

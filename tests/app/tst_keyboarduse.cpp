@@ -30,6 +30,7 @@ private slots:
     void pageKeysMoveByAScreen();
     void dragFromTheCurrentCellSelectsCells();
     void clickOnTheCurrentCellCollapsesTheSelection();
+    void shiftClickExtendsTheSelection();
     void referenceBoxFollowsTheCurrentCell();
     void aTableWithoutTheMouse();
 };
@@ -280,6 +281,26 @@ void tst_KeyboardUse::clickOnTheCurrentCellCollapsesTheSelection()
     // The click only selected: the next key starts a new entry.
     QTest::keyClicks(QApplication::focusWidget(), "new");
     QCOMPARE(grid.TextMatrix(3, 3), QString("new"));
+}
+
+void tst_KeyboardUse::shiftClickExtendsTheSelection()
+{
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    grid.setTextMatrix(2, 2, "start");
+    MainWindowFixture::clickCell(grid, 2, 2);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      MainWindowFixture::cellCentre(grid, 4, 4));
+    QCOMPARE(selectionOf(grid), (SelectionRect{2, 2, 4, 4}));
+    press(Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(f.globals.SavedSelection, (SelectionRect{2, 2, 4, 4}));
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c)
+            QCOMPARE(grid.data().cell(r, c).bold, r >= 2 && r <= 4 && c >= 2 && c <= 4);
+    // The current cell stayed the anchor: typing replaces its text only.
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    QCOMPARE(grid.TextMatrix(2, 2), QString("x"));
+    QCOMPARE(grid.TextMatrix(4, 4), QString());
 }
 
 void tst_KeyboardUse::referenceBoxFollowsTheCurrentCell()
