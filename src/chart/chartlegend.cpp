@@ -1,6 +1,7 @@
 #include "chartlegend.h"
 
 #include "chartreader.h"
+#include "common/colors.h"
 #include "common/rounding.h"
 #include "render/surface.h"
 
@@ -20,7 +21,6 @@ constexpr int NameRaise = 100;
 constexpr int PatternWidth = 1;
 constexpr int PatternOutlineWidth = 2;
 constexpr int LineOutlineWidth = 3;
-constexpr std::int32_t Black = 0x00000000;
 
 // The bar legend has one entry per data row, each swatch with its pattern;
 // the line legend one per series list entry, each in its line colour.

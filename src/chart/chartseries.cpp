@@ -1,6 +1,7 @@
 #include "chartseries.h"
 
 #include "chartreader.h"
+#include "common/colors.h"
 #include "common/rounding.h"
 #include "render/surface.h"
 
@@ -15,7 +16,6 @@ constexpr int FirstPointX = 1600;
 constexpr int MarkerWidth = 3;
 constexpr int SquareHalf = 75;
 constexpr int CircleRadius = 100;
-constexpr std::int32_t Black = 0x00000000;
 
 void markPoint(const ChartReader &chart, double x, double y, std::int32_t color, Surface &surface)
 {

@@ -9,6 +9,7 @@
 inline constexpr std::int32_t ButtonFaceColorRef = std::int32_t(0x8000000F);
 
 inline constexpr std::int32_t White = 0x00FFFFFF;
+inline constexpr std::int32_t Black = 0x00000000;
 
 // The QColor of an 0x00BBGGRR value; system colour references resolve through
 // the application's palette.

@@ -35,7 +35,6 @@ constexpr QSize PreviewTwips(3735, 3135);
 constexpr QSize LegendTwips(3495, 1815);
 constexpr QSize Picture1Twips(3015, 1695);
 constexpr int DataGridHeaderWidth = 1500; // twips
-constexpr std::int32_t Black = 0x00000000;
 
 const QStringList &styleFontSizes()
 {

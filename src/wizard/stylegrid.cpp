@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::int32_t Black = 0x00000000;
 constexpr std::int32_t Gray = 0x00C0C0C0;
 const QString DefaultFontName = QStringLiteral("Arial");
 const QString DefaultFontSize = QStringLiteral("8");

@@ -1,6 +1,7 @@
 #include "wizardpreviews.h"
 
 #include "colortable.h"
+#include "common/colors.h"
 #include "common/rounding.h"
 #include "legendcolorgenerator.h"
 #include "render/surface.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr std::int32_t Black = 0x00000000;
 constexpr std::int32_t SampleRed = 0x000000FF;
 
 constexpr double LegendBandsHeight = 1400;

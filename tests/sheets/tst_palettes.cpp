@@ -26,8 +26,6 @@ namespace {
 constexpr std::int32_t MarkBack = 0x00111111;
 constexpr std::int32_t MarkFore = 0x00222222;
 
-constexpr std::int32_t Black = 0x00000000;
-
 enum class Which { Back, Fore };
 
 // The three windows wired as the main window wires them, over one sheet.
