@@ -1,8 +1,20 @@
-// Start-up as the user waits for it: a fresh process from its start to the
-// first painted frame of a window that is ready, for the program
-// (tabro --benchmark-startup) and, in the same run, for a bare Qt main window
-// (bare_main_window); each reports the heap in use and its resident
-// anonymous memory at that frame. Runs offscreen unless a display is given.
+// Start-up as the user waits for it, on fresh processes of the program
+// (tabro --benchmark-startup) and, in the same run, of a bare Qt main window
+// (bare_main_window):
+//  - ToFirstFrame: from the start of the process until the window's first
+//    frame is painted and handed to the window system;
+//  - ToReadyFrame: until the first frame after start-up (the sheets built,
+//    the wait panel gone), when the window takes work; the bare window is
+//    ready at its first frame.
+// The bare window with one line of text (BareMainWindowWithText) shows what
+// loading the fonts alone costs. Each reports the heap in use and the
+// resident anonymous memory at its frame.
+//
+// Runs offscreen unless a display is given, so under a window system:
+//     Xvfb :5 -screen 0 1920x1080x24 & DISPLAY=:5 openbox &
+//     DISPLAY=:5 build/bench/bench_startup
+// On a shared machine, --benchmark_enable_random_interleaving=true mixes the
+// repetitions of the program and of the bare window in time.
 //
 // The warm benchmarks rebuild the window inside one running process and so
 // leave out everything a fresh process pays first (libraries, fonts,
@@ -29,20 +41,52 @@ extern char **environ;
 
 namespace {
 
-// What one fresh process reported at its first frame.
-struct FirstFrame {
+// What one fresh process reported at one of its frames.
+struct Frame {
     double seconds = 0; // from the start of the process to the report
     double heapBytes = 0;
     double privateKb = 0;
     bool ok = false;
 };
 
-FirstFrame startAndWaitForFirstFrame(const char *program, const std::vector<const char *> &args)
+// The frames one fresh process reported: its first and the ready one.
+struct StartupFrames {
+    Frame first;
+    Frame ready;
+};
+
+// Reads one report line, "<name> heap-bytes=<n> private-kb=<n>", and stamps
+// it with the time it arrived.
+Frame readFrame(int fd, std::string &pending, const char *name,
+                std::chrono::steady_clock::time_point started)
 {
-    FirstFrame frame;
+    Frame frame;
+    char buffer[256];
+    for (ssize_t n;
+         pending.find('\n') == std::string::npos && (n = read(fd, buffer, sizeof buffer)) > 0;)
+        pending.append(buffer, std::size_t(n));
+    frame.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const std::size_t end = pending.find('\n');
+    if (end == std::string::npos)
+        return frame;
+    const std::string line = pending.substr(0, end);
+    pending.erase(0, end + 1);
+    const std::string format = std::string(name) + " heap-bytes=%llu private-kb=%ld";
+    unsigned long long heap = 0;
+    long privateKb = 0;
+    frame.ok = std::sscanf(line.c_str(), format.c_str(), &heap, &privateKb) == 2;
+    frame.heapBytes = double(heap);
+    frame.privateKb = double(privateKb);
+    return frame;
+}
+
+StartupFrames startAndWaitUntilReady(const char *program, const std::vector<const char *> &args)
+{
+    StartupFrames frames;
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
-        return frame;
+        return frames;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
@@ -60,38 +104,29 @@ FirstFrame startAndWaitForFirstFrame(const char *program, const std::vector<cons
     close(pipeEnds[1]);
     if (spawned != 0) {
         close(pipeEnds[0]);
-        return frame;
+        return frames;
     }
-    std::string output;
-    char buffer[256];
-    for (ssize_t n; output.find('\n') == std::string::npos &&
-                    (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, std::size_t(n));
-    frame.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::string pending;
+    frames.first = readFrame(pipeEnds[0], pending, "first-frame", started);
+    frames.ready = readFrame(pipeEnds[0], pending, "ready", started);
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-
-    unsigned long long heap = 0;
-    long privateKb = 0;
-    frame.ok = std::sscanf(output.c_str(), "first-frame heap-bytes=%llu private-kb=%ld", &heap,
-                           &privateKb) == 2 &&
-               WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    frame.heapBytes = double(heap);
-    frame.privateKb = double(privateKb);
-    return frame;
+    const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    frames.first.ok = frames.first.ok && exited;
+    frames.ready.ok = frames.ready.ok && exited;
+    return frames;
 }
 
-void freshProcess(benchmark::State &state, const char *program,
+void freshProcess(benchmark::State &state, Frame StartupFrames::*frameTimed, const char *program,
                   const std::vector<const char *> &args)
 {
     chooseDisplay();
-    FirstFrame last;
+    Frame last;
     for (auto _ : state) {
-        last = startAndWaitForFirstFrame(program, args);
+        last = startAndWaitUntilReady(program, args).*frameTimed;
         if (!last.ok) {
-            state.SkipWithError("the program did not report its first frame");
+            state.SkipWithError("the program did not report its frames");
             return;
         }
         state.SetIterationTime(last.seconds);
@@ -102,12 +137,22 @@ void freshProcess(benchmark::State &state, const char *program,
 
 void BM_FreshProcessToFirstFrame_Program(benchmark::State &state)
 {
-    freshProcess(state, TABRO_PROGRAM, {"--benchmark-startup"});
+    freshProcess(state, &StartupFrames::first, TABRO_PROGRAM, {"--benchmark-startup"});
+}
+
+void BM_FreshProcessToReadyFrame_Program(benchmark::State &state)
+{
+    freshProcess(state, &StartupFrames::ready, TABRO_PROGRAM, {"--benchmark-startup"});
 }
 
 void BM_FreshProcessToFirstFrame_BareMainWindow(benchmark::State &state)
 {
-    freshProcess(state, BARE_MAIN_WINDOW_PROGRAM, {});
+    freshProcess(state, &StartupFrames::first, BARE_MAIN_WINDOW_PROGRAM, {});
+}
+
+void BM_FreshProcessToFirstFrame_BareMainWindowWithText(benchmark::State &state)
+{
+    freshProcess(state, &StartupFrames::first, BARE_MAIN_WINDOW_PROGRAM, {"--text"});
 }
 
 void fresh(benchmark::internal::Benchmark *benchmark)
@@ -116,7 +161,9 @@ void fresh(benchmark::internal::Benchmark *benchmark)
 }
 
 BENCHMARK(BM_FreshProcessToFirstFrame_BareMainWindow)->Apply(fresh);
+BENCHMARK(BM_FreshProcessToFirstFrame_BareMainWindowWithText)->Apply(fresh);
 BENCHMARK(BM_FreshProcessToFirstFrame_Program)->Apply(fresh);
+BENCHMARK(BM_FreshProcessToReadyFrame_Program)->Apply(fresh);
 
 // The formatting of the three sheets alone, on a sheet window that already exists.
 void BM_WarmProcess_InitializeSheets(benchmark::State &state)

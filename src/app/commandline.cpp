@@ -23,7 +23,7 @@ struct Options {
     QCommandLineOption xlsx{"xlsx", "With --print: also save the printed workbook as .xlsx.",
                             "out.xlsx"};
     QCommandLineOption benchmarkStartup{"benchmark-startup",
-                                        "Exit after the first frame, reporting the heap."};
+                                        "Report the first frame and the ready one, then exit."};
 
     explicit Options(QCommandLineParser &parser)
     {

@@ -22,9 +22,10 @@ struct CommandLineRequest {
     std::array<bool, 4> printSheets{false, true, true, true};
     QString pdfPath;
     QString xlsxPath;
-    // --benchmark-startup (not listed by --help): start as usual, then report
-    // on stdout once the window's first frame after start-up is painted, and
-    // exit. The start-up benchmark times the program with it.
+    // --benchmark-startup (not listed by --help): start as usual, report on
+    // stdout once the window's first frame is painted and once the first
+    // frame after start-up is, and exit. The start-up benchmark times the
+    // program with it.
     bool reportFirstFrame = false;
 };
 

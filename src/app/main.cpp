@@ -1,10 +1,10 @@
 #include "commandline.h"
 #include "commandlinedocument.h"
 #include "common/fontsubstitutes.h"
-#include "firstframereport.h"
 #include "frmcmain.h"
 #include "headlessprint.h"
 #include "programidentity.h"
+#include "startupframereport.h"
 #include "state/globals.h"
 
 #include <QApplication>
@@ -65,11 +65,13 @@ int main(int argc, char *argv[])
 
     Globals globals;
     frmCMain window(globals);
+    if (request.reportFirstFrame)
+        reportFirstFrame(window);
     window.showMaximized();
     waitUntilOnScreen(window);
     window.Startup();
     if (request.reportFirstFrame)
-        reportFirstFrame(window);
+        reportReadyFrame();
 
     if (!request.document.isEmpty()) {
         const QString path = request.document;

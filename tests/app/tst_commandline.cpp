@@ -3,6 +3,7 @@
 #include "programenvironment.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +19,7 @@ private slots:
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
     void documentReachesTheWindow();
+    void benchmarkModeReportsBothFrames();
 };
 
 void tst_CommandLine::parse_data()
@@ -135,6 +137,35 @@ void tst_CommandLine::documentReachesTheWindow()
     program.kill();
     program.waitForFinished();
     QVERIFY2(reported(errorOutput), errorOutput.constData());
+}
+
+// The start-up benchmark reads two lines, the first frame's and the ready
+// frame's, in this order, and waits for the program to end by itself.
+void tst_CommandLine::benchmarkModeReportsBothFrames()
+{
+    QProcess program;
+    QProcessEnvironment environment = environmentWithoutDisplay();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.start(TABRO_PROGRAM, {"--benchmark-startup"});
+    QVERIFY2(program.waitForFinished(60000), qPrintable(program.errorString()));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+
+    const QList<QByteArray> lines = program.readAllStandardOutput().split('\n');
+    QCOMPARE(lines.size(), 3); // the last one empty, after the final newline
+    QCOMPARE(lines.at(2), QByteArray());
+    const QRegularExpression report(
+        QStringLiteral("^(first-frame|ready) heap-bytes=([0-9]+) private-kb=([0-9]+)$"));
+    QStringList frames;
+    for (int i = 0; i < 2; ++i) {
+        const QRegularExpressionMatch match = report.match(QString::fromLatin1(lines.at(i)));
+        QVERIFY2(match.hasMatch(), lines.at(i).constData());
+        QVERIFY(match.captured(2).toLongLong() > 0);
+        QVERIFY(match.captured(3).toLongLong() > 0);
+        frames << match.captured(1);
+    }
+    QCOMPARE(frames, (QStringList{"first-frame", "ready"}));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
