@@ -8,8 +8,6 @@
 #include "state/globals.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -18,18 +16,17 @@
 namespace {
 
 // Start-up's wait messages are painted only on a window that is on the
-// screen; the window system shows a new window after a few events.
+// screen; the window system shows a new window after a few events. The wait
+// sleeps until the next event comes, so the window paints as soon as it is
+// shown.
 void waitUntilOnScreen(QWidget &window)
 {
-    const QDeadlineTimer deadline(2000);
-    auto onScreen = [&window] {
-        return !window.windowHandle() || window.windowHandle()->isExposed();
-    };
-    while (!onScreen() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!onScreen()) // no pause once the window is shown
-            QThread::msleep(5);
-    }
+    QWindow *handle = window.windowHandle();
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(2000); // its end is an event too
+    while (handle && !handle->isExposed() && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace
