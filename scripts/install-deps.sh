@@ -7,6 +7,8 @@ packages=(
   build-essential cmake
   qt6-base-dev
   pkg-config libxlsxwriter-dev
+  # The program reads the font configuration itself at start.
+  libfontconfig-dev
   fonts-liberation fonts-crosextra-carlito
   libbenchmark-dev
   clang-format

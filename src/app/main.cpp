@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "commandlinedocument.h"
 #include "common/fontsubstitutes.h"
+#include "fontwarmup.h"
 #include "frmcmain.h"
 #include "headlessprint.h"
 #include "programidentity.h"
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
                      programName);
         return 1;
     }
+    FontWarmUp fonts;
     // The command line is read above; Qt gets only the program's name, so it
     // never takes a document's name for one of its own options.
     int applicationArgc = 1;
@@ -59,6 +61,7 @@ int main(int argc, char *argv[])
     QApplication app(applicationArgc, applicationArgv);
     applyProgramIdentity();
     substituteFonts();
+    fonts.fillFontDatabase();
 
     Globals globals;
     frmCMain window(globals);
@@ -66,6 +69,7 @@ int main(int argc, char *argv[])
         reportFirstFrame(window);
     window.showMaximized();
     waitUntilOnScreen(window);
+    fonts.finish(); // the window has painted its text
     window.Startup();
     if (request.reportFirstFrame)
         reportReadyFrame();
