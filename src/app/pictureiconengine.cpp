@@ -3,6 +3,7 @@
 #include "programicon.h"
 
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include <algorithm>
 
@@ -56,9 +57,11 @@ QString PictureIconEngine::key() const
 const QPixmap &PictureIconEngine::drawn(int pixels)
 {
     auto found = m_drawn.find(pixels);
-    if (found == m_drawn.end())
-        found =
-            m_drawn.insert(pixels, QPixmap::fromImage(renderIconPicture(m_picturePath, pixels)));
+    if (found == m_drawn.end()) {
+        if (!m_picture)
+            m_picture = std::make_shared<QSvgRenderer>(m_picturePath);
+        found = m_drawn.insert(pixels, QPixmap::fromImage(renderIconPicture(*m_picture, pixels)));
+    }
     return *found;
 }
 

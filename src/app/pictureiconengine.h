@@ -6,10 +6,16 @@
 #include <QPixmap>
 #include <QString>
 
+#include <memory>
+
+class QSvgRenderer;
+
 // An icon drawn from a scalable picture at a fixed list of square sizes,
 // each drawn when it is first asked for and kept: an icon that is set but
 // never shown (as a window icon on a platform without one) costs no
-// drawing. Other sizes are scaled from the next larger drawn one.
+// drawing. Other sizes are scaled from the next larger drawn one. The
+// picture is read once, at the first drawing, for all sizes: a window system
+// asks for every size when the first window is made.
 class PictureIconEngine : public QIconEngine {
 public:
     PictureIconEngine(const QString &picturePath, const QList<int> &sizes);
@@ -28,6 +34,7 @@ private:
     int servingSize(const QSize &size) const;
 
     QString m_picturePath;
-    QList<int> m_sizes; // ascending
+    std::shared_ptr<QSvgRenderer> m_picture; // read at the first drawing
+    QList<int> m_sizes;                      // ascending
     QHash<int, QPixmap> m_drawn;
 };

@@ -27,14 +27,19 @@ QIcon programIcon()
 
 QImage renderIconPicture(const QString &svgPath, int pixels)
 {
-    QSvgRenderer renderer(svgPath);
-    if (!renderer.isValid())
+    QSvgRenderer picture(svgPath);
+    return renderIconPicture(picture, pixels);
+}
+
+QImage renderIconPicture(QSvgRenderer &picture, int pixels)
+{
+    if (!picture.isValid())
         return {};
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, pixels, pixels));
+    picture.render(&painter, QRectF(0, 0, pixels, pixels));
     painter.end();
     return image;
 }

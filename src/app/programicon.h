@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class QSvgRenderer;
+
 // The sizes in pixels at which the program's icon is drawn for windows and
 // installed beside its scalable picture in the desktop's icon theme.
 const QList<int> &programIconSizes();
@@ -17,3 +19,6 @@ QIcon programIcon();
 // The scalable picture in `svgPath` drawn on a transparent square of
 // `pixels` × `pixels`. Null when the picture cannot be read.
 QImage renderIconPicture(const QString &svgPath, int pixels);
+
+// The same from a picture already read, for drawing it at several sizes.
+QImage renderIconPicture(QSvgRenderer &picture, int pixels);

@@ -15,6 +15,11 @@ private slots:
     void drawnFromThePicture();
     void missingPictureGivesNull();
     void everyWindowShowsTheIcon();
+
+private:
+    // One icon for every row of drawnFromThePicture: a window system asks
+    // one icon for all its sizes.
+    QIcon m_icon = programIcon();
 };
 
 void tst_ProgramIcon::everySizeIsDrawn()
@@ -41,8 +46,9 @@ void tst_ProgramIcon::drawnFromThePicture()
     QFETCH(int, pixels);
     const QImage fromSource = renderIconPicture(TABRO_SOURCE_DIR "/data/icons/tabro.svg", pixels);
     QCOMPARE(fromSource.size(), QSize(pixels, pixels));
-    const QImage shown =
-        programIcon().pixmap(pixels, pixels).toImage().convertToFormat(fromSource.format());
+    // One icon for all rows: a window system asks one icon for every size.
+    static const QIcon icon = programIcon();
+    const QImage shown = icon.pixmap(pixels, pixels).toImage().convertToFormat(fromSource.format());
     QCOMPARE(shown, fromSource);
     QCOMPARE(qAlpha(shown.pixel(pixels - 1, 0)), 0);
     QCOMPARE(qAlpha(shown.pixel(pixels / 2, pixels / 2)), 255);
