@@ -10,8 +10,11 @@ FontWarmUp::FontWarmUp()
           FcInit();
           m_configurationRead.release();
           m_applicationMade.acquire();
-          if (m_fill)
-              QFontDatabase::families();
+          if (!m_fill)
+              return;
+          QFontDatabase::families();
+          if (m_then)
+              m_then();
       })
 {
 }
@@ -21,15 +24,16 @@ FontWarmUp::~FontWarmUp()
     finish();
 }
 
-void FontWarmUp::fillFontDatabase()
+void FontWarmUp::fillFontDatabase(std::function<void()> then)
 {
     if (m_released)
         return;
     m_configurationRead.acquire();
-    // The application's own font is settled here, so that nothing but the
-    // database is made on the thread.
+    // The application's own font is settled here, on the thread that owns
+    // the application.
     QGuiApplication::font();
     m_fill = true;
+    m_then = std::move(then);
     m_released = true;
     m_applicationMade.release();
 }

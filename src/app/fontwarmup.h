@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <semaphore>
 #include <thread>
 
@@ -20,8 +21,8 @@ public:
 
     // Once the application exists and before anything uses a font: waits
     // until the configuration is read, then fills the font database on the
-    // thread and returns at once.
-    void fillFontDatabase();
+    // thread, and after it does `then` there, and returns at once.
+    void fillFontDatabase(std::function<void()> then = {});
 
     // Waits until the thread is done; the application outlives it.
     void finish();
@@ -30,6 +31,7 @@ private:
     std::binary_semaphore m_configurationRead{0};
     std::binary_semaphore m_applicationMade{0};
     bool m_fill = false;
+    std::function<void()> m_then;
     bool m_released = false;
     std::thread m_thread;
 };

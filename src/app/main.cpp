@@ -7,6 +7,7 @@
 #include "programidentity.h"
 #include "startupframereport.h"
 #include "state/globals.h"
+#include "toolbaricons.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -61,7 +62,8 @@ int main(int argc, char *argv[])
     QApplication app(applicationArgc, applicationArgv);
     applyProgramIdentity();
     substituteFonts();
-    fonts.fillFontDatabase();
+    // The toolbar's letters are drawn there too, while the window is built.
+    fonts.fillFontDatabase(drawAheadPicturesSetFromFont);
 
     Globals globals;
     frmCMain window(globals);

@@ -5,7 +5,9 @@
 #include <QPixmap>
 #include <QPolygon>
 
+#include <condition_variable>
 #include <initializer_list>
+#include <mutex>
 #include <utility>
 
 // The pictures are drawn pixel by pixel on a 16 x 16 grid, without
@@ -27,11 +29,12 @@ const QColor Metal(200, 202, 208);
 const QColor MetalEdge(100, 104, 112);
 const QColor Blue(0, 0, 160);
 
-QPixmap canvas()
+// Images rather than pixmaps, so that any thread may draw them.
+QImage canvas()
 {
-    QPixmap pixmap(IconSize, IconSize);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
+    QImage image(IconSize, IconSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
 }
 
 // ---- Shared drawing helpers ------------------------------------------------
@@ -368,6 +371,7 @@ void drawEquals(QPainter &p)
 struct Picture {
     const char *key;
     void (*draw)(QPainter &);
+    bool setFromFont = false; // loading its font costs more than all other pictures
 };
 
 const Picture Pictures[] = {
@@ -378,9 +382,9 @@ const Picture Pictures[] = {
     {"Cut", drawCut},
     {"Copy", drawCopy},
     {"Paste", drawPaste},
-    {"Bold", drawBold},
-    {"Italics", drawItalics},
-    {"Under", drawUnder},
+    {"Bold", drawBold, true},
+    {"Italics", drawItalics, true},
+    {"Under", drawUnder, true},
     {"Left", [](QPainter &p) { drawAlignment(p, Qt::AlignLeft); }},
     {"Center", [](QPainter &p) { drawAlignment(p, Qt::AlignHCenter); }},
     {"Right", [](QPainter &p) { drawAlignment(p, Qt::AlignRight); }},
@@ -394,20 +398,67 @@ const Picture Pictures[] = {
     {"Equals", drawEquals},
 };
 
-QIcon painted(const QString &key)
+// The pictures set from a font, when drawAheadPicturesSetFromFont() has
+// drawn or is drawing them.
+struct DrawnAhead {
+    enum class State { NotStarted, Drawing, Done };
+    std::mutex mutex;
+    std::condition_variable done;
+    State state = State::NotStarted;
+    QHash<QString, QImage> images;
+};
+
+DrawnAhead &drawnAhead()
 {
-    QPixmap pixmap = canvas();
+    static DrawnAhead ahead;
+    return ahead;
+}
+
+// The picture drawn ahead for `key`, waiting for it while it is being drawn;
+// a null image when none was drawn ahead.
+QImage takeDrawnAhead(const QString &key)
+{
+    DrawnAhead &ahead = drawnAhead();
+    std::unique_lock lock(ahead.mutex);
+    ahead.done.wait(lock, [&ahead] { return ahead.state != DrawnAhead::State::Drawing; });
+    return ahead.images.take(key);
+}
+
+} // namespace
+
+QImage drawToolbarPicture(const QString &key)
+{
+    QImage image = canvas();
     for (const Picture &picture : Pictures) {
         if (key == QLatin1String(picture.key)) {
-            QPainter p(&pixmap);
+            QPainter p(&image);
             picture.draw(p);
             break;
         }
     }
-    return QIcon(pixmap);
+    return image;
 }
 
-} // namespace
+void drawAheadPicturesSetFromFont()
+{
+    DrawnAhead &ahead = drawnAhead();
+    {
+        const std::lock_guard lock(ahead.mutex);
+        if (ahead.state != DrawnAhead::State::NotStarted)
+            return;
+        ahead.state = DrawnAhead::State::Drawing;
+    }
+    QHash<QString, QImage> images;
+    for (const Picture &picture : Pictures)
+        if (picture.setFromFont)
+            images.insert(QLatin1String(picture.key), drawToolbarPicture(picture.key));
+    {
+        const std::lock_guard lock(ahead.mutex);
+        ahead.images = std::move(images);
+        ahead.state = DrawnAhead::State::Done;
+    }
+    ahead.done.notify_all();
+}
 
 QIcon toolbarIcon(const QString &key)
 {
@@ -418,10 +469,13 @@ QIcon toolbarIcon(const QString &key)
     const auto found = pictures.constFind(key);
     if (found != pictures.constEnd())
         return *found;
-    return *pictures.insert(key, painted(key));
+    QImage image = takeDrawnAhead(key);
+    if (image.isNull())
+        image = drawToolbarPicture(key);
+    return *pictures.insert(key, QIcon(QPixmap::fromImage(std::move(image))));
 }
 
 QIcon blankIcon()
 {
-    return QIcon(canvas());
+    return QIcon(QPixmap::fromImage(canvas()));
 }

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QtTest>
 
+#include <thread>
+
 namespace {
 
 const QStringList Keys = {"New",     "Open",    "Save",  "Print",  "Cut",     "Copy",  "Paste",
@@ -36,6 +38,8 @@ private slots:
     void picturesDiffer();
     void unknownKeyAndBlankAreEmpty();
     void eachPictureDrawnOnce();
+    void drawnOnAnotherThreadAsHere_data();
+    void drawnOnAnotherThreadAsHere();
 };
 
 void tst_ToolbarIcons::everyKeyHasAPicture_data()
@@ -77,6 +81,26 @@ void tst_ToolbarIcons::eachPictureDrawnOnce()
 {
     for (const QString &key : Keys)
         QVERIFY2(toolbarIcon(key).cacheKey() == toolbarIcon(key).cacheKey(), qPrintable(key));
+}
+
+void tst_ToolbarIcons::drawnOnAnotherThreadAsHere_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const QString &key : Keys)
+        QTest::newRow(qPrintable(key)) << key;
+}
+
+// At start the letters are drawn ahead on another thread, with that
+// thread's own fonts; every picture must come out there as it does here.
+void tst_ToolbarIcons::drawnOnAnotherThreadAsHere()
+{
+    QFETCH(QString, key);
+    QImage there;
+    std::thread other([&there, &key] { there = drawToolbarPicture(key); });
+    other.join();
+    const QImage here = drawToolbarPicture(key);
+    QCOMPARE(there, here);
+    QCOMPARE(picture(toolbarIcon(key)), here.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(tst_ToolbarIcons)
