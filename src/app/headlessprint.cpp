@@ -35,31 +35,40 @@ int runHeadlessPrint(const CommandLineRequest &request, char *programName)
     applyProgramIdentity();
     substituteFonts();
 
+    // A PDF's pages are painted on a thread of their own, which starts
+    // reading the fonts now, while the document is read.
+    const bool toPdf = !request.pdfPath.isEmpty();
+    PrintDestination destination(toPdf ? request.pdfPath : pdfPathBeside(request.document), toPdf);
+
     std::array<ChartDefinition, 4> startupCharts;
     startupCharts.fill(ChartDefinition::startupState());
     QString error;
-    const auto document = openWorkbook(request.document, startupCharts, {}, &error);
+    // Charts are printed from their definitions; the bitmaps beside the
+    // document are not read.
+    std::optional<WorkbookContent> document =
+        openDocument(request.document, startupCharts, {}, &error);
     if (!document)
         return fail(error);
-    const WorkbookSnapshot book = WorkbookSnapshot().opened(*document);
+    const WorkbookSnapshot book = WorkbookSnapshot().opened({std::move(*document), {}});
 
     // The engine of this command, kept at hand for saving its workbook.
     const auto engine = std::make_shared<SpreadsheetEngine>();
     setAutomationFactory([engine](const QString &) { return engine->application(); });
-    const bool toPdf = !request.pdfPath.isEmpty();
-    PrintDestination destination(toPdf ? request.pdfPath : pdfPathBeside(request.document), toPdf);
 
     bool excelStarted = false;
     PrintRun run(excelStarted);
     PrintRunObserver observer;
     if (!run.StartExcel(&error) || !run.printSheets(book, request.printSheets, observer, &error))
         return fail(error);
+    // The .xlsx is written while the PDF's pages are still being painted.
+    QString xlsxError;
+    const bool xlsxWritten =
+        request.xlsxPath.isEmpty() ||
+        saveWorkbookXlsx(*engine->model().activeWorkbook, request.xlsxPath, &xlsxError);
     if (!destination.finish(&error))
         return fail(error);
-    if (!request.xlsxPath.isEmpty() &&
-        !saveWorkbookXlsx(*engine->model().activeWorkbook, request.xlsxPath, &error)) {
-        return fail(error);
-    }
+    if (!xlsxWritten)
+        return fail(xlsxError);
     if (destination.toPdf() && !toPdf && destination.pdfPages() > 0) {
         std::printf("No printer is set up; the printed pages are in %s\n",
                     destination.pdfPath().toLocal8Bit().constData());

@@ -74,6 +74,13 @@ bool encodeBitmap(const QString &path, const QImage &image, int sheet, QByteArra
     return true;
 }
 
+std::nullopt_t cannotOpen(const QString &documentPath, const QString &reason, QString *error)
+{
+    fail(error,
+         QStringLiteral("Cannot open %1:\n%2").arg(QDir::toNativeSeparators(documentPath), reason));
+    return std::nullopt;
+}
+
 } // namespace
 
 bool writeDocument(QIODevice &device, const WorkbookContent &content, QString *error,
@@ -158,24 +165,32 @@ bool saveWorkbook(const QString &documentPath, const PerSheet<GridData> &sheets,
     return true;
 }
 
+std::optional<WorkbookContent> openDocument(const QString &documentPath,
+                                            const PerSheet<ChartDefinition> &previousCharts,
+                                            const DocumentProgress &progress, QString *error)
+{
+    QFile file(documentPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return cannotOpen(documentPath, file.errorString(), error);
+    WorkbookContent content;
+    QString reason;
+    if (!readDocument(file, previousCharts, content, &reason, progress))
+        return cannotOpen(documentPath, reason, error);
+    return content;
+}
+
 std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
                                            const PerSheet<ChartDefinition> &previousCharts,
                                            const DocumentProgress &progress, QString *error)
 {
-    const QString shownPath = QDir::toNativeSeparators(documentPath);
     auto cannotOpen = [&](const QString &reason) {
-        fail(error, QStringLiteral("Cannot open %1:\n%2").arg(shownPath, reason));
-        return std::nullopt;
+        return ::cannotOpen(documentPath, reason, error);
     };
-
-    QFile file(documentPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return cannotOpen(file.errorString());
-    OpenedWorkbook opened;
-    QString reason;
-    if (!readDocument(file, previousCharts, opened.Content, &reason, progress))
-        return cannotOpen(reason);
-    file.close();
+    std::optional<WorkbookContent> content =
+        openDocument(documentPath, previousCharts, progress, error);
+    if (!content)
+        return std::nullopt;
+    OpenedWorkbook opened{std::move(*content), {}};
 
     // The recorded paths come from the document, which may come from
     // anywhere: only their file names are used, inside the document's folder.
@@ -200,7 +215,9 @@ std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
                     .arg(line)
                     .arg(QDir::toNativeSeparators(bitmapPath))
                     .arg(s));
-        QImageReader bitmapReader(bitmapPath);
+        // Bitmaps are written as BMP; naming the format spares the search
+        // through every image plugin (another format is still recognised).
+        QImageReader bitmapReader(bitmapPath, "bmp");
         QImage image = bitmapReader.read();
         if (image.isNull())
             return cannotOpen(

@@ -49,6 +49,12 @@ bool saveWorkbook(const QString &documentPath, const PerSheet<GridData> &sheets,
                   const PerSheet<QImage> &chartImages, const DocumentProgress &progress,
                   QString *error);
 
+// Reads and checks a document to its end, without the chart bitmaps beside
+// it; on failure nothing is returned and *error is "Cannot open <file>:\n<reason>".
+std::optional<WorkbookContent> openDocument(const QString &documentPath,
+                                            const PerSheet<ChartDefinition> &previousCharts,
+                                            const DocumentProgress &progress, QString *error);
+
 // A workbook read from a document with the chart pictures of its flagged
 // sheets (null images for the others).
 struct OpenedWorkbook {

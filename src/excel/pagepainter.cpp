@@ -85,8 +85,12 @@ void paintPageOne(QPainter &painter, const QPageLayout &layout, double dpi, cons
     const PageOne page = pageOneOf(sheet, layout.paintRect(QPageLayout::Point).size());
     painter.save();
     painter.scale(dpi / 72 * page.scale, dpi / 72 * page.scale);
-    painter.setClipRect(page.sheetArea(), Qt::IntersectClip);
+    // Fills stay inside their cells and a text that does not fit is clipped
+    // by drawText to its cell, so only the charts need the sheet's clip. A
+    // clip on the whole page would be written again into a PDF at every
+    // text's own clip.
     paintCells(painter, sheet, page);
+    painter.setClipRect(page.sheetArea(), Qt::IntersectClip);
     for (const ChartObject &object : sheet.chartObjects) {
         const QRectF place(object.left, object.top, object.width, object.height);
         if (object.chart && place.intersects(page.sheetArea()))

@@ -3,18 +3,137 @@
 #include "automationerror.h"
 #include "pageone.h"
 #include "pagepainter.h"
+#include "spreadsheetmodel.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 constexpr int PdfResolution = 600; // dots per inch
 
+// A sheet to print with copies of the sheets its charts draw from, so that
+// nothing of it is shared with the engine's workbook.
+struct PageJob {
+    std::shared_ptr<Worksheet> sheet;
+    std::vector<std::shared_ptr<Worksheet>> sources;
+};
+
+PageJob pageJobOf(const Worksheet &sheet)
+{
+    PageJob job{std::make_shared<Worksheet>(sheet), {}};
+    for (ChartObject &object : job.sheet->chartObjects) {
+        if (!object.chart)
+            continue;
+        object.chart = std::make_shared<Chart>(*object.chart);
+        const std::shared_ptr<Worksheet> source = object.chart->source.lock();
+        if (!source)
+            continue;
+        if (source.get() == &sheet) {
+            object.chart->source = job.sheet;
+        } else {
+            job.sources.push_back(std::make_shared<Worksheet>(*source));
+            object.chart->source = job.sources.back();
+        }
+    }
+    return job;
+}
+
 } // namespace
+
+// The thread that paints the pages into the PDF writer, one after another.
+class PdfPageOutput::Painter {
+public:
+    Painter(QIODevice &file, const QPageSize &paper)
+        : m_file(file), m_layout(spreadsheetPageLayout(paper)), m_thread([this] { run(); })
+    {
+    }
+
+    // Pages not yet painted are dropped.
+    ~Painter()
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.clear();
+            m_closing = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+    void add(PageJob job)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+        }
+        m_wake.notify_one();
+    }
+
+    // Paints what is left and ends the PDF; false when the writer failed.
+    bool close()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_closing = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+        return m_ended;
+    }
+
+private:
+    void run()
+    {
+        // The first text of a page would read the font database; reading it
+        // now overlaps with the caller's work before the first page.
+        QFontDatabase::families();
+        std::unique_ptr<QPdfWriter> writer;
+        QPainter painter;
+        for (;;) {
+            PageJob job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_closing || !m_jobs.empty(); });
+                if (m_jobs.empty())
+                    break;
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            if (!writer) {
+                writer = std::make_unique<QPdfWriter>(&m_file);
+                writer->setResolution(PdfResolution);
+                writer->setPageLayout(m_layout);
+                writer->setCreator(QStringLiteral("Tabro WorkSheet"));
+                painter.begin(writer.get());
+            } else {
+                writer->newPage();
+            }
+            paintPageOne(painter, m_layout, PdfResolution, *job.sheet);
+        }
+        m_ended = painter.isActive() && painter.end();
+    }
+
+    QIODevice &m_file;
+    const QPageLayout m_layout;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<PageJob> m_jobs;
+    bool m_closing = false;
+    bool m_ended = false; // written by the thread before it ends
+    std::thread m_thread;
+};
 
 QString pdfPathBeside(const QString &documentPath)
 {
@@ -29,49 +148,37 @@ QString pdfPathBeside(const QString &documentPath)
 }
 
 PdfPageOutput::PdfPageOutput(const QString &path, const QPageSize &paper)
-    : m_path(path), m_paper(paper)
+    : m_path(path), m_file(std::make_unique<QSaveFile>(path))
 {
+    if (m_file->open(QIODevice::WriteOnly))
+        m_painter = std::make_unique<Painter>(*m_file, paper);
 }
 
-PdfPageOutput::~PdfPageOutput()
-{
-    if (m_painter)
-        m_painter->end();
-}
+PdfPageOutput::~PdfPageOutput() = default;
 
 void PdfPageOutput::printPageOne(const Worksheet &sheet)
 {
-    const QPageLayout layout = spreadsheetPageLayout(m_paper);
     if (!m_painter) {
-        m_file = std::make_unique<QSaveFile>(m_path);
-        if (!m_file->open(QIODevice::WriteOnly)) {
-            const QString reason = m_file->errorString();
-            m_file.reset();
-            throw AutomationError{QStringLiteral("PrintOut"),
-                                  QStringLiteral("%1 cannot be written: %2").arg(m_path, reason)};
-        }
-        m_writer = std::make_unique<QPdfWriter>(m_file.get());
-        m_writer->setResolution(PdfResolution);
-        m_writer->setPageLayout(layout);
-        m_writer->setCreator(QStringLiteral("Tabro WorkSheet"));
-        m_painter = std::make_unique<QPainter>(m_writer.get());
-    } else {
-        m_writer->newPage();
+        throw AutomationError{
+            QStringLiteral("PrintOut"),
+            QStringLiteral("%1 cannot be written: %2").arg(m_path, m_file->errorString())};
     }
-    paintPageOne(*m_painter, layout, PdfResolution, sheet);
+    m_painter->add(pageJobOf(sheet));
     ++m_pages;
 }
 
 bool PdfPageOutput::finish(QString *error)
 {
     if (!m_painter)
-        return true;
-    m_painter->end();
+        return m_pages == 0;
+    const bool ended = m_painter->close();
     m_painter.reset();
-    m_writer.reset();
-    const bool written = m_file->commit();
+    if (m_pages == 0) {
+        m_file->cancelWriting();
+        return true;
+    }
+    const bool written = ended && m_file->commit();
     if (!written)
         *error = QStringLiteral("%1 cannot be written: %2").arg(m_path, m_file->errorString());
-    m_file.reset();
     return written;
 }

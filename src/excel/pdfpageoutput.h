@@ -11,31 +11,38 @@
 // documents folder for a workbook never saved.
 QString pdfPathBeside(const QString &documentPath);
 
-class QPainter;
-class QPdfWriter;
 class QSaveFile;
 
 // Printed pages gathered into one PDF, page after page. The file is written
 // safely: nothing replaces an older file of the same name until finish()
 // succeeds, and a failed write leaves the older file whole.
+//
+// Pages are painted on a thread of their own, in the order they are printed,
+// while the caller goes on with the next sheet; that thread also reads the
+// font database as soon as the output exists. A page takes a copy of its
+// sheet (and of the sheets its charts draw from), so the caller may change
+// them at once.
 class PdfPageOutput final : public PageOutput {
 public:
     PdfPageOutput(const QString &path, const QPageSize &paper);
     ~PdfPageOutput() override;
+    PdfPageOutput(const PdfPageOutput &) = delete;
+    PdfPageOutput &operator=(const PdfPageOutput &) = delete;
 
     void printPageOne(const Worksheet &sheet) override;
 
-    // Writes the file; false with the reason in *error when it cannot be
-    // written. With no page printed, no file is written and it returns true.
+    // Waits for the pages and writes the file; false with the reason in
+    // *error when it cannot be written. With no page printed, no file is
+    // written and it returns true.
     bool finish(QString *error);
     int pageCount() const { return m_pages; }
     QString path() const { return m_path; }
 
 private:
+    class Painter;
+
     QString m_path;
-    QPageSize m_paper;
     std::unique_ptr<QSaveFile> m_file;
-    std::unique_ptr<QPdfWriter> m_writer;
-    std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<Painter> m_painter;
     int m_pages = 0;
 };

@@ -7,8 +7,10 @@
 PrintDestination::PrintDestination(const QString &pdfPath, bool alwaysPdf)
     : m_pdfPath(pdfPath), m_previous(currentPageOutput())
 {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (alwaysPdf || printer.isNull()) {
+    // Asking for the printer starts the printing system; a PDF run never
+    // needs it.
+    const QPrinterInfo printer = alwaysPdf ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
+    if (printer.isNull()) {
         m_pdf = std::make_shared<PdfPageOutput>(pdfPath, localePaper());
         setCurrentPageOutput(m_pdf);
     } else {
