@@ -1,13 +1,14 @@
 #include "printfont.h"
 
 #include "common/colors.h"
+#include "common/fontsubstitutes.h"
 #include "spreadsheetmodel.h"
 
 #include <QPaintDevice>
 
 QFont printFont(const FontStyle &fontStyle, const QPaintDevice *device)
 {
-    QFont font(fontStyle.name);
+    QFont font(installedFamily(fontStyle.name));
     font.setPointSizeF(fontStyle.size * 72.0 / device->logicalDpiY());
     font.setBold(fontStyle.bold);
     font.setItalic(fontStyle.italic);
