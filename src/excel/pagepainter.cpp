@@ -1,6 +1,7 @@
 #include "pagepainter.h"
 
 #include "chartpainter.h"
+#include "common/textcut.h"
 #include "pageone.h"
 #include "printfont.h"
 #include "spreadsheetmodel.h"
@@ -8,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -30,25 +32,29 @@ int textAlignment(const SheetCell &cell)
     }
 }
 
-// The part of a cell's text that can show in width, the rest being clipped
-// away anyway: a text aligned left keeps its start, aligned right its end
-// (with a character to spare); a centred text is kept whole. Drawing only
-// this part keeps a printed page of long texts small.
-QString visiblePart(const QString &text, const QFontMetricsF &metrics, double width, int alignment)
+// Draws a cell's text aligned at the bottom of `place` and clipped to the
+// cell, drawing only the part of a long text that shows, which keeps a
+// printed page of long texts small.
+void drawCellText(QPainter &painter, const QRectF &place, int alignment, const QString &text)
 {
-    if (alignment == Qt::AlignHCenter)
-        return text;
-    const bool fromEnd = alignment == Qt::AlignRight;
-    const qsizetype size = text.size();
-    qsizetype count = 0;
-    for (double used = 0; count < size && used <= width; ++count)
-        used += metrics.horizontalAdvance(fromEnd ? text[size - 1 - count] : text[count]);
-    count = std::min(size, count + 1);
-    // A character of two code units stays whole.
-    if (count < size &&
-        (fromEnd ? text[size - count].isLowSurrogate() : text[count].isLowSurrogate()))
-        ++count;
-    return fromEnd ? text.right(count) : text.left(count);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const TextCut cut =
+        cutToWidth(text, painter.font(), painter.device(), place.width(), Qt::Alignment(alignment));
+    const QString part = text.mid(cut.first, cut.last - cut.first);
+    if (alignment != Qt::AlignHCenter || !cut.cutsAway(text)) {
+        painter.drawText(place, alignment | Qt::AlignBottom, part);
+        return;
+    }
+    // The middle of a centred text, drawn from where it stands in the whole
+    // line. A line is placed to 1/64 of a unit and its glyphs from there, so
+    // the part's start is that place plus the advance of what is cut away.
+    const double line = std::round((place.left() + cut.centredLine) * 64) / 64;
+    painter.save();
+    painter.setClipRect(place, Qt::IntersectClip);
+    const QRectF from(line + cut.centredPart, place.top(), metrics.horizontalAdvance(part),
+                      place.height());
+    painter.drawText(from, Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip, part);
+    painter.restore();
 }
 
 void paintCells(QPainter &painter, const Worksheet &sheet, const PageOne &page)
@@ -66,14 +72,10 @@ void paintCells(QPainter &painter, const Worksheet &sheet, const PageOne &page)
             const QString text = displayText(cell->value);
             if (text.isEmpty() || box.isEmpty())
                 continue;
-            const QFont font = printFont(cell->format.font, painter.device());
-            const QRectF place = box.adjusted(CellPadding, 0, -CellPadding, 0);
-            const int alignment = textAlignment(*cell);
-            painter.setFont(font);
+            painter.setFont(printFont(cell->format.font, painter.device()));
             painter.setPen(printColor(cell->format.font.color));
-            painter.drawText(
-                place, alignment | Qt::AlignBottom,
-                visiblePart(text, QFontMetricsF(font, painter.device()), place.width(), alignment));
+            drawCellText(painter, box.adjusted(CellPadding, 0, -CellPadding, 0),
+                         textAlignment(*cell), text);
         }
     }
 }

@@ -20,8 +20,8 @@ void tst_FontSubstitutes::installedFamilyDrawsTheSameFace_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("boldItalic");
-    const QStringList families{"MS Sans Serif", "MS Serif",    "Arial",       "Times New Roman",
-                               "Courier New",   "Courier",     "Tahoma",      "Verdana",
+    const QStringList families{"MS Sans Serif", "MS Serif",    "Arial",          "Times New Roman",
+                               "Courier New",   "Courier",     "Tahoma",         "Verdana",
                                "Calibri",       "DejaVu Sans", "Liberation Sans"};
     for (const QString &family : families) {
         QTest::newRow(qPrintable(family)) << family << false;

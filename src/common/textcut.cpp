@@ -1,0 +1,96 @@
+#include "textcut.h"
+
+#include <QFontMetricsF>
+
+#include <array>
+
+namespace {
+
+// Length of the character (a surrogate pair counts as one) that starts at
+// `index`, or ends just before it when `backwards`.
+qsizetype characterLength(const QString &text, qsizetype index, bool backwards)
+{
+    if (backwards)
+        return index >= 2 && text[index - 1].isLowSurrogate() && text[index - 2].isHighSurrogate()
+                   ? 2
+                   : 1;
+    return index + 1 < text.size() && text[index].isHighSurrogate() &&
+                   text[index + 1].isLowSurrogate()
+               ? 2
+               : 1;
+}
+
+} // namespace
+
+TextCut cutToWidth(const QString &text, const QFont &font, const QPaintDevice *device,
+                   double width, Qt::Alignment alignment)
+{
+    const QFontMetricsF metrics(font, device);
+    const double spare = metrics.maxWidth();
+    // Long texts repeat their letters: the advances of the first 128
+    // characters are measured once per cut.
+    std::array<double, 128> asciiAdvances;
+    asciiAdvances.fill(-1);
+    auto advance = [&](qsizetype index, qsizetype length) {
+        if (length != 1)
+            return metrics.horizontalAdvance(text.mid(index, length));
+        const char16_t code = text[index].unicode();
+        if (code >= asciiAdvances.size())
+            return metrics.horizontalAdvance(text[index]);
+        double &known = asciiAdvances[code];
+        if (known < 0)
+            known = metrics.horizontalAdvance(text[index]);
+        return known;
+    };
+
+    TextCut cut{0, text.size(), 0};
+    if (alignment & Qt::AlignRight) {
+        // Only the end shows: keep characters from the right edge leftwards.
+        double kept = 0;
+        cut.first = cut.last;
+        while (cut.first > 0 && kept <= width + spare) {
+            const qsizetype length = characterLength(text, cut.first, true);
+            cut.first -= length;
+            kept += advance(cut.first, length);
+        }
+    } else if (alignment & Qt::AlignHCenter) {
+        // The middle shows: drop what lies more than a spare glyph outside
+        // on each side, and place the rest where it stands in the whole line,
+        // kerning across the cut included.
+        const double total = metrics.horizontalAdvance(text);
+        cut.centredLine = (width - total) / 2;
+        const double droppable = (total - width) / 2 - spare;
+        if (droppable <= 0)
+            return cut;
+        double droppedLeft = 0;
+        double droppedRight = 0;
+        while (cut.first < cut.last) {
+            const qsizetype length = characterLength(text, cut.first, false);
+            const double step = advance(cut.first, length);
+            if (droppedLeft + step > droppable)
+                break;
+            droppedLeft += step;
+            cut.first += length;
+        }
+        while (cut.last > cut.first) {
+            const qsizetype length = characterLength(text, cut.last, true);
+            const double step = advance(cut.last - length, length);
+            if (droppedRight + step > droppable)
+                break;
+            droppedRight += step;
+            cut.last -= length;
+        }
+        // Measured within the whole text, so kerning across the cut counts.
+        cut.centredPart = metrics.horizontalAdvance(text, int(cut.first));
+    } else {
+        // Only the start shows: keep characters from the left edge rightwards.
+        double kept = 0;
+        cut.last = 0;
+        while (cut.last < text.size() && kept <= width + spare) {
+            const qsizetype length = characterLength(text, cut.last, false);
+            kept += advance(cut.last, length);
+            cut.last += length;
+        }
+    }
+    return cut;
+}
