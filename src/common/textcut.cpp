@@ -22,8 +22,8 @@ qsizetype characterLength(const QString &text, qsizetype index, bool backwards)
 
 } // namespace
 
-TextCut cutToWidth(const QString &text, const QFont &font, const QPaintDevice *device,
-                   double width, Qt::Alignment alignment)
+TextCut cutToWidth(const QString &text, const QFont &font, const QPaintDevice *device, double width,
+                   Qt::Alignment alignment)
 {
     const QFontMetricsF metrics(font, device);
     const double spare = metrics.maxWidth();

@@ -24,5 +24,5 @@ struct TextCut {
 };
 
 // The font is measured on the device (the screen when it is null).
-TextCut cutToWidth(const QString &text, const QFont &font, const QPaintDevice *device,
-                   double width, Qt::Alignment alignment);
+TextCut cutToWidth(const QString &text, const QFont &font, const QPaintDevice *device, double width,
+                   Qt::Alignment alignment);
