@@ -341,14 +341,18 @@ void frmCMain::createToolbars()
     m_cmbRow = boxes.get<QComboBox>("cmbRow");
     m_txtEdit = boxes.get<QLineEdit>("txtEdit");
 
-    m_cmbFontname->addItems(fontNameEntries());
+    // Until its list is opened a box shows only its current entry, so the
+    // lists are filled at start-up, after the window's first frame: that
+    // frame does not wait for every entry to be measured for the boxes' size
+    // hints, which their fixed widths override anyway.
+    m_cmbFontname->addItem(fontNameEntries().constFirst());
     connect(m_cmbFontname, &QComboBox::activated, this, &frmCMain::cmbFontname_Click);
     // A wheel turned while the pointer passes over a font box must not apply
     // a face or a size: the wheel gives the boxes no focus, and a box without
     // focus ignores it (see eventFilter).
     m_cmbFontname->setFocusPolicy(Qt::StrongFocus);
     m_cmbFontname->installEventFilter(this);
-    m_cmbFont->addItems(fontSizeEntries());
+    m_cmbFont->addItem(fontSizeEntries().constFirst());
     m_cmbFont->setFocusPolicy(Qt::StrongFocus);
     m_cmbFont->installEventFilter(this);
     connect(m_cmbFont, &QComboBox::activated, this, &frmCMain::cmbFont_Click);
@@ -370,6 +374,12 @@ void frmCMain::createToolbars()
     m_editBar->addWidget(m_cmbRow);
     m_editBar->addWidget(m_txtEdit);
     addToolBar(Qt::TopToolBarArea, m_editBar);
+}
+
+void frmCMain::fillFontLists()
+{
+    m_cmbFontname->addItems(fontNameEntries().mid(m_cmbFontname->count()));
+    m_cmbFont->addItems(fontSizeEntries().mid(m_cmbFont->count()));
 }
 
 void frmCMain::createFormatKeys()
@@ -425,6 +435,7 @@ void frmCMain::createChildWindows()
 
 void frmCMain::Startup()
 {
+    fillFontLists();
     m_chart1Window->move(0, 0);
     m_chart1->Bar()->setValue(0);
     m_globals.SeriesListsFilled = false;

@@ -126,6 +126,8 @@ private:
     // a "*" follows while there are unsaved changes.
     void showDocumentInTitle(const QString &path);
     void createToolbars();
+    // Fills the font name and size boxes' lists behind the entry each shows.
+    void fillFontLists();
     // Ctrl+B, Ctrl+I, Ctrl+U: the toolbar click of a font button, turning the
     // current cell's state over whatever the button showed before.
     void createFormatKeys();

@@ -3,6 +3,7 @@
 #include "../startupsheetfixture.h"
 
 #include "app/buttonbar.h"
+#include "common/fontlists.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,7 @@ class tst_Startup : public QObject {
 private slots:
     void headersAndDataCells();
     void currentCellAndIndicators();
+    void fontBoxesListEveryEntryOnce();
     void menuCaptionsAndShortcuts_data();
     void menuCaptionsAndShortcuts();
     void toolbarTips_data();
@@ -76,6 +78,24 @@ void tst_Startup::currentCellAndIndicators()
     QVERIFY(!f.window->sheetWindow()->cmdSav()->isVisible());
     QVERIFY(!f.window->sheetWindow()->Bar()->isVisible());
     QCOMPARE(QApplication::overrideCursor(), nullptr); // the hourglass is gone
+}
+
+// The boxes show one entry before start-up and get their lists then.
+void tst_Startup::fontBoxesListEveryEntryOnce()
+{
+    MainWindowFixture f;
+    const auto listed = [](const QComboBox &box) {
+        QStringList entries;
+        for (int i = 0; i < box.count(); ++i)
+            entries << box.itemText(i);
+        return entries;
+    };
+    QCOMPARE(listed(*f.window->cmbFontname()), fontNameEntries());
+    QCOMPARE(listed(*f.window->cmbFont()), fontSizeEntries());
+    // Starting again adds nothing.
+    f.window->Startup();
+    QCOMPARE(listed(*f.window->cmbFontname()), fontNameEntries());
+    QCOMPARE(listed(*f.window->cmbFont()), fontSizeEntries());
 }
 
 void tst_Startup::menuCaptionsAndShortcuts_data()
