@@ -9,6 +9,7 @@
 #include "excel/printrun.h"
 #include "excel/spreadsheetengine.h"
 #include "excel/xlsxexport.h"
+#include "fontwarmup.h"
 #include "programidentity.h"
 #include "workbook/workbooksnapshot.h"
 
@@ -23,20 +24,9 @@ int fail(const QString &message)
     return 1;
 }
 
-} // namespace
-
-int runHeadlessPrint(const CommandLineRequest &request, char *programName)
+// The print run of the command, in a running application.
+int printDocument(const CommandLineRequest &request)
 {
-    if (!displayAvailable())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char *argv[] = {programName, nullptr};
-    QApplication application(argc, argv);
-    applyProgramIdentity();
-    substituteFonts();
-
-    // A PDF's pages are painted on a thread of their own, which starts
-    // reading the fonts now, while the document is read.
     const bool toPdf = !request.pdfPath.isEmpty();
     PrintDestination destination(toPdf ? request.pdfPath : pdfPathBeside(request.document), toPdf);
 
@@ -74,4 +64,23 @@ int runHeadlessPrint(const CommandLineRequest &request, char *programName)
                     destination.pdfPath().toLocal8Bit().constData());
     }
     return 0;
+}
+
+} // namespace
+
+int runHeadlessPrint(const CommandLineRequest &request, char *programName)
+{
+    if (!displayAvailable())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    FontWarmUp fonts;
+    int argc = 1;
+    char *argv[] = {programName, nullptr};
+    QApplication application(argc, argv);
+    applyProgramIdentity();
+    substituteFonts();
+    // The fonts are read on a thread of their own while the document is.
+    fonts.fillFontDatabase();
+    const int status = printDocument(request);
+    fonts.finish(); // while the application still exists
+    return status;
 }

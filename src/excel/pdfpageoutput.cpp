@@ -6,7 +6,6 @@
 #include "spreadsheetmodel.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -96,9 +95,6 @@ public:
 private:
     void run()
     {
-        // The first text of a page would read the font database; reading it
-        // now overlaps with the caller's work before the first page.
-        QFontDatabase::families();
         std::unique_ptr<QPdfWriter> writer;
         QPainter painter;
         for (;;) {

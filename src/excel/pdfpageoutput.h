@@ -18,8 +18,7 @@ class QSaveFile;
 // succeeds, and a failed write leaves the older file whole.
 //
 // Pages are painted on a thread of their own, in the order they are printed,
-// while the caller goes on with the next sheet; that thread also reads the
-// font database as soon as the output exists. A page takes a copy of its
+// while the caller goes on with the next sheet. A page takes a copy of its
 // sheet (and of the sheets its charts draw from), so the caller may change
 // them at once.
 class PdfPageOutput final : public PageOutput {
