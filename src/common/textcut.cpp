@@ -54,14 +54,20 @@ TextCut cutToWidth(const QString &text, const QFont &font, const QPaintDevice *d
             kept += advance(cut.first, length);
         }
     } else if (alignment & Qt::AlignHCenter) {
-        // The middle shows: drop what lies more than a spare glyph outside
-        // on each side, and place the rest where it stands in the whole line,
-        // kerning across the cut included.
-        const double total = metrics.horizontalAdvance(text);
-        cut.centredLine = (width - total) / 2;
-        const double droppable = (total - width) / 2 - spare;
-        if (droppable <= 0)
+        // The middle shows. The cut is chosen by characters measured one by
+        // one, dropping what lies more than two spare glyphs outside on each
+        // side (kerning may put the line a little elsewhere).
+        double estimate = 0;
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype length = characterLength(text, i, false);
+            estimate += advance(i, length);
+            i += length;
+        }
+        const double droppable = (estimate - width) / 2 - 2 * spare;
+        if (droppable <= 0) {
+            cut.centredLine = (width - metrics.horizontalAdvance(text)) / 2;
             return cut;
+        }
         double droppedLeft = 0;
         double droppedRight = 0;
         while (cut.first < cut.last) {
@@ -80,8 +86,31 @@ TextCut cutToWidth(const QString &text, const QFont &font, const QPaintDevice *d
             droppedRight += step;
             cut.last -= length;
         }
-        // Measured within the whole text, so kerning across the cut counts.
-        cut.centredPart = metrics.horizontalAdvance(text, int(cut.first));
+        // The part is then placed where it stands in the whole line: the
+        // three pieces are measured as laid out, each with the character
+        // after it, whose own advance is taken off again, so that kerning
+        // across the cuts counts; together they shape the text once.
+        auto widthBefore = [&](qsizetype from, qsizetype to) {
+            if (from == to)
+                return 0.0;
+            if (to == text.size())
+                return metrics.horizontalAdvance(text.mid(from));
+            const qsizetype next = characterLength(text, to, false);
+            return metrics.horizontalAdvance(text.mid(from, to - from + next)) - advance(to, next);
+        };
+        const double before = widthBefore(0, cut.first);
+        const double part = widthBefore(cut.first, cut.last);
+        const double total = before + part + widthBefore(cut.last, text.size());
+        cut.centredLine = (width - total) / 2;
+        cut.centredPart = before;
+        // Far-off kerning could leave the area's edge uncovered: then the
+        // whole text is kept.
+        const double start = cut.centredLine + before;
+        if (start > 0 || start + part < width) {
+            cut.first = 0;
+            cut.last = text.size();
+            cut.centredPart = 0;
+        }
     } else {
         // Only the start shows: keep characters from the left edge rightwards.
         double kept = 0;

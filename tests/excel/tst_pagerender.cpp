@@ -6,6 +6,7 @@
 #include "excel/printfont.h"
 #include "excel/printrun.h"
 #include "excel/valueaxis.h"
+#include "imagecompare.h"
 #include "largestworkbook.h"
 #include "printfixture.h"
 #include "recordingfixture.h"
@@ -13,8 +14,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <algorithm>
-#include <cstdlib>
 
 using namespace printfixture;
 
@@ -84,21 +83,6 @@ int darkPixelsIn(const QImage &image)
             count += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
     }
     return count;
-}
-
-// The largest difference of a colour channel between two images of one size.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
-                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return largest;
 }
 
 int pixelsOfColor(const QImage &image, const QPageLayout &layout, double scale, const QRectF &area,

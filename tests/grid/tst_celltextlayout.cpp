@@ -1,4 +1,5 @@
 #include "grid/celltextlayout.h"
+#include "imagecompare.h"
 
 #include <QImage>
 #include <QPainter>
@@ -75,6 +76,10 @@ void tst_CellTextLayout::paintsLikeTheWholeText_data()
         << 12.0;
     QTest::newRow("long, centre, large kerned face")
         << LongText << centre << true << QStringLiteral("Verdana") << 36.0;
+    // Kerning pulls every pair together, so the line is far narrower than
+    // its characters measured one by one.
+    QTest::newRow("kerned pairs, centre") << QStringLiteral("AVAWAVAT").repeated(40) << centre
+                                          << true << QStringLiteral("Verdana") << 24.0;
     QTest::newRow("long, right, small face")
         << LongText << right << true << QStringLiteral("Courier New") << 6.0;
 }
@@ -128,6 +133,11 @@ void tst_CellTextLayout::paintsLikeTheWholeText()
                             .arg(expectedInk.y())
                             .arg(expectedInk.width())
                             .arg(expectedInk.height())));
+    // A centred part stands where its measured place in the whole line puts
+    // it, which the boxes cannot show when the text fills the area: every
+    // glyph must be where the whole text has it.
+    if (alignment & Qt::AlignHCenter)
+        QVERIFY(largestDifference(painted, expected) <= 64);
 }
 
 void tst_CellTextLayout::keyChangesLayOutAgain()
