@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QStringList>
 
 void substituteFonts()
@@ -20,32 +21,33 @@ void substituteFonts()
     QFont::insertSubstitutions("Calibri", {"Carlito", "Liberation Sans", "DejaVu Sans"});
 }
 
-namespace {
-
-QString firstInstalled(const QString &family)
-{
-    if (QFontDatabase::hasFamily(family))
-        return family;
-    const QStringList substitutes = QFont::substitutes(family);
-    for (const QString &substitute : substitutes) {
-        if (QFontDatabase::hasFamily(substitute))
-            return substitute;
-    }
-    return family;
-}
-
-} // namespace
-
 QString installedFamily(const QString &family)
 {
-    // Asking the font database lists every family, so each answer is kept
-    // (the program adds no faces while it runs); pages are painted on more
+    // The installed families are listed once (the program adds no faces
+    // while it runs), and each answer is kept; pages are painted on more
     // than one thread.
     static QMutex mutex;
-    static QHash<QString, QString> installed;
+    static QSet<QString> families; // in lower case, as families are matched
+    static QHash<QString, QString> answers;
     const QMutexLocker lock(&mutex);
-    auto known = installed.constFind(family);
-    if (known == installed.cend())
-        known = installed.insert(family, firstInstalled(family));
+    if (families.isEmpty()) {
+        const QStringList all = QFontDatabase::families();
+        for (const QString &name : all)
+            families.insert(name.toLower());
+    }
+    auto known = answers.constFind(family);
+    if (known == answers.cend()) {
+        QString answer = family;
+        if (!families.contains(family.toLower())) {
+            const QStringList substitutes = QFont::substitutes(family);
+            for (const QString &substitute : substitutes) {
+                if (families.contains(substitute.toLower())) {
+                    answer = substitute;
+                    break;
+                }
+            }
+        }
+        known = answers.insert(family, answer);
+    }
     return *known;
 }

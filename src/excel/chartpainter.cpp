@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -216,15 +217,20 @@ void paintChart(QPainter &painter, const QRectF &rect, const Chart &chart)
     const int seriesCount = int(data.series.size());
     if (chart.type == ColumnClusteredChart) {
         // Columns side by side with a gap of one and a half columns between groups.
+        // A series' columns are drawn in one call, which a PDF writes as one
+        // filled shape.
         const double width = group / (seriesCount + 1.5);
+        std::vector<QRectF> columns(static_cast<std::size_t>(categories));
+        painter.setPen(Qt::NoPen);
         for (int s = 0; s < seriesCount; ++s) {
             for (int c = 0; c < categories; ++c) {
                 const double x = plot.left() + c * group + 0.75 * width + s * width;
                 const double value = data.series[std::size_t(s)].values[std::size_t(c)];
-                const QRectF bar =
+                columns[std::size_t(c)] =
                     QRectF(QPointF(x, yOf(value)), QPointF(x + width, yOf(0))).normalized();
-                painter.fillRect(bar, seriesColor(s));
             }
+            painter.setBrush(seriesColor(s));
+            painter.drawRects(columns.data(), categories);
         }
     } else {
         for (int s = 0; s < seriesCount; ++s) {
