@@ -1,7 +1,10 @@
 #include "../mainwindowfixture.h"
+#include "../modalanswer.h"
 
 #include "app/buttonbar.h"
 #include "app/frmgraph.h"
+#include "app/printcommand.h"
+#include "excel/frmprint.h"
 #include "sheets/colorswatch.h"
 #include "sheets/frmbackcolor.h"
 #include "sheets/frmedit.h"
@@ -14,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -136,7 +140,9 @@ void setSize(MainWindowFixture &f, const char *menuItem, const QString &units)
 void tst_TypingAfterCommand::typingAfterACommand_data()
 {
     QTest::addColumn<QString>("command");
-    // The cell the command leaves current on Sheet2, which stays in front.
+    // The sheet in front after the command (Sheet2 stays in front of all
+    // but printing) and the cell the command leaves current on it.
+    QTest::addColumn<int>("sheet");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
     // Formatting commands restore the selection B2:D4 with B2 current.
@@ -144,17 +150,20 @@ void tst_TypingAfterCommand::typingAfterACommand_data()
          {"bold", "italics", "underline", "left", "center", "right", "currency", "percent",
           "font name", "back palette", "fore palette", "cut", "paste", "sort ascending",
           "sort descending", "row height", "column width"})
-        QTest::newRow(command) << command << 2 << 2;
+        QTest::newRow(command) << command << 2 << 2 << 2;
     // The size command leaves the last cell it swept current.
-    QTest::newRow("font size") << "font size" << 4 << 4;
+    QTest::newRow("font size") << "font size" << 2 << 4 << 4;
     // New, Open and Save make cell (1, 1) current on every sheet.
     for (const char *command : {"new", "open", "save"})
-        QTest::newRow(command) << command << 1 << 1;
+        QTest::newRow(command) << command << 2 << 1 << 1;
+    // Printing all three sheets ends on Sheet1 in front, (1, 1) current.
+    QTest::newRow("print") << "print" << 1 << 1 << 1;
 }
 
 void tst_TypingAfterCommand::typingAfterACommand()
 {
     QFETCH(QString, command);
+    QFETCH(int, sheet);
     QFETCH(int, row);
     QFETCH(int, col);
     QTemporaryDir dir;
@@ -169,7 +178,7 @@ void tst_TypingAfterCommand::typingAfterACommand()
     grid.setTextMatrix(4, 4, "corner");
     grid.setTextMatrix(3, 4, "12.5"); // rewritten by the number formats
     grid.setTextMatrix(9, 9, "copied");
-    if (command == "open" || command == "save")
+    if (command == "open" || command == "save" || command == "print")
         QVERIFY(f.window->workbook().saveDocument(path));
 
     QTabBar *tabs = f.window->sheetWindow()->TabSheet()->tabBar();
@@ -220,6 +229,21 @@ void tst_TypingAfterCommand::typingAfterACommand()
              pressKey(Qt::Key_O, Qt::ControlModifier);
          }},
         {"save", [&] { pressKey(Qt::Key_S, Qt::ControlModifier); }},
+        {"print",
+         [&] {
+             {
+                 MessageBoxAnswer yes(QMessageBox::Yes);
+                 pressKey(Qt::Key_P, Qt::ControlModifier);
+                 QVERIFY(yes.seen());
+             }
+             frmPrint *print = f.window->printCommand().printDialog();
+             QTRY_VERIFY(print->isVisible());
+             print->lstSheet()->setCurrentRow(3); // "All"
+             QTest::keyClick(print->lstSheet(), Qt::Key_Space);
+             MessageBoxAnswer printed(QMessageBox::Ok);
+             QTest::mouseClick(print->cmdOK(), Qt::LeftButton);
+             QVERIFY(printed.seen());
+         }},
     };
     const GridData dataBefore = grid.data();
     commands.at(command)();
@@ -229,6 +253,10 @@ void tst_TypingAfterCommand::typingAfterACommand()
         QFile document(path);
         QVERIFY(document.open(QIODevice::ReadOnly));
         QVERIFY(document.readAll().contains("\"typed\""));
+    } else if (command == "print") {
+        QFile pages(dir.filePath("book.pdf")); // beside the document: no printer here
+        QVERIFY(pages.open(QIODevice::ReadOnly));
+        QVERIFY(pages.readAll().contains("/Count 3"));
     } else {
         QVERIFY2(!(grid.data() == dataBefore), "the command changed nothing");
     }
@@ -236,29 +264,30 @@ void tst_TypingAfterCommand::typingAfterACommand()
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
 
-    QCOMPARE(f.window->sheetWindow()->TabSheet()->currentIndex(), 1);
-    QCOMPARE(f.globals.ActiveSheet, &grid);
-    QCOMPARE(grid.Row(), row);
-    QCOMPARE(grid.Col(), col);
+    FlexGrid &front = f.sheet(sheet);
+    QCOMPARE(f.window->sheetWindow()->TabSheet()->currentIndex(), sheet - 1);
+    QCOMPARE(f.globals.ActiveSheet, &front);
+    QCOMPARE(front.Row(), row);
+    QCOMPARE(front.Col(), col);
     QLineEdit *editor = f.window->sheetWindow()->txtCell();
-    const QString shown = grid.TextMatrix(row, col);
+    const QString shown = front.TextMatrix(row, col);
     QCOMPARE(editor->text(), shown);
     QCOMPARE(f.window->txtEdit()->text(), shown);
     QVERIFY(editor->isVisible());
     // Over the cell, inside its grid lines and the two-pixel frame of the
     // current cell.
-    const QPoint cellCorner(grid.CellLeft() / 15, grid.CellTop() / 15);
-    const QRect interior(grid.mapTo(f.window->sheetWindow(), cellCorner) + QPoint(2, 2),
-                         QSize(grid.CellWidth() / 15 - 5, grid.CellHeight() / 15 - 5));
+    const QPoint cellCorner(front.CellLeft() / 15, front.CellTop() / 15);
+    const QRect interior(front.mapTo(f.window->sheetWindow(), cellCorner) + QPoint(2, 2),
+                         QSize(front.CellWidth() / 15 - 5, front.CellHeight() / 15 - 5));
     QCOMPARE(editor->geometry(), interior);
     QCOMPARE(QApplication::focusWidget(), editor);
 
     // A key replaces the text of that cell and of no other.
     const Texts before = textsOf(f);
     typeKeys("x");
-    const QString cell = QStringLiteral("Sheet2!%1,%2").arg(row).arg(col);
+    const QString cell = QStringLiteral("Sheet%1!%2,%3").arg(sheet).arg(row).arg(col);
     QCOMPARE(changedCells(before, textsOf(f)), QStringList{cell});
-    QCOMPARE(grid.TextMatrix(row, col), QString("x"));
+    QCOMPARE(front.TextMatrix(row, col), QString("x"));
 
     // Given back, then edited in place: the text the editor showed was the cell's.
     pressKey(Qt::Key_Escape);
@@ -266,7 +295,7 @@ void tst_TypingAfterCommand::typingAfterACommand()
     pressKey(Qt::Key_F2);
     typeKeys("y");
     QCOMPARE(changedCells(before, textsOf(f)), QStringList{cell});
-    QCOMPARE(grid.TextMatrix(row, col), shown + "y");
+    QCOMPARE(front.TextMatrix(row, col), shown + "y");
 }
 
 void tst_TypingAfterCommand::keyboardTabSwitchActsAsAClick()
