@@ -18,6 +18,8 @@ packages=(
   qt6-svg-dev
   # Checking the install and building the Debian package.
   desktop-file-utils shared-mime-info libxml2-utils xdg-utils libglib2.0-bin file dpkg-dev
+  # xdg-mime outside a desktop session asks mimetype.
+  libfile-mimeinfo-perl
 )
 # Extra packages a caller may ask for (the fuzz script asks for clang).
 packages+=("$@")

@@ -5,8 +5,14 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check-format.sh
 scripts/build.sh
-# Once the program is built, the start script builds nothing and prints
-# nothing of its own.
+# The start script says one line when it has to build, and once the program
+# is built it builds nothing and prints nothing of its own.
+touch src/app/main.cpp
+built="$(scripts/run.sh --version 2>&1 >/dev/null)"
+if [ "$built" != "Building Tabro WorkSheet; the first build takes a few minutes..." ]; then
+  printf 'scripts/run.sh did not say that it builds:\n%s\n' "$built" >&2
+  exit 1
+fi
 started="$(scripts/run.sh --version 2>&1)"
 if [ "$started" != "$(build/tabro --version)" ]; then
   printf 'scripts/run.sh printed more than the program does:\n%s\n' "$started" >&2

@@ -75,6 +75,10 @@ check_file_type() {
   local type
   type="$(XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$work/book.grd" 2>&1)"
   [ "$type" = "application/x-tabro-grd" ] || fail "xdg-mime names book.grd '$type'"
+  # Outside a desktop session, as a terminal user asks it.
+  type="$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+    xdg-mime query filetype "$work/book.grd" 2>&1)"
+  [ "$type" = "application/x-tabro-grd" ] || fail "xdg-mime outside a desktop names book.grd '$type'"
 
   update-desktop-database "$work/share/applications" ||
     fail "update-desktop-database refused the entry"
