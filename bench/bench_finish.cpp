@@ -11,6 +11,7 @@
 #include "state/globals.h"
 #include "wizard/frmcgraph.h"
 #include "wizard/frmcreate.h"
+#include "workbook/workbook.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -51,7 +52,7 @@ void BM_FinishBarChart25x25(benchmark::State &state)
         QString error;
         if (!window.chartFinisher()->Finish(&error))
             state.SkipWithError(qPrintable(error));
-        benchmark::DoNotOptimize(globals.ChartDefinitions[1]);
+        benchmark::DoNotOptimize(window.workbook().chartDefinition(1));
     }
 }
 BENCHMARK(BM_FinishBarChart25x25)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 //
 // Times are wall-clock; the CPU column of a save leaves out the time spent
 // waiting for its files to be synchronised to the disk.
+#include "app/documentcommands.h"
 #include "benchapplication.h"
 #include "largestworkbook.h"
 #include "mainwindowfixture.h"
@@ -44,7 +45,7 @@ struct Documents {
         }
         empty = dir.filePath(QStringLiteral("empty.grd"));
         Window f;
-        if (!f.window->workbook().saveDocument(empty, &error))
+        if (!f.window->documents().saveDocument(empty, &error))
             qFatal("%s", qPrintable(error));
     }
 };
@@ -59,7 +60,7 @@ const Documents &documents()
 void open(Window &f, const QString &path, benchmark::State &state)
 {
     QString error;
-    if (!f.window->workbook().openDocument(path, &error))
+    if (!f.window->documents().openDocument(path, &error))
         state.SkipWithError(qPrintable(error));
     settleEvents();
 }
@@ -93,7 +94,7 @@ void save(benchmark::State &state, const QString &opened)
     const QString path = docs.dir.filePath(QStringLiteral("saved.grd"));
     for (auto _ : state) {
         QString error;
-        if (!f.window->workbook().saveDocument(path, &error))
+        if (!f.window->documents().saveDocument(path, &error))
             state.SkipWithError(qPrintable(error));
         settleEvents();
     }
@@ -119,7 +120,7 @@ void BM_NewLargest(benchmark::State &state)
         open(f, docs.largest[variant], state);
         variant = 1 - variant;
         state.ResumeTiming();
-        f.window->workbook().NewWorkbook();
+        f.window->documents().NewWorkbook();
         settleEvents();
     }
 }
@@ -130,7 +131,7 @@ void BM_NewEmpty(benchmark::State &state)
     Window f;
     settleEvents();
     for (auto _ : state) {
-        f.window->workbook().NewWorkbook();
+        f.window->documents().NewWorkbook();
         settleEvents();
     }
 }

@@ -24,8 +24,8 @@ bool ChartFinisher::Finish(QString *error)
     Surface *picture = m_workbook.chartPicture(slot);
     if (!picture)
         return false;
-    const FinishedChart finished = finishChart(m_wizard.drawInputs(*picture), m_origin,
-                                               m_globals.ChartDefinitions[std::size_t(slot)]);
+    const FinishedChart finished =
+        finishChart(m_wizard.drawInputs(*picture), m_origin, m_workbook.chartDefinition(slot));
     if (!finished.definition) {
         if (error)
             *error = finished.error;

@@ -1,7 +1,7 @@
 #include "commandlinedocument.h"
 
+#include "documentcommands.h"
 #include "frmcmain.h"
-#include "workbook/workbook.h"
 
 #include <QMessageBox>
 
@@ -10,7 +10,7 @@
 void openCommandLineDocument(frmCMain &window, const QString &path)
 {
     QString error;
-    if (window.workbook().openDocument(path, &error))
+    if (window.documents().openDocument(path, &error))
         return;
     std::fprintf(stderr, "tabro: %s\n", qPrintable(error));
     QMessageBox::warning(&window, QStringLiteral("Tabro WorkSheet"), error);

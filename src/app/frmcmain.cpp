@@ -6,6 +6,7 @@
 #include "common/fontlists.h"
 #include "common/rounding.h"
 #include "common/twips.h"
+#include "documentcommands.h"
 #include "frmgraph.h"
 #include "grid/flexgrid.h"
 #include "printcommand.h"
@@ -88,7 +89,7 @@ std::vector<ToolbarEntry> frmCMain::newBarLayout()
         {4, "Open", "Open", B::Button, P, [this] { mnuOpen_Click(); }},
         {5, "", "", B::Spacer},
         {6, "Save", "Save", B::Button, P,
-         [this] { m_workbook->SaveFile(Workbook::savingSheetCaption(1)); }},
+         [this] { m_documents->SaveFile(DocumentCommands::savingSheetCaption(1)); }},
         {7, "", "", B::Spacer},
         {8, "Print", "Print", B::Button, P, [this] { mnuPrint_Click(); }},
         {9, "", "", B::Spacer},
@@ -163,15 +164,17 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
 {
     setObjectName("frmCMain");
     resize(twipsSizeToPixels(11880, 8310));
+    // The workbook first: the windows show it.
+    m_workbook = new Workbook(this);
     createMenus();
     createToolbars();
     createFormatKeys();
     createChildWindows();
-    m_workbook = new Workbook(m_globals, *m_chart1, *m_graph, this);
+    m_documents = new DocumentCommands(m_globals, *m_workbook, *m_chart1, *m_graph, this);
     showDocumentInTitle(QString());
     connect(m_workbook, &Workbook::documentPathChanged, this, &frmCMain::showDocumentInTitle);
     connect(m_workbook, &Workbook::changed, this, &frmCMain::setWindowModified);
-    connect(m_workbook, &Workbook::chartWindowWanted, this, [this] {
+    connect(m_documents, &DocumentCommands::chartWindowWanted, this, [this] {
         placeChartWindow();
         m_graphWindow->show();
     });
@@ -180,7 +183,7 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
         showChartOf(m_chart1->TabSheet()->currentIndex() + 1);
         afterCommand();
     };
-    connect(m_workbook, &Workbook::commandEnded, this, commandEnded);
+    connect(m_documents, &DocumentCommands::commandEnded, this, commandEnded);
     m_printCommand = new PrintCommand(m_globals, *m_workbook, *m_chart1, this);
     connect(m_printCommand, &PrintCommand::commandEnded, this, commandEnded);
     m_format = std::make_unique<FormatCommands>(m_globals, m_chart1->txtCell());
@@ -268,22 +271,22 @@ void frmCMain::createMenus()
 
 void frmCMain::mnuNew_Click()
 {
-    m_workbook->NewWorkbook();
+    m_documents->NewWorkbook();
 }
 
 void frmCMain::mnuOpen_Click()
 {
-    m_workbook->OpenFile();
+    m_documents->OpenFile();
 }
 
 void frmCMain::mnuSave_Click()
 {
-    m_workbook->Save();
+    m_documents->Save();
 }
 
 void frmCMain::mnuSaveAs_Click()
 {
-    m_workbook->SaveFile(Workbook::savingCaption());
+    m_documents->SaveFile(DocumentCommands::savingCaption());
 }
 
 void frmCMain::mnuPrint_Click()
@@ -420,10 +423,10 @@ void frmCMain::createChildWindows()
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
     setCentralWidget(m_mdi);
 
-    m_chart1 = new frmChart1(m_globals, *this);
+    m_chart1 = new frmChart1(m_globals, *m_workbook, *this);
     m_chart1Window = m_mdi->addSubWindow(m_chart1, Qt::FramelessWindowHint);
     m_chart1Window->resize(m_chart1->size());
-    m_graph = new frmGraph;
+    m_graph = new frmGraph(*m_workbook);
     m_graphWindow = m_mdi->addSubWindow(m_graph, Qt::FramelessWindowHint);
     m_graphWindow->resize(m_graph->size());
     m_graphWindow->hide();
@@ -451,7 +454,7 @@ void frmCMain::Startup()
     m_chart1->InitializeSheets();
 
     for (int s = FirstSheet; s <= LastSheet; ++s)
-        m_globals.ChartDefinitions[std::size_t(s)] = ChartDefinition::startupState();
+        m_workbook->setChartDefinition(s, ChartDefinition::startupState());
     m_globals.ExcelStarted = false;
 
     m_graph->hideAllPictures();
@@ -581,7 +584,7 @@ bool frmCMain::mayEnd()
         this, ProgramTitle, question,
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
-        m_workbook->Save(); // a cancelled save dialog or a failed save ends nothing
+        m_documents->Save(); // a cancelled save dialog or a failed save ends nothing
     m_ending =
         answer == QMessageBox::Discard || (answer == QMessageBox::Save && !m_workbook->isChanged());
     return m_ending;
@@ -779,7 +782,7 @@ void frmCMain::showChartOf(int sheet)
     m_graphWindow->hide();
     m_graph->hideAllPictures();
     m_graph->picGraph(sheet)->show();
-    if (m_globals.SheetHasChart[std::size_t(sheet)])
+    if (m_workbook->sheetHasChart(sheet))
         m_graphWindow->show();
     tileChildWindows();
 }

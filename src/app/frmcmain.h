@@ -10,6 +10,7 @@
 
 class PrintCommand;
 class ChartFinisher;
+class DocumentCommands;
 class EditCommands;
 class FormatCommands;
 class QAction;
@@ -59,6 +60,7 @@ public:
     frmForeColor *forePalette();
     // The workbook the window shows; New, Open and Save are its commands.
     Workbook &workbook() const { return *m_workbook; }
+    DocumentCommands &documents() const { return *m_documents; }
     // The chart wizard and its type chooser, created together on first use.
     frmCreate *chartWizard();
     frmCGraph *chartChooser();
@@ -175,6 +177,7 @@ private:
     frmForeColor *m_forePalette = nullptr;
     frmE *m_paletteEditor = nullptr;
     Workbook *m_workbook = nullptr;
+    DocumentCommands *m_documents = nullptr;
     bool m_ending = false; // the user agreed to end the program
     frmCreate *m_chartWizard = nullptr;
     frmCGraph *m_chartChooser = nullptr;

@@ -4,6 +4,7 @@
 #include "render/picturebox.h"
 #include "render/surface.h"
 #include "ui/controltable.h"
+#include "workbook/workbook.h"
 
 #include <QEvent>
 #include <QScrollArea>
@@ -15,7 +16,7 @@ namespace {
 constexpr QSize WindowTwips(11925, 8205);
 
 // One chart picture per sheet, all in the same place.
-constexpr QRect PictureTwips(240, 240, frmGraph::PictureWidth, frmGraph::PictureHeight);
+constexpr QRect PictureTwips(240, 240, Workbook::ChartPictureWidth, Workbook::ChartPictureHeight);
 constexpr ControlDesign Design[] = {
     {.name = "picGraph", .kind = ControlKind::Custom, .twips = PictureTwips, .index = 1},
     {.name = "picGraph", .kind = ControlKind::Custom, .twips = PictureTwips, .index = 2},
@@ -24,7 +25,7 @@ constexpr ControlDesign Design[] = {
 
 } // namespace
 
-frmGraph::frmGraph(QWidget *parent) : QWidget(parent)
+frmGraph::frmGraph(Workbook &workbook, QWidget *parent) : QWidget(parent)
 {
     setObjectName("frmGraph");
     const QSize size = twipsSizeToPixels(WindowTwips.width(), WindowTwips.height());
@@ -40,22 +41,21 @@ frmGraph::frmGraph(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroller);
-    const ControlTable controls(page, Design, [this](const ControlDesign &, QWidget *container) {
-        auto *surface = new Surface(PictureWidth, PictureHeight, true, this);
-        return new PictureBox(surface, container);
-    });
+    const ControlTable controls(
+        page, Design, [&workbook](const ControlDesign &design, QWidget *container) {
+            return new PictureBox(workbook.chartPicture(design.index), container);
+        });
     for (int s = FirstSheet; s <= LastSheet; ++s) {
         PictureBox *picture = controls.get<PictureBox>("picGraph", s);
         picture->hide();
         picture->installEventFilter(this);
         m_pictures[std::size_t(s)] = picture;
-        m_surfaces[std::size_t(s)] = picture->surface();
     }
 }
 
 Surface *frmGraph::surface(int sheet) const
 {
-    return isSheetNumber(sheet) ? m_surfaces[std::size_t(sheet)] : nullptr;
+    return isSheetNumber(sheet) ? m_pictures[std::size_t(sheet)]->surface() : nullptr;
 }
 
 PictureBox *frmGraph::picGraph(int sheet) const

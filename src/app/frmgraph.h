@@ -7,18 +7,17 @@
 class PictureBox;
 class QScrollArea;
 class Surface;
+class Workbook;
 
 // The chart window: one chart picture per sheet, all hidden until a sheet
-// has a chart. The pictures keep their drawing (it is saved as the chart
-// bitmaps beside a document).
+// has a chart. The pictures show the workbook's chart pictures, which keep
+// their drawing (it is saved as the chart bitmaps beside a document).
 class frmGraph : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int PictureWidth = 11640; // twips
-    static constexpr int PictureHeight = 7735; // twips
-
-    explicit frmGraph(QWidget *parent = nullptr);
+    // The workbook must outlive the window.
+    explicit frmGraph(Workbook &workbook, QWidget *parent = nullptr);
 
     Surface *surface(int sheet) const;     // 1..3
     PictureBox *picGraph(int sheet) const; // 1..3
@@ -30,6 +29,5 @@ protected:
 
 private:
     QScrollArea *m_scroller = nullptr;
-    PerSheet<Surface *> m_surfaces{};
     PerSheet<PictureBox *> m_pictures{};
 };

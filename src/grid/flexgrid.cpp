@@ -98,45 +98,42 @@ template <typename Step, typename Filled> int dataEdge(int from, Step step, Fill
 
 } // namespace
 
-FlexGrid::FlexGrid(QWidget *parent) : QAbstractScrollArea(parent), m_data(2, 2)
+FlexGrid::FlexGrid(QWidget *parent) : QAbstractScrollArea(parent)
 {
+    connect(m_model, &SheetModel::changed, this, &FlexGrid::sheetChanged);
     // A plain one-pixel border, so that cell positions do not depend on the style.
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    sizesChanged();
+    sheetChanged({{}, true});
 }
 
 // ---- counts and the current cell ------------------------------------------
 
 int FlexGrid::Rows() const
 {
-    return m_data.rows();
+    return sheet().rows();
 }
 
 void FlexGrid::setRows(int rows)
 {
     if (rows < 0)
         return;
-    m_data.resize(rows, m_data.cols());
-    clampCursor();
-    sizesChanged();
+    m_model->resize(rows, sheet().cols());
 }
 
 int FlexGrid::Cols() const
 {
-    return m_data.cols();
+    return sheet().cols();
 }
 
 void FlexGrid::setCols(int cols)
 {
     if (cols < 0)
         return;
-    m_data.resize(m_data.rows(), cols);
-    clampCursor();
-    sizesChanged();
+    m_model->resize(sheet().rows(), cols);
 }
 
 int FlexGrid::Row() const
@@ -146,7 +143,7 @@ int FlexGrid::Row() const
 
 void FlexGrid::setRow(int row)
 {
-    if (row < 0 || row >= m_data.rows())
+    if (row < 0 || row >= sheet().rows())
         return;
     m_row = row;
     m_rowSel = row;
@@ -161,7 +158,7 @@ int FlexGrid::Col() const
 
 void FlexGrid::setCol(int col)
 {
-    if (col < 0 || col >= m_data.cols())
+    if (col < 0 || col >= sheet().cols())
         return;
     m_col = col;
     m_colSel = col;
@@ -176,7 +173,7 @@ int FlexGrid::RowSel() const
 
 void FlexGrid::setRowSel(int row)
 {
-    if (row < 0 || row >= m_data.rows())
+    if (row < 0 || row >= sheet().rows())
         return;
     m_rowSel = row;
     changed();
@@ -189,7 +186,7 @@ int FlexGrid::ColSel() const
 
 void FlexGrid::setColSel(int col)
 {
-    if (col < 0 || col >= m_data.cols())
+    if (col < 0 || col >= sheet().cols())
         return;
     m_colSel = col;
     changed();
@@ -206,19 +203,19 @@ void FlexGrid::setText(const QString &text)
 {
     if (!hasCurrent())
         return;
-    assign(current().text, text);
+    m_model->setCellField(m_row, m_col, &GridCell::text, text);
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const
 {
-    return m_data.contains(row, col) ? m_data.cell(row, col).text : QString();
+    return sheet().contains(row, col) ? sheet().cell(row, col).text : QString();
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString &text)
 {
-    if (!m_data.contains(row, col))
+    if (!sheet().contains(row, col))
         return;
-    assign(m_data.cell(row, col).text, text);
+    m_model->setCellField(row, col, &GridCell::text, text);
 }
 
 std::int16_t FlexGrid::CellAlignment() const
@@ -230,7 +227,7 @@ void FlexGrid::setCellAlignment(std::int16_t code)
 {
     if (!hasCurrent())
         return;
-    assign(current().alignment, code);
+    m_model->setCellField(m_row, m_col, &GridCell::alignment, code);
 }
 
 std::int32_t FlexGrid::CellBackColor() const
@@ -242,7 +239,7 @@ void FlexGrid::setCellBackColor(std::int32_t bgr)
 {
     if (!hasCurrent())
         return;
-    assign(current().backColor, bgr);
+    m_model->setCellField(m_row, m_col, &GridCell::backColor, bgr);
 }
 
 std::int32_t FlexGrid::CellForeColor() const
@@ -254,7 +251,7 @@ void FlexGrid::setCellForeColor(std::int32_t bgr)
 {
     if (!hasCurrent())
         return;
-    assign(current().foreColor, bgr);
+    m_model->setCellField(m_row, m_col, &GridCell::foreColor, bgr);
 }
 
 QString FlexGrid::CellFontName() const
@@ -266,7 +263,7 @@ void FlexGrid::setCellFontName(const QString &name)
 {
     if (!hasCurrent())
         return;
-    assign(current().fontName, name);
+    m_model->setCellField(m_row, m_col, &GridCell::fontName, name);
 }
 
 float FlexGrid::CellFontSize() const
@@ -279,7 +276,7 @@ void FlexGrid::setCellFontSize(float points)
     // A font needs a positive size; anything else is refused.
     if (!hasCurrent() || !(points > 0.0f) || !std::isfinite(points))
         return;
-    assign(current().fontSize, points);
+    m_model->setCellField(m_row, m_col, &GridCell::fontSize, points);
 }
 
 bool FlexGrid::CellFontBold() const
@@ -291,7 +288,7 @@ void FlexGrid::setCellFontBold(bool bold)
 {
     if (!hasCurrent())
         return;
-    assign(current().bold, bold);
+    m_model->setCellField(m_row, m_col, &GridCell::bold, bold);
 }
 
 bool FlexGrid::CellFontItalic() const
@@ -303,7 +300,7 @@ void FlexGrid::setCellFontItalic(bool italic)
 {
     if (!hasCurrent())
         return;
-    assign(current().italic, italic);
+    m_model->setCellField(m_row, m_col, &GridCell::italic, italic);
 }
 
 bool FlexGrid::CellFontUnderline() const
@@ -315,7 +312,7 @@ void FlexGrid::setCellFontUnderline(bool underline)
 {
     if (!hasCurrent())
         return;
-    assign(current().underline, underline);
+    m_model->setCellField(m_row, m_col, &GridCell::underline, underline);
 }
 
 QImage FlexGrid::CellPicture() const
@@ -327,8 +324,7 @@ void FlexGrid::setCellPicture(const QImage &picture)
 {
     if (!hasCurrent())
         return;
-    current().picture = picture;
-    edited();
+    m_model->setCellPicture(m_row, m_col, picture);
 }
 
 // ---- places and sizes -------------------------------------------------------
@@ -385,70 +381,62 @@ QRect FlexGrid::currentCellInterior() const
 
 int FlexGrid::ColWidth(int col) const
 {
-    return col >= 0 && col < m_data.cols() ? m_data.colWidth(col) : 0;
+    return col >= 0 && col < sheet().cols() ? sheet().colWidth(col) : 0;
 }
 
 void FlexGrid::setColWidth(int col, int twips)
 {
     // Negative sizes are refused; 0 hides the column.
-    if (col < 0 || col >= m_data.cols() || twips < 0)
-        return;
-    m_data.setColWidth(col, twips);
-    sizesChanged();
+    m_model->setColWidth(col, twips);
 }
 
 int FlexGrid::RowHeight(int row) const
 {
-    return row >= 0 && row < m_data.rows() ? m_data.rowHeight(row) : 0;
+    return row >= 0 && row < sheet().rows() ? sheet().rowHeight(row) : 0;
 }
 
 void FlexGrid::setRowHeight(int row, int twips)
 {
     // Negative sizes are refused; 0 hides the row.
-    if (row < 0 || row >= m_data.rows() || twips < 0)
-        return;
-    m_data.setRowHeight(row, twips);
-    sizesChanged();
+    m_model->setRowHeight(row, twips);
 }
 
 // ---- block text and sorting -------------------------------------------------
 
 QString FlexGrid::Clip() const
 {
-    return m_data.clipText(m_row, m_col, m_rowSel, m_colSel);
+    return sheet().clipText(m_row, m_col, m_rowSel, m_colSel);
 }
 
 void FlexGrid::setClip(const QString &block)
 {
-    m_data.setClipText(m_row, m_col, m_rowSel, m_colSel, block);
-    edited();
+    m_model->setClipText({m_row, m_col, m_rowSel, m_colSel}, block);
 }
 
 void FlexGrid::setSort(int order)
 {
     if (order != int(SortOrder::GenericAscending) && order != int(SortOrder::GenericDescending))
         return;
-    m_data.sortRows(m_row, m_rowSel, m_col, m_colSel, SortOrder(order));
-    edited();
+    m_model->sortRows({m_row, m_col, m_rowSel, m_colSel}, SortOrder(order));
 }
 
 // ---- grid font, position, repaint, store -------------------------------------
 
 QString FlexGrid::FontName() const
 {
-    return m_data.defaultFontName();
+    return sheet().defaultFontName();
 }
 
 float FlexGrid::FontSize() const
 {
-    return m_data.defaultFontSize();
+    return sheet().defaultFontSize();
 }
 
 void FlexGrid::setGridFont(const QString &name, float points)
 {
     if (!(points > 0.0f) || !std::isfinite(points))
-        points = m_data.defaultFontSize();
-    m_data.setDefaultFont(name, points);
+        points = sheet().defaultFontSize();
+    m_model->setDefaultFont(name, points);
 }
 
 int FlexGrid::Left() const
@@ -470,14 +458,31 @@ void FlexGrid::Refresh()
 
 const GridData &FlexGrid::data() const
 {
-    return m_data;
+    return sheet();
 }
 
 void FlexGrid::setData(const GridData &data)
 {
-    m_data = data;
-    clampCursor();
-    sizesChanged();
+    m_model->setData(data);
+}
+
+SheetModel *FlexGrid::model() const
+{
+    return m_model;
+}
+
+void FlexGrid::setModel(SheetModel *model)
+{
+    if (!model)
+        model = &m_ownSheet;
+    if (model == m_model)
+        return;
+    disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    connect(m_model, &SheetModel::changed, this, &FlexGrid::sheetChanged);
+    if (m_model != &m_ownSheet)
+        connect(m_model, &QObject::destroyed, this, [this] { setModel(nullptr); });
+    sheetChanged({{}, true});
 }
 
 QColor FlexGrid::defaultBackColor(bool fixedCell)
@@ -492,15 +497,10 @@ QColor FlexGrid::defaultForeColor()
 
 // ---- internals ---------------------------------------------------------------
 
-GridCell &FlexGrid::current()
-{
-    return m_data.cell(m_row, m_col);
-}
-
 const GridCell &FlexGrid::current() const
 {
     static const GridCell none;
-    return hasCurrent() ? m_data.cell(m_row, m_col) : none;
+    return hasCurrent() ? sheet().cell(m_row, m_col) : none;
 }
 
 void FlexGrid::changed()
@@ -521,17 +521,14 @@ void FlexGrid::changed()
         Qt::QueuedConnection);
 }
 
-void FlexGrid::edited()
+void FlexGrid::sheetChanged(const SheetChange &change)
 {
+    if (change.Sizes) {
+        clampCursor();
+        m_layoutDirty = true;
+        scheduleScrollBarUpdate();
+    }
     changed();
-    emit dataChanged();
-}
-
-void FlexGrid::sizesChanged()
-{
-    m_layoutDirty = true;
-    scheduleScrollBarUpdate();
-    edited();
 }
 
 void FlexGrid::clampCursor()
@@ -539,51 +536,51 @@ void FlexGrid::clampCursor()
     auto clampTo = [](int value, int count) {
         return std::clamp(value, 0, std::max(count - 1, 0));
     };
-    m_row = clampTo(m_row, m_data.rows());
-    m_rowSel = clampTo(m_rowSel, m_data.rows());
-    m_col = clampTo(m_col, m_data.cols());
-    m_colSel = clampTo(m_colSel, m_data.cols());
+    m_row = clampTo(m_row, sheet().rows());
+    m_rowSel = clampTo(m_rowSel, sheet().rows());
+    m_col = clampTo(m_col, sheet().cols());
+    m_colSel = clampTo(m_colSel, sheet().cols());
 }
 
 void FlexGrid::ensureLayout() const
 {
     if (!m_layoutDirty)
         return;
-    const int cols = m_data.cols();
-    const int rows = m_data.rows();
+    const int cols = sheet().cols();
+    const int rows = sheet().rows();
     m_colX.assign(std::size_t(cols) + 1, 0);
     for (int c = 0; c < cols; ++c)
         m_colX[std::size_t(c) + 1] =
-            m_colX[std::size_t(c)] + std::max(twipsToPixels(m_data.colWidth(c)), 0);
+            m_colX[std::size_t(c)] + std::max(twipsToPixels(sheet().colWidth(c)), 0);
     m_rowY.assign(std::size_t(rows) + 1, 0);
     for (int r = 0; r < rows; ++r)
         m_rowY[std::size_t(r) + 1] =
-            m_rowY[std::size_t(r)] + std::max(twipsToPixels(m_data.rowHeight(r)), 0);
+            m_rowY[std::size_t(r)] + std::max(twipsToPixels(sheet().rowHeight(r)), 0);
     m_layoutDirty = false;
 }
 
 int FlexGrid::fixedWidth() const
 {
     ensureLayout();
-    return m_data.cols() > 0 ? colPixels(0) : 0;
+    return sheet().cols() > 0 ? colPixels(0) : 0;
 }
 
 int FlexGrid::fixedHeight() const
 {
     ensureLayout();
-    return m_data.rows() > 0 ? rowPixels(0) : 0;
+    return sheet().rows() > 0 ? rowPixels(0) : 0;
 }
 
 // The scroll bars count whole cells: value v shows row (column) 1 + v first
 // after the fixed header.
 int FlexGrid::firstScrollCol() const
 {
-    return std::clamp(1 + horizontalScrollBar()->value(), 1, std::max(m_data.cols() - 1, 1));
+    return std::clamp(1 + horizontalScrollBar()->value(), 1, std::max(sheet().cols() - 1, 1));
 }
 
 int FlexGrid::firstScrollRow() const
 {
-    return std::clamp(1 + verticalScrollBar()->value(), 1, std::max(m_data.rows() - 1, 1));
+    return std::clamp(1 + verticalScrollBar()->value(), 1, std::max(sheet().rows() - 1, 1));
 }
 
 QRect FlexGrid::cellRect(int row, int col) const
@@ -604,7 +601,7 @@ QRect FlexGrid::cellRect(int row, int col) const
 int FlexGrid::rowAt(int y, bool clampToData) const
 {
     ensureLayout();
-    const int rows = m_data.rows();
+    const int rows = sheet().rows();
     const int fixed = fixedHeight();
     if (!clampToData) {
         if (rows == 0 || y < 0)
@@ -627,7 +624,7 @@ int FlexGrid::rowAt(int y, bool clampToData) const
 int FlexGrid::colAt(int x, bool clampToData) const
 {
     ensureLayout();
-    const int cols = m_data.cols();
+    const int cols = sheet().cols();
     const int fixed = fixedWidth();
     if (!clampToData) {
         if (cols == 0 || x < 0)
@@ -691,8 +688,8 @@ void FlexGrid::updateScrollBars()
         bar->setPageStep(page);
         bar->setSingleStep(1);
     };
-    configure(verticalScrollBar(), m_rowY, m_data.rows(), fixedHeight(), viewport()->height());
-    configure(horizontalScrollBar(), m_colX, m_data.cols(), fixedWidth(), viewport()->width());
+    configure(verticalScrollBar(), m_rowY, sheet().rows(), fixedHeight(), viewport()->height());
+    configure(horizontalScrollBar(), m_colX, sheet().cols(), fixedWidth(), viewport()->width());
 
     m_updatingScrollBars = false;
     viewport()->update();
@@ -733,9 +730,9 @@ int FlexGrid::stepRow(int from, int steps) const
 {
     const int direction = steps < 0 ? -1 : 1;
     int result = from;
-    for (int r = from + direction, left = std::abs(steps); left > 0 && r >= 1 && r < m_data.rows();
+    for (int r = from + direction, left = std::abs(steps); left > 0 && r >= 1 && r < sheet().rows();
          r += direction) {
-        if (m_data.rowHeight(r) > 0) {
+        if (sheet().rowHeight(r) > 0) {
             result = r;
             --left;
         }
@@ -747,9 +744,9 @@ int FlexGrid::stepCol(int from, int steps) const
 {
     const int direction = steps < 0 ? -1 : 1;
     int result = from;
-    for (int c = from + direction, left = std::abs(steps); left > 0 && c >= 1 && c < m_data.cols();
+    for (int c = from + direction, left = std::abs(steps); left > 0 && c >= 1 && c < sheet().cols();
          c += direction) {
-        if (m_data.colWidth(c) > 0) {
+        if (sheet().colWidth(c) > 0) {
             result = c;
             --left;
         }
@@ -761,14 +758,14 @@ int FlexGrid::edgeRow(int row, int col, int direction) const
 {
     return dataEdge(
         row, [this, direction](int r) { return stepRow(r, direction); },
-        [this, col](int r) { return !m_data.cell(r, col).text.isEmpty(); });
+        [this, col](int r) { return !sheet().cell(r, col).text.isEmpty(); });
 }
 
 int FlexGrid::edgeCol(int row, int col, int direction) const
 {
     return dataEdge(
         col, [this, direction](int c) { return stepCol(c, direction); },
-        [this, row](int c) { return !m_data.cell(row, c).text.isEmpty(); });
+        [this, row](int c) { return !sheet().cell(row, c).text.isEmpty(); });
 }
 
 void FlexGrid::userSelect(int row, int col, int rowSel, int colSel, bool alwaysSelChange)
@@ -790,7 +787,7 @@ void FlexGrid::userSelect(int row, int col, int rowSel, int colSel, bool alwaysS
 
 QFont FlexGrid::fontOf(const GridCell &cell) const
 {
-    return cellFont(cell, m_data.defaultFontName(), m_data.defaultFontSize(), logicalDpiY());
+    return cellFont(cell, sheet().defaultFontName(), sheet().defaultFontSize(), logicalDpiY());
 }
 
 QFont FlexGrid::currentCellFont() const
@@ -800,7 +797,7 @@ QFont FlexGrid::currentCellFont() const
 
 void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect) const
 {
-    const GridCell &cell = m_data.cell(row, col);
+    const GridCell &cell = sheet().cell(row, col);
     const bool fixed = row == 0 || col == 0;
     const bool isCurrent = row == m_row && col == m_col;
     const bool selected = !fixed && row >= std::min(m_row, m_rowSel) &&
@@ -831,7 +828,7 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
     }
     if (!cell.text.isEmpty() && !content.isEmpty()) {
         CellTextLayout &layout =
-            m_textLayouts[std::size_t(row) * std::size_t(m_data.cols()) + std::size_t(col)];
+            m_textLayouts[std::size_t(row) * std::size_t(sheet().cols()) + std::size_t(col)];
         const CellTextLayout::Key key{cell.text, fontOf(cell), int(alignment), content.size()};
         if (!layout.holds(key))
             layout.prepare(key);
@@ -855,8 +852,8 @@ void FlexGrid::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     const QRect view = viewport()->rect();
     const QRegion damaged = event->region();
-    const int rows = m_data.rows();
-    const int cols = m_data.cols();
+    const int rows = sheet().rows();
+    const int cols = sheet().cols();
     if (rows == 0 || cols == 0) {
         painter.fillRect(view, EmptyAreaColor);
         return;
@@ -924,8 +921,8 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
     const QPoint pos = event->position().toPoint();
     const int row = rowAt(pos.y(), false);
     const int col = colAt(pos.x(), false);
-    const int rows = m_data.rows();
-    const int cols = m_data.cols();
+    const int rows = sheet().rows();
+    const int cols = sheet().cols();
     m_drag = DragMode::None;
     m_click.cancel();
     if (row < 0 || col < 0 || rows < 2 || cols < 2)
@@ -998,8 +995,8 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
 
 void FlexGrid::keyPressEvent(QKeyEvent *event)
 {
-    const int rows = m_data.rows();
-    const int cols = m_data.cols();
+    const int rows = sheet().rows();
+    const int cols = sheet().cols();
     if (rows < 2 || cols < 2) {
         QAbstractScrollArea::keyPressEvent(event);
         return;

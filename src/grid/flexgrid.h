@@ -2,6 +2,7 @@
 
 #include "celltextlayout.h"
 #include "griddata.h"
+#include "sheetmodel.h"
 #include "ui/pressreleaseclick.h"
 
 #include <QAbstractScrollArea>
@@ -114,10 +115,17 @@ public:
     // Repaints now.
     void Refresh();
 
-    // The whole cell store, for saving, opening and comparing sheets. Setting
-    // it keeps the current cell where it is when that cell still exists.
+    // The whole sheet shown, for saving, opening and comparing sheets.
+    // Setting it replaces the sheet's cells and keeps the current cell where
+    // it is when that cell still exists.
     const GridData &data() const;
     void setData(const GridData &data);
+    // The sheet the grid shows and edits; a grid made without one shows a
+    // sheet of its own. The grid keeps only the current cell, the selection,
+    // the scroll position and its layout. Null gives the grid its own sheet
+    // back; so does the destruction of the sheet shown.
+    SheetModel *model() const;
+    void setModel(SheetModel *model);
 
     // The colours a cell colour of 0 stands for.
     static QColor defaultBackColor(bool fixedCell);
@@ -127,9 +135,6 @@ signals:
     void Click();
     void SelChange();
     void EnterCell();
-    // A text, a format or a size of the cell store changed, by the program or
-    // the user; moves of the current cell and the selection do not count.
-    void dataChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -144,24 +149,14 @@ private:
     // What a mouse press started and a drag extends.
     enum class DragMode { None, Cells, Columns, Rows, All };
 
-    GridCell &current();
+    const GridData &sheet() const { return m_model->data(); }
     const GridCell &current() const;
-    bool hasCurrent() const { return m_data.contains(m_row, m_col); }
+    bool hasCurrent() const { return sheet().contains(m_row, m_col); }
     // Schedules a repaint.
     void changed();
-    // A cell's text or format changed: repaints and raises dataChanged.
-    void edited();
-    // Sets a field of a cell; only a different value is an edit, so writing
-    // a cell's own text back into it changes nothing.
-    template <typename T> void assign(T &field, const T &value)
-    {
-        if (field == value)
-            return;
-        field = value;
-        edited();
-    }
-    // Counts or sizes changed: the layout is rebuilt, then as edited().
-    void sizesChanged();
+    // The sheet shown changed: repaints, and lays the cells out anew when
+    // counts or sizes changed.
+    void sheetChanged(const SheetChange &change);
     void clampCursor();
 
     // Pixel layout, rebuilt lazily after a change of counts or sizes.
@@ -195,7 +190,11 @@ private:
     // (rowSel, colSel) and raises EnterCell / SelChange as the user caused it.
     void userSelect(int row, int col, int rowSel, int colSel, bool alwaysSelChange);
 
-    GridData m_data;
+    // The sheet shown: a sheet of the workbook, or the grid's own for a grid
+    // that shows no workbook sheet.
+    // The grid's own sheet, shown while no other is given.
+    SheetModel m_ownSheet;
+    SheetModel *m_model = &m_ownSheet;
     int m_row = 1;
     int m_col = 1;
     int m_rowSel = 1;

@@ -10,6 +10,7 @@
 #include "state/globals.h"
 #include "ui/controltable.h"
 #include "waitpanel.h"
+#include "workbook/workbook.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -46,7 +47,7 @@ constexpr ControlDesign EditorDesign[] = {
 
 } // namespace
 
-frmChart1::frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent)
+frmChart1::frmChart1(Globals &globals, Workbook &workbook, SheetWindowHost &host, QWidget *parent)
     : QWidget(parent), m_globals(globals), m_host(host)
 {
     setObjectName("frmChart1");
@@ -66,6 +67,7 @@ frmChart1::frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent)
         auto *grid = new FlexGrid(page);
         pageLayout->addWidget(grid);
         grid->setObjectName(QStringLiteral("Sheet%1").arg(s));
+        grid->setModel(workbook.sheet(s));
         grid->setGridFont(QString::fromLatin1(DefaultCellFontName), DefaultCellFontSize);
         grid->setRows(SheetRows);
         grid->setCols(SheetCols);
@@ -121,6 +123,14 @@ frmChart1::frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent)
 FlexGrid *frmChart1::sheet(int number) const
 {
     return isSheetNumber(number) ? m_sheets[std::size_t(number)] : nullptr;
+}
+
+int frmChart1::sheetNumber(const FlexGrid *grid) const
+{
+    for (int s = FirstSheet; s <= LastSheet; ++s)
+        if (m_sheets[std::size_t(s)] == grid)
+            return s;
+    return 0;
 }
 
 FlexGrid *frmChart1::frontSheet() const

@@ -13,6 +13,7 @@ class QMouseEvent;
 class QPushButton;
 class QTabWidget;
 class SheetWindowHost;
+class Workbook;
 struct Globals;
 
 // The sheet window: three sheet grids on tabs, the floating cell editor that
@@ -22,9 +23,13 @@ class frmChart1 : public QWidget {
     Q_OBJECT
 
 public:
-    frmChart1(Globals &globals, SheetWindowHost &host, QWidget *parent = nullptr);
+    // The grids show the workbook's sheets, which must outlive the window.
+    frmChart1(Globals &globals, Workbook &workbook, SheetWindowHost &host,
+              QWidget *parent = nullptr);
 
     FlexGrid *sheet(int number) const; // 1..3
+    // The number 1..3 of one of the grids; 0 for any other.
+    int sheetNumber(const FlexGrid *grid) const;
     // The grid of the tab in front.
     FlexGrid *frontSheet() const;
     QTabWidget *TabSheet() const { return m_tabSheet; }

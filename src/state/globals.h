@@ -1,6 +1,5 @@
 #pragma once
 
-#include "document/chartdefinition.h"
 #include "document/chartkindflags.h"
 #include "document/sheetshape.h"
 #include "grid/selectionrect.h"
@@ -21,9 +20,6 @@ struct Globals {
     FlexGrid *ActiveSheet = nullptr;
     // The floating cell editor may follow the current cell.
     bool CellEditArmed = false;
-
-    PerSheet<bool> SheetHasChart{};
-    PerSheet<ChartDefinition> ChartDefinitions{};
 
     bool ExcelStarted = false;
 

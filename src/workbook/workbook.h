@@ -1,53 +1,66 @@
 #pragma once
 
+#include "document/chartdefinition.h"
+#include "document/documentprogress.h"
+#include "document/sheetshape.h"
+#include "grid/sheetmodel.h"
 #include "workbooksnapshot.h"
 
 #include <QObject>
 #include <QString>
 
-class FlexGrid;
-class QWidget;
 class Surface;
-class frmChart1;
-class frmGraph;
-struct ChartDefinition;
-struct Globals;
 
-// The one home of the workbook: its three sheets (shown by the sheet
-// window), the chart definitions and chart flags (kept in Globals), the chart
-// pictures (shown by the chart window), the document it was last opened from
-// or saved to, and whether it changed since. New, Open and Save live here;
-// the main window's menus and toolbars call them.
+// What one change of the workbook touched: a block of one sheet's cells, that
+// sheet's chart (its definition, its flag or its picture), or the whole
+// workbook.
+struct WorkbookChange {
+    // 1..3; 0 when the whole workbook changed.
+    int Sheet = 0;
+    SheetChange Cells;
+    bool Chart = false;
+
+    bool isWhole() const { return Sheet == 0; }
+    bool operator==(const WorkbookChange &other) const = default;
+};
+
+// The workbook: its three sheets, the chart definition and chart flag of each
+// sheet, the three chart pictures, the document it was last opened from or
+// saved to, and whether it changed since. It is the only owner of all of
+// them: the sheet grids and the chart window show its sheets and pictures,
+// and every change goes through its operations (or those of its sheets),
+// each announced once in contentChanged(). The changed flag follows them.
 //
-// Everything that needs the whole workbook (Finish, the print run, the
-// command line) takes this object or its snapshot(), never the main window.
-// Finish draws on chartPicture(n) and then stores the chart with
-// setChartDefinition(n, ...) and setSheetHasChart(n, true).
-//
-// Failures of Open and Save leave the workbook as it was; their reason goes
-// to the caller's error text when one is given, otherwise to a message box
-// over dialogParent.
+// New, Open and Save are its operations too; they report their progress to
+// the caller's DocumentProgress, sheet by sheet and row by row. Open and Save
+// leave the workbook as it was when they fail, and give the reason in *error.
 class Workbook : public QObject {
     Q_OBJECT
 
 public:
-    // The windows and the state must outlive the workbook.
-    Workbook(Globals &globals, frmChart1 &sheetWindow, frmGraph &chartWindow,
-             QWidget *dialogParent);
+    // The size of a chart picture.
+    static constexpr int ChartPictureWidth = 11640; // twips
+    static constexpr int ChartPictureHeight = 7735; // twips
+
+    explicit Workbook(QObject *parent = nullptr);
+    ~Workbook() override;
+
+    // ---- Its parts, by sheet number 1..3 ----
+    SheetModel *sheet(int number) const;
+    // The chart picture of a sheet, which Finish draws on.
+    Surface *chartPicture(int number) const;
+    const ChartDefinition &chartDefinition(int number) const;
+    const PerSheet<ChartDefinition> &chartDefinitions() const { return m_charts; }
+    void setChartDefinition(int number, const ChartDefinition &definition);
+    bool sheetHasChart(int number) const;
+    void setSheetHasChart(int number, bool hasChart);
 
     // ---- The whole workbook as one value ----
     WorkbookSnapshot snapshot() const;
-    // Puts a whole workbook into the sheets, the state and the chart
-    // pictures. A null picture, or the picture a chart window picture shows
-    // already, leaves that picture as it is (its drawing included).
+    // Puts a whole workbook into the sheets, the charts and the chart
+    // pictures. A null picture, or the picture shown already, leaves that
+    // picture as it is (its drawing included).
     void setSnapshot(const WorkbookSnapshot &snapshot);
-
-    // ---- Its parts, by sheet number 1..3 ----
-    FlexGrid *sheet(int number) const;
-    // The chart picture of a sheet, which Finish draws on.
-    Surface *chartPicture(int number) const;
-    void setChartDefinition(int number, const ChartDefinition &definition);
-    void setSheetHasChart(int number, bool hasChart);
 
     // ---- The document and the changed flag ----
     // The document the workbook was last opened from or saved to; empty
@@ -56,58 +69,42 @@ public:
     // True once a sheet or a chart changed after start-up, New, Open or Save.
     bool isChanged() const { return m_changed; }
     void markChanged();
-    // Start-up, New, Open and Save end with the workbook unchanged.
     void markUnchanged();
 
-    // The wait messages of Save: the menu's, and the file toolbar's, which
-    // starts with the sheet's number.
-    static QString savingCaption();
-    static QString savingSheetCaption(int sheet);
-
-    // ---- Commands ----
-    // Clears the three sheets behind the wait messages (Sheet3 first); leaves
-    // ActiveSheet on Sheet1 and keeps the charts. The workbook then belongs to
-    // no document: the next Save asks for a name.
-    void NewWorkbook();
-    // Clears ActiveSheet: texts, colours, row heights and column widths.
-    void NewSheet();
-    // Save through the save dialog; the wait panel starts with the caption.
-    void SaveFile(const QString &caption);
-    // The File menu's Save: to the last document, through the dialog when
-    // there is none yet.
-    void Save();
-    // Open through the open dialog.
-    void OpenFile();
-    // Without a dialog. False when the document cannot be written or read,
-    // the workbook then unchanged. An empty caption is the menu's saving
-    // message.
-    bool saveDocument(const QString &path, QString *error = nullptr,
-                      const QString &caption = QString());
-    bool openDocument(const QString &path, QString *error = nullptr);
+    // ---- New, Open, Save ----
+    // Clears the texts, colours, row heights and column widths of one sheet,
+    // row by row; formats of other kinds stay. The charts stay.
+    void clearSheet(int number, const DocumentProgress &progress = {});
+    // Clears the three sheets (Sheet3 first); the workbook then belongs to no
+    // document and is unchanged.
+    void newWorkbook(const DocumentProgress &progress = {});
+    // Saves the sheets, charts and the pictures of the sheets with a chart
+    // as the document at path, which the workbook then belongs to.
+    bool save(const QString &path, const DocumentProgress &progress, QString *error);
+    // Reads the document at path and its chart bitmaps completely, and only
+    // then puts them in place of the whole workbook: a sheet the document
+    // does not flag has no chart and no picture afterwards.
+    bool open(const QString &path, const DocumentProgress &progress, QString *error);
 
 signals:
+    void contentChanged(const WorkbookChange &change);
     // The changed flag flipped (isChanged() tells which way).
     void changed(bool isChanged);
     // documentPath() changed: a document was opened or saved under another
     // name, or New forgot it.
     void documentPathChanged(const QString &path);
-    // An opened document has a chart: the chart window is to be placed and shown.
-    void chartWindowWanted();
-    // New, Open or Save has ended, done or not. While they run they walk
-    // ActiveSheet over the sheets and leave it on the last one; the windows
-    // then make the sheet in front the one acted on again.
-    void commandEnded();
 
 private:
-    void reportFailure(const QString &message, QString *errorOut);
     void setDocumentPath(const QString &path);
-    // The file dialog of Save or Open; empty when it is cancelled.
-    QString chooseDocument(bool forSaving) const;
+    void announce(const WorkbookChange &change);
 
-    Globals &m_globals;
-    frmChart1 &m_sheetWindow;
-    frmGraph &m_chartWindow;
-    QWidget *m_dialogParent;
+    PerSheet<SheetModel *> m_sheets{};
+    PerSheet<Surface *> m_pictures{};
+    PerSheet<ChartDefinition> m_charts{};
+    PerSheet<bool> m_hasChart{};
     QString m_documentPath;
     bool m_changed = false;
+    // Announcements of the sheets' changes are held back while a whole
+    // workbook is put in place, which is announced once.
+    bool m_replacingWhole = false;
 };

@@ -1,5 +1,6 @@
 #include "../mainwindowfixture.h"
 #include "../modalanswer.h"
+#include "app/documentcommands.h"
 
 #include "app/buttonbar.h"
 #include "app/commandlinedocument.h"
@@ -144,7 +145,7 @@ void tst_DocumentDialogs::saveAfterNewAsksForAName()
     const QString path = dir.filePath("book.grd");
     MainWindowFixture f;
     f.sheet(1).setTextMatrix(1, 1, "saved");
-    QVERIFY(f.window->workbook().saveDocument(path));
+    QVERIFY(f.window->documents().saveDocument(path));
     const QByteArray saved = fileBytes(path);
     f.window->NewBar()->click(2);
     f.sheet(1).setTextMatrix(1, 1, "new work");
@@ -158,7 +159,7 @@ void tst_DocumentDialogs::saveAfterNewAsksForAName()
     QCOMPARE(name.mode(), QFileDialog::AcceptSave);
     QCOMPARE(fileBytes(path), saved);
     MainWindowFixture other;
-    QVERIFY(other.window->workbook().openDocument(dir.filePath("other.grd")));
+    QVERIFY(other.window->documents().openDocument(dir.filePath("other.grd")));
     QCOMPARE(other.sheet(1).TextMatrix(1, 1), QString("new work"));
 }
 
@@ -168,7 +169,7 @@ void tst_DocumentDialogs::openOverAnotherWorkbook()
     const QString plain = dir.filePath("plain.grd");
     {
         MainWindowFixture f;
-        QVERIFY(f.window->workbook().saveDocument(plain));
+        QVERIFY(f.window->documents().saveDocument(plain));
     }
     MainWindowFixture f;
     Workbook &book = f.window->workbook();
@@ -178,7 +179,7 @@ void tst_DocumentDialogs::openOverAnotherWorkbook()
     FileDialogAnswer open(plain);
     f.window->menuAction("mnuOpen")->trigger();
     QVERIFY(open.seen());
-    QCOMPARE(f.globals.SheetHasChart, (std::array<bool, 4>{}));
+    QCOMPARE(book.snapshot().SheetHasChart, (std::array<bool, 4>{}));
 
     // The tab of Sheet2 shows no chart any more, and a save claims none.
     QTabBar *tabs = f.window->sheetWindow()->TabSheet()->tabBar();
@@ -224,7 +225,7 @@ void tst_DocumentDialogs::waitCaptions()
     QTemporaryDir dir;
     const QString existing = dir.filePath("book.grd");
     MainWindowFixture f;
-    QVERIFY(f.window->workbook().saveDocument(existing));
+    QVERIFY(f.window->documents().saveDocument(existing));
 
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get())); // so that the panel paints
     WaitCaptions shown(f.window->sheetWindow()->cmdSav(), f.globals);
@@ -268,7 +269,7 @@ void tst_DocumentDialogs::chartWindowBelowTheSheetWindow()
     {
         MainWindowFixture f;
         f.window->workbook().setSheetHasChart(1, true);
-        QVERIFY(f.window->workbook().saveDocument(path));
+        QVERIFY(f.window->documents().saveDocument(path));
     }
     MainWindowFixture f;
     FileDialogAnswer open(path);
@@ -323,7 +324,7 @@ void tst_DocumentDialogs::commandLineDocument()
     {
         MainWindowFixture f;
         f.sheet(2).setTextMatrix(4, 4, "from the command line");
-        QVERIFY(f.window->workbook().saveDocument(dir.filePath("book.grd")));
+        QVERIFY(f.window->documents().saveDocument(dir.filePath("book.grd")));
     }
     // A name relative to the folder the program was started in.
     QVERIFY(QDir::setCurrent(dir.path()));

@@ -1,4 +1,5 @@
 #include "../mainwindowfixture.h"
+#include "app/documentcommands.h"
 
 #include "app/buttonbar.h"
 #include "sheets/selectionsweep.h"
@@ -92,7 +93,7 @@ void tst_KeyboardUse::keysReachTheCurrentCell()
     if (before == "new") {
         press(Qt::Key_N, Qt::ControlModifier);
     } else if (before == "open") {
-        QVERIFY(f.window->workbook().saveDocument(path));
+        QVERIFY(f.window->documents().saveDocument(path));
         QTimer::singleShot(0, qApp, [path] {
             if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
                 dialog->selectFile(path);
@@ -387,7 +388,7 @@ void tst_KeyboardUse::aTableWithoutTheMouse()
     }
     MainWindowFixture opened;
     QString error;
-    QVERIFY2(opened.window->workbook().openDocument(path, &error), qPrintable(error));
+    QVERIFY2(opened.window->documents().openDocument(path, &error), qPrintable(error));
     const GridData &sheet = opened.sheet(1).data();
     for (int r = 1; r <= 25; ++r) {
         for (int c = 1; c <= 25; ++c) {

@@ -1,6 +1,7 @@
 #include "../largestworkbook.h"
 #include "../mainwindowfixture.h"
 #include "../paintcounter.h"
+#include "app/documentcommands.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -44,7 +45,7 @@ void tst_LongRunPaints::sheetRepaintsOnce()
     QString error;
     QVERIFY2(largest::save(path, &error), qPrintable(error));
     MainWindowFixture f;
-    QVERIFY2(f.window->workbook().openDocument(path, &error), qPrintable(error));
+    QVERIFY2(f.window->documents().openDocument(path, &error), qPrintable(error));
     // A window tall enough for the sheet window to show the wait panel and
     // the progress bar whole above the chart window.
     f.window->resize(f.window->width(), 1100);
@@ -60,12 +61,12 @@ void tst_LongRunPaints::sheetRepaintsOnce()
     PaintCounter panel(sheets->cmdSav());
     PaintCounter bar(sheets->Bar());
     if (command == "open")
-        QVERIFY2(f.window->workbook().openDocument(path, &error), qPrintable(error));
+        QVERIFY2(f.window->documents().openDocument(path, &error), qPrintable(error));
     else if (command == "save")
-        QVERIFY2(f.window->workbook().saveDocument(dir.filePath("again.grd"), &error),
+        QVERIFY2(f.window->documents().saveDocument(dir.filePath("again.grd"), &error),
                  qPrintable(error));
     else
-        f.window->workbook().NewWorkbook();
+        f.window->documents().NewWorkbook();
     settle();
 
     // One caption per sheet, one bar value per row of each of the three sheets.

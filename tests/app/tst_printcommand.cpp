@@ -1,4 +1,5 @@
 #include "../mainwindowfixture.h"
+#include "app/documentcommands.h"
 
 #include "app/buttonbar.h"
 #include "app/printcommand.h"
@@ -196,7 +197,7 @@ void tst_PrintCommand::okPrintsBesideTheDocument()
     QTemporaryDir folder;
     const QString book = folder.filePath("book.grd");
     QString error;
-    QVERIFY2(f.window->workbook().saveDocument(book, &error), qPrintable(error));
+    QVERIFY2(f.window->documents().saveDocument(book, &error), qPrintable(error));
     f.window->workbook().setChartDefinition(1, printfixture::exampleChart());
     f.window->workbook().setSheetHasChart(1, true);
     f.sheet(2).setRow(5);
@@ -246,7 +247,7 @@ void tst_PrintCommand::failureIsReported()
     RecordingFixture engine;
     QTemporaryDir folder;
     QString error;
-    QVERIFY2(f.window->workbook().saveDocument(folder.filePath("book.grd"), &error),
+    QVERIFY2(f.window->documents().saveDocument(folder.filePath("book.grd"), &error),
              qPrintable(error));
     f.window->workbook().setChartDefinition(1, printfixture::exampleChart());
     f.window->workbook().setSheetHasChart(1, true);

@@ -1,5 +1,6 @@
 #include "../mainwindowfixture.h"
 #include "../modalanswer.h"
+#include "app/documentcommands.h"
 
 #include "app/buttonbar.h"
 #include "app/frmgraph.h"
@@ -179,7 +180,7 @@ void tst_TypingAfterCommand::typingAfterACommand()
     grid.setTextMatrix(3, 4, "12.5"); // rewritten by the number formats
     grid.setTextMatrix(9, 9, "copied");
     if (command == "open" || command == "save" || command == "print")
-        QVERIFY(f.window->workbook().saveDocument(path));
+        QVERIFY(f.window->documents().saveDocument(path));
 
     QTabBar *tabs = f.window->sheetWindow()->TabSheet()->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
@@ -301,7 +302,7 @@ void tst_TypingAfterCommand::typingAfterACommand()
 void tst_TypingAfterCommand::keyboardTabSwitchActsAsAClick()
 {
     MainWindowFixture f;
-    f.globals.SheetHasChart[3] = true;
+    f.window->workbook().setSheetHasChart(3, true);
     f.sheet(3).setTextMatrix(1, 1, "third");
     QTabWidget *tabs = f.window->sheetWindow()->TabSheet();
     // Keys on the tab bar itself and the program's sheet keys in the editor.

@@ -1,5 +1,6 @@
 #include "../mainwindowfixture.h"
 #include "../modalanswer.h"
+#include "app/documentcommands.h"
 
 #include "app/buttonbar.h"
 #include "sheets/frmedit.h"
@@ -104,7 +105,7 @@ void tst_UnsavedChanges::unchangedEndsAtOnce()
     activate(f);
     if (savedChange) {
         QTest::keyClicks(f.window->sheetWindow()->txtCell(), "typed");
-        QVERIFY(f.window->workbook().saveDocument(dir.filePath("book.grd")));
+        QVERIFY(f.window->documents().saveDocument(dir.filePath("book.grd")));
     }
     MessageBoxAnswer anyAnswer(QMessageBox::Cancel);
     QVERIFY(ends(f, way));
@@ -143,7 +144,7 @@ void tst_UnsavedChanges::changedAsks()
     FlexGrid &grid = f.sheet(1);
     grid.setTextMatrix(3, 2, "b");
     grid.setTextMatrix(4, 2, "a");
-    QVERIFY(f.window->workbook().saveDocument(dir.filePath("book.grd")));
+    QVERIFY(f.window->documents().saveDocument(dir.filePath("book.grd")));
     activate(f);
 
     if (change == u"typed") {
@@ -183,7 +184,7 @@ void tst_UnsavedChanges::saveAnswerSavesFirst()
     QTemporaryDir dir;
     const QString path = dir.filePath("book.grd");
     MainWindowFixture f;
-    QVERIFY(f.window->workbook().saveDocument(path));
+    QVERIFY(f.window->documents().saveDocument(path));
     activate(f);
     QTest::keyClicks(f.window->sheetWindow()->txtCell(), "typed");
 
@@ -191,7 +192,7 @@ void tst_UnsavedChanges::saveAnswerSavesFirst()
     QVERIFY(ends(f, Way::Shortcut));
     QVERIFY(save.seen());
     MainWindowFixture other;
-    QVERIFY(other.window->workbook().openDocument(path));
+    QVERIFY(other.window->documents().openDocument(path));
     QCOMPARE(other.sheet(1).TextMatrix(2, 2), QString("typed"));
 }
 
@@ -232,7 +233,7 @@ void tst_UnsavedChanges::titleShowsDocumentAndChanges()
     QTest::keyClicks(f.window->sheetWindow()->txtCell(), "x");
     QCOMPARE(window->title(), QString("Tabro WorkSheet*"));
 
-    QVERIFY(f.window->workbook().saveDocument(dir.filePath("book.grd")));
+    QVERIFY(f.window->documents().saveDocument(dir.filePath("book.grd")));
     QCOMPARE(window->title(), QString("Tabro WorkSheet - book.grd"));
     f.sheet(2).setTextMatrix(1, 1, "y");
     QCOMPARE(window->title(), QString("Tabro WorkSheet - book.grd*"));
@@ -242,7 +243,7 @@ void tst_UnsavedChanges::titleShowsDocumentAndChanges()
     QVERIFY(f.window->workbook().documentPath().isEmpty());
 
     MainWindowFixture other;
-    QVERIFY(other.window->workbook().openDocument(dir.filePath("book.grd")));
+    QVERIFY(other.window->documents().openDocument(dir.filePath("book.grd")));
     QCOMPARE(other.window->windowHandle()->title(), QString("Tabro WorkSheet - book.grd"));
 }
 
@@ -265,7 +266,7 @@ void tst_UnsavedChanges::commandsOverUntypedCellsChangeNothing()
     FlexGrid &grid = f.sheet(1);
     for (int r = 2; r <= 4; ++r)
         grid.setTextMatrix(r, 2, QString::number(r * 10));
-    QVERIFY(f.window->workbook().saveDocument(dir.filePath("book.grd")));
+    QVERIFY(f.window->documents().saveDocument(dir.filePath("book.grd")));
     activate(f);
     if (command == u"graph empty")
         MainWindowFixture::clickCell(grid, 6, 6);

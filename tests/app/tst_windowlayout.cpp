@@ -73,7 +73,7 @@ void tst_WindowLayout::startLaysOutAsATabClick()
 void tst_WindowLayout::resizingLaysOutAgain()
 {
     MainWindowFixture f;
-    f.globals.SheetHasChart[2] = true;
+    f.window->workbook().setSheetHasChart(2, true);
     clickTab(f, 1);
     QMdiSubWindow *sheets = frameOf(f.window->sheetWindow());
     QMdiSubWindow *chart = frameOf(f.window->chartWindow());

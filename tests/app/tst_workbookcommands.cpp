@@ -1,5 +1,6 @@
 #include "../largestworkbook.h"
 #include "../mainwindowfixture.h"
+#include "app/documentcommands.h"
 
 #include "app/buttonbar.h"
 #include "app/frmgraph.h"
@@ -49,11 +50,11 @@ void tst_WorkbookCommands::newClearsTextsColoursAndSizes()
     MainWindowFixture f;
     for (int s = 1; s <= 3; ++s)
         format(f.sheet(s));
-    f.globals.SheetHasChart[2] = true;
+    f.window->workbook().setSheetHasChart(2, true);
     f.window->NewBar()->click(2);
 
     QCOMPARE(f.globals.ActiveSheet, &f.sheet(1));
-    QVERIFY(f.globals.SheetHasChart[2]);
+    QVERIFY(f.window->workbook().sheetHasChart(2));
     QVERIFY(!f.window->sheetWindow()->cmdSav()->isVisible());
     f.window->sheetWindow()->TabSheet_Click(1); // the chart of Sheet2 is still there
     QVERIFY(f.window->chartWindow()->isVisible());
@@ -96,16 +97,18 @@ void tst_WorkbookCommands::saveAndOpenRoundTrip()
         }
         Surface *surface = f.window->chartWindow()->surface(2);
         surface->setBackColor(0x0000FF00);
-        f.globals.SheetHasChart[2] = true;
-        f.globals.ChartDefinitions[2].ExcelChartType = "51";
-        QVERIFY(f.window->workbook().saveDocument(path));
+        f.window->workbook().setSheetHasChart(2, true);
+        ChartDefinition lineChart = f.window->workbook().chartDefinition(2);
+        lineChart.ExcelChartType = "51";
+        f.window->workbook().setChartDefinition(2, lineChart);
+        QVERIFY(f.window->documents().saveDocument(path));
         QCOMPARE(f.globals.ActiveSheet, &f.sheet(1)); // the sheet in front
         QCOMPARE(f.window->workbook().documentPath(), path);
         QVERIFY(QFile::exists(dir.filePath("book2.bmp")));
     }
     MainWindowFixture f;
     QString error;
-    QVERIFY2(f.window->workbook().openDocument(path, &error), qPrintable(error));
+    QVERIFY2(f.window->documents().openDocument(path, &error), qPrintable(error));
     for (int s = 1; s <= 3; ++s) {
         GridData expected = saved[s];
         const GridData &opened = f.sheet(s).data();
@@ -118,9 +121,9 @@ void tst_WorkbookCommands::saveAndOpenRoundTrip()
         QCOMPARE(f.sheet(s).Row(), 1);
     }
     QCOMPARE(f.globals.ActiveSheet, &f.sheet(1)); // the sheet in front
-    QVERIFY(f.globals.SheetHasChart[2]);
-    QVERIFY(!f.globals.SheetHasChart[1]);
-    QCOMPARE(f.globals.ChartDefinitions[2].ExcelChartType, QString("51"));
+    QVERIFY(f.window->workbook().sheetHasChart(2));
+    QVERIFY(!f.window->workbook().sheetHasChart(1));
+    QCOMPARE(f.window->workbook().chartDefinition(2).ExcelChartType, QString("51"));
     QCOMPARE(f.window->chartWindow()->surface(2)->Image().pixelColor(10, 10), QColor(0, 255, 0));
     // Sheet1 in front has no chart: no empty picture below it.
     QVERIFY(!f.window->chartWindow()->isVisible());
@@ -136,8 +139,8 @@ void tst_WorkbookCommands::openFailureLeavesTheWorkbook()
     const QString path = dir.filePath("book.grd");
     {
         MainWindowFixture f;
-        f.globals.SheetHasChart[1] = true;
-        QVERIFY(f.window->workbook().saveDocument(path));
+        f.window->workbook().setSheetHasChart(1, true);
+        QVERIFY(f.window->documents().saveDocument(path));
     }
     QVERIFY(QFile::remove(dir.filePath("book1.bmp")));
 
@@ -146,11 +149,11 @@ void tst_WorkbookCommands::openFailureLeavesTheWorkbook()
     const GridData before = f.sheet(1).data();
     const FlexGrid *active = f.globals.ActiveSheet;
     QString error;
-    QVERIFY(!f.window->workbook().openDocument(path, &error));
+    QVERIFY(!f.window->documents().openDocument(path, &error));
     QVERIFY(error.contains("book1.bmp"));
     QVERIFY(f.sheet(1).data() == before);
     QCOMPARE(f.globals.ActiveSheet, active);
-    QVERIFY(!f.globals.SheetHasChart[1]);
+    QVERIFY(!f.window->workbook().sheetHasChart(1));
     QVERIFY(!f.window->sheetWindow()->cmdSav()->isVisible());
     QVERIFY(f.window->workbook().documentPath().isEmpty());
 }
@@ -160,16 +163,17 @@ void tst_WorkbookCommands::saveMenuSavesToTheLastDocument()
     QTemporaryDir dir;
     const QString path = dir.filePath("again.grd");
     MainWindowFixture f;
-    QVERIFY(f.window->workbook().saveDocument(path));
+    QVERIFY(f.window->documents().saveDocument(path));
     f.sheet(1).setTextMatrix(1, 1, "changed");
-    f.window->workbook().Save(); // saves to the same document without a dialog
+    f.window->documents().Save(); // saves to the same document without a dialog
     MainWindowFixture other;
-    QVERIFY(other.window->workbook().openDocument(path));
+    QVERIFY(other.window->documents().openDocument(path));
     QCOMPARE(other.sheet(1).TextMatrix(1, 1), QString("changed"));
 }
 
 // A sheet that never has a chart costs no chart picture: start-up makes
-// none, an Open makes those of the sheets it gives a chart, a Save no more.
+// none, an Open makes at most those of the sheets it gives a chart, a Save no
+// more.
 void tst_WorkbookCommands::chartPicturesMadeOnFirstUse()
 {
     QTemporaryDir dir;
@@ -189,10 +193,10 @@ void tst_WorkbookCommands::chartPicturesMadeOnFirstUse()
         return allocated;
     };
     QCOMPARE(made(), (std::array<bool, 4>{false, false, false, false}));
-    QVERIFY2(f.window->workbook().openDocument(path, &error), qPrintable(error));
-    QCOMPARE(made(), (std::array<bool, 4>{false, false, true, false}));
+    QVERIFY2(f.window->documents().openDocument(path, &error), qPrintable(error));
     QCOMPARE(charts->surface(2)->Image(), largest::chartPictures()[2]);
-    QVERIFY(f.window->workbook().saveDocument(dir.filePath("again.grd"), &error));
+    QCOMPARE(made(), (std::array<bool, 4>{false, false, true, false}));
+    QVERIFY(f.window->documents().saveDocument(dir.filePath("again.grd"), &error));
     QCOMPARE(made(), (std::array<bool, 4>{false, false, true, false}));
 }
 

@@ -392,7 +392,7 @@ void tst_CellEntry::fontsIndicator()
 void tst_CellEntry::tabMakesSheetActiveAndShowsItsChart()
 {
     MainWindowFixture f;
-    f.globals.SheetHasChart[2] = true;
+    f.window->workbook().setSheetHasChart(2, true);
     QTabWidget *tabs = f.window->sheetWindow()->TabSheet();
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
     QCOMPARE(f.globals.ActiveSheet, &f.sheet(2));

@@ -199,14 +199,14 @@ void tst_ChartChooser::cancelEndsRun()
     WizardFixture f;
     f.graph(1, 1, 2, 3);
     const GridData data = f.wizard().DataGrid()->data();
-    const auto definitions = f.globals.ChartDefinitions;
+    const auto definitions = f.window->workbook().chartDefinitions();
     QTest::mouseClick(f.chooser().cmdCancel(), Qt::LeftButton);
     QVERIFY(!f.chooser().isVisible());
     QVERIFY(!f.wizard().isVisible());
     QVERIFY(f.visibleFrames().isEmpty());
     QVERIFY(!f.globals.SeriesListsFilled);
     QVERIFY(f.wizard().DataGrid()->data() == data);
-    QVERIFY(f.globals.ChartDefinitions == definitions);
+    QVERIFY(f.window->workbook().chartDefinitions() == definitions);
     // A new press starts afresh from the new selection.
     f.graph(1, 1, 4, 1);
     f.chooseKind(1);

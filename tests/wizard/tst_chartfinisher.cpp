@@ -1,5 +1,6 @@
 #include "../modalanswer.h"
 #include "app/chartfinisher.h"
+#include "app/documentcommands.h"
 #include "app/frmgraph.h"
 #include "render/picturebox.h"
 #include "render/surface.h"
@@ -90,7 +91,7 @@ void tst_ChartFinisher::chartOfTheSheetInFront()
     QCOMPARE(pressFinish(f), QString());
     QVERIFY(!f.wizard().isVisible());
     for (int s = 1; s <= 3; ++s)
-        QCOMPARE(f.globals.SheetHasChart[std::size_t(s)], s == slot);
+        QCOMPARE(f.window->workbook().sheetHasChart(s), s == slot);
     QList<bool> expectedShown{false, false, false};
     expectedShown[tab] = true;
     QCOMPARE(picturesShown(f), expectedShown);
@@ -108,7 +109,7 @@ void tst_ChartFinisher::chartOfTheSheetInFront()
     QVERIFY(area->viewport()->rect().contains(chartWindow->geometry().topLeft()));
     QVERIFY(chartWindow->y() + chartWindow->height() <= area->viewport()->height());
 
-    const ChartDefinition &chart = f.globals.ChartDefinitions[std::size_t(slot)];
+    const ChartDefinition &chart = f.window->workbook().chartDefinition(slot);
     QCOMPARE(chart.DataRowCount, 3);
     QCOMPARE(chart.DataColCount, 3);
     QCOMPARE(chart.Values[1][1], slot * 10000 + 203);
@@ -125,7 +126,7 @@ void tst_ChartFinisher::chartOfTheSheetInFront()
     // The other sheets keep their start-up charts.
     for (int s = 1; s <= 3; ++s)
         if (s != slot)
-            QCOMPARE(f.globals.ChartDefinitions[std::size_t(s)], ChartDefinition::startupState());
+            QCOMPARE(f.window->workbook().chartDefinition(s), ChartDefinition::startupState());
 }
 
 void tst_ChartFinisher::storedChartType_data()
@@ -145,7 +146,7 @@ void tst_ChartFinisher::storedChartType()
     WizardFixture f;
     f.runTo(5, kind, 1, 1, 2, 4);
     QCOMPARE(pressFinish(f), QString());
-    QCOMPARE(f.globals.ChartDefinitions[1].ExcelChartType, type);
+    QCOMPARE(f.window->workbook().chartDefinition(1).ExcelChartType, type);
     QCOMPARE(f.window->workbook().chartPicture(1)->Image(), f.wizard().picSampSurface()->Image());
 }
 
@@ -180,7 +181,7 @@ void tst_ChartFinisher::yTitleSizeKeptInTheStyleGrid()
 
     styles.setTextMatrix(StyleRows::YAxisTitle, layout.fontSizeCol, QString());
     QCOMPARE(pressFinish(f), QString());
-    QCOMPARE(f.globals.ChartDefinitions[1].TitleStyles[StyleRows::YAxisTitle].FontSize,
+    QCOMPARE(f.window->workbook().chartDefinition(1).TitleStyles[StyleRows::YAxisTitle].FontSize,
              QStringLiteral("8"));
     QCOMPARE(styles.TextMatrix(StyleRows::YAxisTitle, layout.fontSizeCol), QStringLiteral("8"));
 }
@@ -191,7 +192,7 @@ void tst_ChartFinisher::blockWithWordsIsRefused()
     f.sheet(1).setTextMatrix(3, 2, QStringLiteral("Sales"));
     f.sheet(1).setTextMatrix(3, 3, QStringLiteral("Costs"));
     const QImage pictureBefore = f.window->workbook().chartPicture(1)->Image();
-    const ChartDefinition definitionBefore = f.globals.ChartDefinitions[1];
+    const ChartDefinition definitionBefore = f.window->workbook().chartDefinition(1);
     f.runTo(5, Bar, 3, 2, 5, 4); // B3:D5, its first row a heading of words
     f.window->workbook().markUnchanged();
 
@@ -201,8 +202,8 @@ void tst_ChartFinisher::blockWithWordsIsRefused()
     QVERIFY(f.wizard().isVisible());
     QVERIFY(f.wizard().fraFinish()->isVisibleTo(&f.wizard()));
     QCOMPARE(f.globals.WizardPage, 5);
-    QCOMPARE(f.globals.SheetHasChart[1], false);
-    QCOMPARE(f.globals.ChartDefinitions[1], definitionBefore);
+    QCOMPARE(f.window->workbook().sheetHasChart(1), false);
+    QCOMPARE(f.window->workbook().chartDefinition(1), definitionBefore);
     QCOMPARE(f.window->workbook().chartPicture(1)->Image(), pictureBefore);
     QVERIFY(!f.window->workbook().isChanged());
     QVERIFY(!subWindowOf(f.window->chartWindow())->isVisible());
@@ -270,11 +271,11 @@ void tst_ChartFinisher::refinishAfterOpenLeavesNothingOfTheOldPicture()
         f.runTo(5, Line, 1, 1, 5, 6);
         f.wizard().txtTitle()->setText(QStringLiteral("An old chart with a long title"));
         QCOMPARE(pressFinish(f), QString());
-        QVERIFY(f.window->workbook().saveDocument(path));
+        QVERIFY(f.window->documents().saveDocument(path));
     }
     WizardFixture f;
     QString error;
-    QVERIFY2(f.window->workbook().openDocument(path, &error), qPrintable(error));
+    QVERIFY2(f.window->documents().openDocument(path, &error), qPrintable(error));
     const QImage opened = f.window->workbook().chartPicture(1)->Image();
     f.runTo(5, Bar, 2, 2, 3, 3);
     QVERIFY(f.wizard().picSampSurface()->Image() != opened);
@@ -290,18 +291,18 @@ void tst_ChartFinisher::saveAndOpenKeepTheChart()
     f.window->sheetWindow()->TabSheet()->setCurrentIndex(2);
     f.runTo(5, CircleLine, 4, 1, 6, 5);
     QCOMPARE(pressFinish(f), QString());
-    const ChartDefinition kept = f.globals.ChartDefinitions[3];
+    const ChartDefinition kept = f.window->workbook().chartDefinition(3);
     const QImage keptPicture = f.window->workbook().chartPicture(3)->Image();
-    QVERIFY(f.window->workbook().saveDocument(path));
+    QVERIFY(f.window->documents().saveDocument(path));
 
     // Another chart over it, then the document opened again.
     f.runTo(5, Bar, 1, 1, 2, 2);
     QCOMPARE(pressFinish(f), QString());
     QVERIFY(f.window->workbook().chartPicture(3)->Image() != keptPicture);
     QString error;
-    QVERIFY2(f.window->workbook().openDocument(path, &error), qPrintable(error));
-    QCOMPARE(f.globals.SheetHasChart[3], true);
-    QCOMPARE(f.globals.ChartDefinitions[3], kept);
+    QVERIFY2(f.window->documents().openDocument(path, &error), qPrintable(error));
+    QCOMPARE(f.window->workbook().sheetHasChart(3), true);
+    QCOMPARE(f.window->workbook().chartDefinition(3), kept);
     QCOMPARE(f.window->workbook().chartPicture(3)->Image(), keptPicture);
 }
 

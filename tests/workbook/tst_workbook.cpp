@@ -1,4 +1,5 @@
 #include "../mainwindowfixture.h"
+#include "app/documentcommands.h"
 
 #include "app/frmgraph.h"
 #include "render/surface.h"
@@ -39,7 +40,7 @@ void tst_Workbook::snapshotGathersTheWholeWorkbook()
     for (int s = 1; s <= 3; ++s)
         QCOMPARE(whole.Sheets[std::size_t(s)], f.sheet(s).data());
     QCOMPARE(whole.Sheets[2].cell(4, 5).text, QString("x"));
-    QCOMPARE(whole.Charts, f.globals.ChartDefinitions);
+    QCOMPARE(whole.Charts, f.window->workbook().chartDefinitions());
     QCOMPARE(whole.Charts[3].ExcelChartType, QString("4"));
     QCOMPARE(whole.SheetHasChart, (std::array<bool, 4>{false, false, false, true}));
     QCOMPARE(whole.ChartPictures[3], f.window->chartWindow()->surface(3)->Image());
@@ -118,14 +119,14 @@ void tst_Workbook::changedFlag()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toBool(), true);
 
-    QVERIFY(book.saveDocument(dir.filePath("book.grd")));
+    QVERIFY(f.window->documents().saveDocument(dir.filePath("book.grd")));
     QVERIFY(!book.isChanged());
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(0).toBool(), false);
 
     grid.setText("again");
     QVERIFY(book.isChanged());
-    book.NewWorkbook();
+    f.window->documents().NewWorkbook();
     QVERIFY(!book.isChanged());
 }
 
@@ -134,7 +135,7 @@ void tst_Workbook::failedOpenRestoresPointerAndPanel()
     QTemporaryDir dir;
     MainWindowFixture f;
     QString error;
-    QVERIFY(!f.window->workbook().openDocument(dir.filePath("missing.grd"), &error));
+    QVERIFY(!f.window->documents().openDocument(dir.filePath("missing.grd"), &error));
     QVERIFY(error.contains("missing.grd"));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(!f.window->sheetWindow()->cmdSav()->isVisible());

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+class Workbook;
+class frmChart1;
+class frmGraph;
+struct Globals;
+
+// The File commands of the windows: New, Open and Save of the workbook
+// through the file dialogs, behind the sheet window's wait messages and
+// progress bar, with a message box for what failed. The workbook does the
+// work; these commands ask for names, show its progress and bring the
+// windows up to date after it.
+class DocumentCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // The workbook, the windows and the state must outlive the commands.
+    DocumentCommands(Globals &globals, Workbook &workbook, frmChart1 &sheetWindow,
+                     frmGraph &chartWindow, QWidget *dialogParent);
+
+    // The wait messages of Save: the menu's, and the file toolbar's, which
+    // starts with the sheet's number.
+    static QString savingCaption();
+    static QString savingSheetCaption(int sheet);
+
+    // Clears the three sheets behind the wait messages (Sheet3 first); leaves
+    // ActiveSheet on Sheet1 and keeps the charts. The workbook then belongs to
+    // no document: the next Save asks for a name.
+    void NewWorkbook();
+    // Clears ActiveSheet: texts, colours, row heights and column widths.
+    void NewSheet();
+    // Save through the save dialog; the wait panel starts with the caption.
+    void SaveFile(const QString &caption);
+    // The File menu's Save: to the last document, through the dialog when
+    // there is none yet.
+    void Save();
+    // Open through the open dialog.
+    void OpenFile();
+    // Without a dialog. False when the document cannot be written or read,
+    // the workbook then unchanged; the reason goes to *error when given,
+    // otherwise to a message box over the dialog parent. An empty caption is
+    // the menu's saving message.
+    bool saveDocument(const QString &path, QString *error = nullptr,
+                      const QString &caption = QString());
+    bool openDocument(const QString &path, QString *error = nullptr);
+
+signals:
+    // An opened document has a chart: the chart window is to be placed and shown.
+    void chartWindowWanted();
+    // New, Open or Save has ended, done or not. While they run they walk
+    // ActiveSheet over the sheets and leave it on the last one; the windows
+    // then make the sheet in front the one acted on again.
+    void commandEnded();
+
+private:
+    void reportFailure(const QString &message, QString *errorOut);
+    // The file dialog of Save or Open; empty when it is cancelled.
+    QString chooseDocument(bool forSaving) const;
+    // Every sheet's current cell goes back to A1.
+    void homeAllSheets();
+
+    Globals &m_globals;
+    Workbook &m_workbook;
+    frmChart1 &m_sheetWindow;
+    frmGraph &m_chartWindow;
+    QWidget *m_dialogParent;
+};
