@@ -2,9 +2,11 @@
 
 #include "chartreader.h"
 #include "common/cellname.h"
+#include "common/localenumber.h"
 #include "common/numbertext.h"
 #include "common/rounding.h"
 
+#include <QLocale>
 #include <array>
 
 namespace {
@@ -23,7 +25,11 @@ std::optional<std::int32_t> readCell(const QString &text, const QString &cellNam
                             .arg(cellName));
         return std::nullopt;
     }
-    const std::optional<double> number = wholeNumberOrInfinity(text);
+    // Amounts and percentages written by the number formats count as the
+    // numbers they show.
+    std::optional<double> number = wholeNumberOrInfinity(text);
+    if (!number)
+        number = shownNumber(text, QLocale());
     if (!number) {
         error = refusal(QStringLiteral("cell %1 holds \"%2\", which is not a whole number.")
                             .arg(cellName, text));
