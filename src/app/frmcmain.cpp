@@ -836,6 +836,7 @@ void frmCMain::txtEdit_Change(const QString &text)
     m_globals.CellEditArmed = true;
     if (m_globals.ActiveSheet)
         m_globals.ActiveSheet->setText(text);
+    m_chart1->cellChangedByEditLine();
 }
 
 // ---- File toolbar ----
