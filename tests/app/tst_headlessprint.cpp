@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace printfixture;
@@ -261,7 +262,7 @@ void tst_HeadlessPrint::outputsThatMustNotBeWritten_data()
                                        << "{d}/other.GRD"
                                        << "{d}/other.GRD"
                                        << "a name ending in \".grd\" is kept for documents";
-    QTest::newRow("a device") << "/dev/null" << QString() << "/dev/null"
+    QTest::newRow("a device") << "{null}" << QString() << "{null}"
                               << "it is not a regular file";
     QTest::newRow("a FIFO") << "{d}/pipe.pdf" << QString() << "{d}/pipe.pdf"
                             << "it is not a regular file";
@@ -285,11 +286,18 @@ void tst_HeadlessPrint::outputsThatMustNotBeWritten()
     QVERIFY(QFile::link("book.grd", folder.filePath("link.pdf")));
     const QByteArray pipe = QFile::encodeName(folder.filePath("pipe.pdf"));
     QCOMPARE(::mkfifo(pipe.constData(), 0644), 0);
+    // The null device: a node of its own where the test may make one (as
+    // root, who could also replace /dev/null), else /dev/null itself.
+    QString null = folder.filePath("null.pdf");
+    if (::mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        null = "/dev/null";
     const QStringList filesBefore = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System);
     const QByteArray document = contentsOf(book);
     const QByteArray bitmap = contentsOf(folder.filePath("book3.bmp"));
     QVERIFY(!bitmap.isEmpty());
 
+    for (QString *text : {&pdf, &refused})
+        text->replace("{null}", null);
     QStringList arguments{"--print", book, "--pdf", pdf.replace("{d}", folder.path())};
     if (!xlsx.isEmpty())
         arguments << "--xlsx" << xlsx.replace("{d}", folder.path());
@@ -302,7 +310,7 @@ void tst_HeadlessPrint::outputsThatMustNotBeWritten()
     QCOMPARE(contentsOf(book), document);
     QCOMPARE(contentsOf(folder.filePath("book3.bmp")), bitmap);
     QVERIFY(S_ISFIFO(fileMode(folder.filePath("pipe.pdf"))));
-    QVERIFY(S_ISCHR(fileMode("/dev/null")));
+    QVERIFY(S_ISCHR(fileMode(null)));
 }
 
 void tst_HeadlessPrint::outputModes_data()
