@@ -1,6 +1,7 @@
 #include "xlsxexport.h"
 
 #include "common/numbertext.h"
+#include "common/printabletext.h"
 #include "common/rounding.h"
 #include "spreadsheetmodel.h"
 
@@ -312,14 +313,16 @@ bool saveWorkbookXlsx(const EngineWorkbook &book, const QString &path, QString *
     QTemporaryFile part(
         info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
     if (!part.open()) {
-        *error = QStringLiteral("%1 cannot be written: %2").arg(path, part.errorString());
+        *error =
+            QStringLiteral("%1 cannot be written: %2").arg(printableText(path), part.errorString());
         return false;
     }
     part.close();
     const QByteArray partName = QFile::encodeName(part.fileName());
     lxw_workbook *workbook = workbook_new(partName.constData());
     if (!workbook) {
-        *error = QStringLiteral("%1 cannot be written: the file cannot be created").arg(path);
+        *error = QStringLiteral("%1 cannot be written: the file cannot be created")
+                     .arg(printableText(path));
         return false;
     }
     XlsxWriter writer(workbook);
@@ -328,11 +331,12 @@ bool saveWorkbookXlsx(const EngineWorkbook &book, const QString &path, QString *
     const lxw_error result = written != LXW_NO_ERROR ? written : closed;
     if (result != LXW_NO_ERROR) {
         *error = QStringLiteral("%1 cannot be written: %2")
-                     .arg(path, QString::fromUtf8(lxw_strerror(result)));
+                     .arg(printableText(path), QString::fromUtf8(lxw_strerror(result)));
         return false;
     }
     if (std::rename(partName.constData(), QFile::encodeName(path).constData()) != 0) {
-        *error = QStringLiteral("%1 cannot be written: it cannot replace the file there").arg(path);
+        *error = QStringLiteral("%1 cannot be written: it cannot replace the file there")
+                     .arg(printableText(path));
         return false;
     }
     part.setAutoRemove(false);
