@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 #include "common/fontsubstitutes.h"
+#include "common/printabletext.h"
 #include "document/griddocument.h"
 #include "excel/createobject.h"
 #include "excel/pdfpageoutput.h"
@@ -72,7 +73,7 @@ int printDocument(const CommandLineRequest &request)
         return fail(xlsxError);
     if (destination.toPdf() && !toPdf && destination.pdfPages() > 0) {
         std::printf("No printer is set up; the printed pages are in %s\n",
-                    destination.pdfPath().toLocal8Bit().constData());
+                    printableText(destination.pdfPath()).toLocal8Bit().constData());
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "printcommand.h"
 
+#include "common/printabletext.h"
 #include "excel/frmprint.h"
 #include "excel/pdfpageoutput.h"
 #include "excel/printdestination.h"
@@ -124,7 +125,7 @@ void PrintCommand::PrintChecked()
         }
         if (printed && destination.pdfPages() > 0) {
             pdfMessage = QStringLiteral("No printer is set up: the printed pages are in %1.")
-                             .arg(destination.pdfPath());
+                             .arg(printableText(destination.pdfPath()));
         }
     }
     for (int s = 1; s <= 3; ++s) {

@@ -1,6 +1,7 @@
 #include "xlsxexport.h"
 
 #include "common/numbertext.h"
+#include "common/printabletext.h"
 #include "common/rounding.h"
 #include "spreadsheetmodel.h"
 #include "xlsxtext.h"
@@ -315,14 +316,16 @@ bool saveWorkbookXlsx(const EngineWorkbook &book, const QString &path, QString *
     QTemporaryFile part(
         info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
     if (!part.open()) {
-        *error = QStringLiteral("%1 cannot be written: %2").arg(path, part.errorString());
+        *error =
+            QStringLiteral("%1 cannot be written: %2").arg(printableText(path), part.errorString());
         return false;
     }
     part.close();
     const QByteArray partName = QFile::encodeName(part.fileName());
     lxw_workbook *workbook = workbook_new(partName.constData());
     if (!workbook) {
-        *error = QStringLiteral("%1 cannot be written: the file cannot be created").arg(path);
+        *error = QStringLiteral("%1 cannot be written: the file cannot be created")
+                     .arg(printableText(path));
         return false;
     }
     XlsxWriter writer(workbook);
@@ -331,7 +334,7 @@ bool saveWorkbookXlsx(const EngineWorkbook &book, const QString &path, QString *
     const lxw_error result = written != LXW_NO_ERROR ? written : closed;
     if (result != LXW_NO_ERROR) {
         *error = QStringLiteral("%1 cannot be written: %2")
-                     .arg(path, QString::fromUtf8(lxw_strerror(result)));
+                     .arg(printableText(path), QString::fromUtf8(lxw_strerror(result)));
         return false;
     }
     // The library's file is put in place through a save file, as the PDF
@@ -342,7 +345,8 @@ bool saveWorkbookXlsx(const EngineWorkbook &book, const QString &path, QString *
     if (bytes.isEmpty() || !target.open(QIODevice::WriteOnly) ||
         target.write(bytes) != bytes.size() || !target.commit()) {
         *error = QStringLiteral("%1 cannot be written: %2")
-                     .arg(path, bytes.isEmpty() ? part.errorString() : target.errorString());
+                     .arg(printableText(path),
+                          bytes.isEmpty() ? part.errorString() : target.errorString());
         return false;
     }
     return true;
