@@ -27,8 +27,8 @@ struct MainWindowFixture {
 
     FlexGrid &sheet(int number) const { return *window->sheetWindow()->sheet(number); }
 
-    // The centre of a cell in the grid's viewport, in pixels.
-    static QPoint cellCentre(const FlexGrid &grid, int row, int col)
+    // A cell's place in the grid's viewport, in twips.
+    static QRect cellTwips(const FlexGrid &grid, int row, int col)
     {
         int x = 0;
         for (int c = 0; c < col; ++c)
@@ -36,7 +36,21 @@ struct MainWindowFixture {
         int y = 0;
         for (int r = 0; r < row; ++r)
             y += grid.RowHeight(r);
-        return QPoint((x + grid.ColWidth(col) / 2) / 15, (y + grid.RowHeight(row) / 2) / 15);
+        return QRect(x, y, grid.ColWidth(col), grid.RowHeight(row));
+    }
+
+    // The centre of a cell in the grid's viewport, in pixels.
+    static QPoint cellCentre(const FlexGrid &grid, int row, int col)
+    {
+        const QRect cell = cellTwips(grid, row, col);
+        return QPoint((cell.x() + cell.width() / 2) / 15, (cell.y() + cell.height() / 2) / 15);
+    }
+
+    // A cell's place in the grid's viewport, in pixels.
+    static QRect cellRect(const FlexGrid &grid, int row, int col)
+    {
+        const QRect cell = cellTwips(grid, row, col);
+        return QRect(cell.x() / 15, cell.y() / 15, cell.width() / 15, cell.height() / 15);
     }
 
     // A click of the user on a cell.

@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "app/programversion.h"
+#include "common/printabletext.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -89,7 +90,7 @@ void readPrintOptions(const QCommandLineParser &parser, const Options &options,
         request.action = CommandLineRequest::Action::Refuse;
         request.error = QStringLiteral("--sheets takes sheet numbers 1 to 3 separated by commas, "
                                        "not \"%1\".")
-                            .arg(parser.value(options.sheets));
+                            .arg(printableText(parser.value(options.sheets)));
         return;
     }
     request.action = CommandLineRequest::Action::Print;
@@ -106,7 +107,8 @@ CommandLineRequest parseCommandLine(const QStringList &arguments)
     CommandLineRequest request;
     if (!parser.parse(arguments)) {
         request.action = CommandLineRequest::Action::Refuse;
-        request.error = parser.errorText();
+        // The parser's message quotes the unknown option as it was given.
+        request.error = printableText(parser.errorText());
         return request;
     }
     if (parser.isSet(options.help)) {
@@ -159,7 +161,7 @@ bool displayAvailable()
 
 int answerWithoutWindow(const CommandLineRequest &request, const QString &programName)
 {
-    const QString name = QFileInfo(programName).fileName();
+    const QString name = printableText(QFileInfo(programName).fileName());
     switch (request.action) {
     case CommandLineRequest::Action::ShowHelp:
         print(stdout, commandLineUsage(name));

@@ -4,6 +4,7 @@
 #include "chartfinisher.h"
 #include "common/celltext.h"
 #include "common/fontlists.h"
+#include "common/printabletext.h"
 #include "common/rounding.h"
 #include "common/twips.h"
 #include "documentcommands.h"
@@ -579,7 +580,7 @@ bool frmCMain::mayEnd()
     const QString question =
         path.isEmpty() ? QStringLiteral("Do you want to save the changes to the workbook?")
                        : QStringLiteral("Do you want to save the changes to %1?")
-                             .arg(QFileInfo(path).fileName());
+                             .arg(printableText(QFileInfo(path).fileName()));
     const auto answer = QMessageBox::question(
         this, ProgramTitle, question,
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
@@ -593,10 +594,10 @@ bool frmCMain::mayEnd()
 void frmCMain::showDocumentInTitle(const QString &path)
 {
     // "[*]" shows as "*" while the workbook has unsaved changes.
-    setWindowTitle(
-        path.isEmpty()
-            ? ProgramTitle + QStringLiteral("[*]")
-            : QStringLiteral("%1 - %2[*]").arg(ProgramTitle, QFileInfo(path).fileName()));
+    setWindowTitle(path.isEmpty()
+                       ? ProgramTitle + QStringLiteral("[*]")
+                       : QStringLiteral("%1 - %2[*]")
+                             .arg(ProgramTitle, printableText(QFileInfo(path).fileName())));
 }
 
 // ---- Dialogs, created on first use and afterwards only shown and hidden ----
@@ -839,6 +840,7 @@ void frmCMain::txtEdit_Change(const QString &text)
     m_globals.CellEditArmed = true;
     if (m_globals.ActiveSheet)
         m_globals.ActiveSheet->setText(text);
+    m_chart1->cellChangedByEditLine();
 }
 
 // ---- File toolbar ----

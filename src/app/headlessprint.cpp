@@ -2,10 +2,12 @@
 
 #include "commandline.h"
 #include "common/fontsubstitutes.h"
+#include "common/printabletext.h"
 #include "document/griddocument.h"
 #include "excel/createobject.h"
 #include "excel/pdfpageoutput.h"
 #include "excel/printdestination.h"
+#include "excel/printoutputs.h"
 #include "excel/printrun.h"
 #include "excel/spreadsheetengine.h"
 #include "excel/xlsxexport.h"
@@ -18,17 +20,27 @@
 
 namespace {
 
-int fail(const QString &message)
+int fail(const QString &message, int status = 1)
 {
     std::fprintf(stderr, "tabro: %s\n", message.toLocal8Bit().constData());
-    return 1;
+    return status;
 }
 
 // The print run of the command, in a running application.
 int printDocument(const CommandLineRequest &request)
 {
     const bool toPdf = !request.pdfPath.isEmpty();
-    PrintDestination destination(toPdf ? request.pdfPath : pdfPathBeside(request.document), toPdf);
+    PrintDestination destination(toPdf ? request.pdfPath : pdfPathBeside(request.document), toPdf,
+                                 request.document, request.xlsxPath);
+    if (!destination.refusal().isEmpty())
+        return fail(destination.refusal(), UsageExitStatus);
+    if (!request.xlsxPath.isEmpty()) {
+        const QString refusal =
+            printOutputRefusal(request.xlsxPath, request.document,
+                               destination.toPdf() ? destination.pdfPath() : QString());
+        if (!refusal.isEmpty())
+            return fail(refusal, UsageExitStatus);
+    }
 
     std::array<ChartDefinition, 4> startupCharts;
     startupCharts.fill(ChartDefinition::startupState());
@@ -61,7 +73,7 @@ int printDocument(const CommandLineRequest &request)
         return fail(xlsxError);
     if (destination.toPdf() && !toPdf && destination.pdfPages() > 0) {
         std::printf("No printer is set up; the printed pages are in %s\n",
-                    destination.pdfPath().toLocal8Bit().constData());
+                    printableText(destination.pdfPath()).toLocal8Bit().constData());
     }
     return 0;
 }
@@ -70,11 +82,14 @@ int printDocument(const CommandLineRequest &request)
 
 int runHeadlessPrint(const CommandLineRequest &request, char *programName)
 {
-    if (!displayAvailable())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     FontWarmUp fonts;
-    int argc = 1;
-    char *argv[] = {programName, nullptr};
+    // The command never shows a window, so it never needs a display: it runs
+    // offscreen whatever the environment names (a display that does not
+    // answer, or another platform).
+    int argc = 3;
+    char platformOption[] = "-platform";
+    char offscreen[] = "offscreen";
+    char *argv[] = {programName, platformOption, offscreen, nullptr};
     QApplication application(argc, argv);
     applyProgramIdentity();
     substituteFonts();

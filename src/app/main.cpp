@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "commandlinedocument.h"
 #include "common/fontsubstitutes.h"
+#include "common/printabletext.h"
 #include "fontwarmup.h"
 #include "frmcmain.h"
 #include "headlessprint.h"
@@ -51,7 +52,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr,
                      "tabro: no display found (DISPLAY is not set); "
                      "run it under Xvfb: xvfb-run -a %s\n",
-                     programName);
+                     qPrintable(printableText(arguments.first())));
         return 1;
     }
     FontWarmUp fonts;

@@ -1,5 +1,6 @@
 #include "printcommand.h"
 
+#include "common/printabletext.h"
 #include "excel/frmprint.h"
 #include "excel/pdfpageoutput.h"
 #include "excel/printdestination.h"
@@ -113,15 +114,18 @@ void PrintCommand::PrintChecked()
         // A workbook never saved prints into the documents folder, made when missing.
         if (m_workbook.documentPath().isEmpty())
             QDir().mkpath(QFileInfo(pdfPath).absolutePath());
-        PrintDestination destination(pdfPath, false);
-        {
+        PrintDestination destination(pdfPath, false, m_workbook.documentPath());
+        const std::array<bool, 4> checked = m_frmPrint->checkedSheets();
+        if (!destination.refusal().isEmpty() && (checked[1] || checked[2] || checked[3])) {
+            error = QStringLiteral("Nothing was printed: %1").arg(destination.refusal());
+        } else {
             WaitPanelObserver observer(m_sheetWindow);
-            printed = m_run.printSheets(book, m_frmPrint->checkedSheets(), observer, &error) &&
-                      destination.finish(&error);
+            printed =
+                m_run.printSheets(book, checked, observer, &error) && destination.finish(&error);
         }
         if (printed && destination.pdfPages() > 0) {
             pdfMessage = QStringLiteral("No printer is set up: the printed pages are in %1.")
-                             .arg(destination.pdfPath());
+                             .arg(printableText(destination.pdfPath()));
         }
     }
     for (int s = 1; s <= 3; ++s) {

@@ -14,7 +14,8 @@ struct Globals;
 // spreadsheet program may be used, starts the engine with a fresh workbook,
 // shows the print dialog, and prints the checked sheets when its OK is
 // pressed, behind the wait panel. Pages go to the default printer, or, on a
-// machine without one, into one PDF beside the document. Every failure is
+// machine without one, into one PDF beside the document; a PDF there that a
+// print must not write (printoutputs.h) is refused. Every failure is
 // reported in a message saying where and why, and leaves the windows as the
 // end of a run does.
 class PrintCommand : public QObject {

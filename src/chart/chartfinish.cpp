@@ -2,9 +2,12 @@
 
 #include "chartreader.h"
 #include "common/cellname.h"
+#include "common/localenumber.h"
 #include "common/numbertext.h"
+#include "common/printabletext.h"
 #include "common/rounding.h"
 
+#include <QLocale>
 #include <array>
 
 namespace {
@@ -23,17 +26,21 @@ std::optional<std::int32_t> readCell(const QString &text, const QString &cellNam
                             .arg(cellName));
         return std::nullopt;
     }
-    const std::optional<double> number = wholeNumberOrInfinity(text);
+    // Amounts and percentages written by the number formats count as the
+    // numbers they show.
+    std::optional<double> number = wholeNumberOrInfinity(text);
+    if (!number)
+        number = shownNumber(text, QLocale());
     if (!number) {
         error = refusal(QStringLiteral("cell %1 holds \"%2\", which is not a whole number.")
-                            .arg(cellName, text));
+                            .arg(cellName, printableText(text)));
         return std::nullopt;
     }
     const std::optional<std::int32_t> whole = toInt32(*number);
     if (!whole)
         error = refusal(
             QStringLiteral("cell %1 holds \"%2\", which is outside -2147483648 to 2147483647.")
-                .arg(cellName, text));
+                .arg(cellName, printableText(text)));
     return whole;
 }
 

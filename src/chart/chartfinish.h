@@ -21,7 +21,9 @@ struct FinishedChart {
 
 // Finish's work on the model, all or nothing, before anything is drawn or
 // stored. Every data cell is read as a whole number (blanks around it
-// allowed, a decimal part rounded half to even, 32 bits) and the counts are
+// allowed, a decimal part rounded half to even, 32 bits; an amount or a
+// percentage in the number formats of the user's locale as the number it
+// shows: "$850.00" as 850, "12.50%" as 12) and the counts are
 // checked; the first cell that fails gives an error naming its sheet cell and
 // no definition. Otherwise the definition is the previous one with the
 // counts, title styles, chart type, values and names replaced; elements

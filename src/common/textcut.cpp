@@ -123,3 +123,11 @@ TextCut cutToWidth(const QString &text, const QFont &font, const QPaintDevice *d
     }
     return cut;
 }
+
+bool isWiderThan(const QString &text, const QFont &font, const QPaintDevice *device, double width)
+{
+    // The start that fills the area, and a glyph more, is all there is to
+    // measure: the whole text only when it is that short.
+    const TextCut start = cutToWidth(text, font, device, width, Qt::AlignLeft);
+    return start.last < text.size() || QFontMetricsF(font, device).horizontalAdvance(text) > width;
+}

@@ -26,3 +26,7 @@ struct TextCut {
 // The font is measured on the device (the screen when it is null).
 TextCut cutToWidth(const QString &text, const QFont &font, const QPaintDevice *device, double width,
                    Qt::Alignment alignment);
+
+// Whether the text, drawn in one line, is wider than `width`; of a long text
+// no more is measured than the area holds.
+bool isWiderThan(const QString &text, const QFont &font, const QPaintDevice *device, double width);

@@ -2,6 +2,7 @@
 
 #include "cellrecord.h"
 #include "chartsection.h"
+#include "common/printabletext.h"
 #include "linereader.h"
 #include "linewriter.h"
 #include "stagedfiles.h"
@@ -76,8 +77,8 @@ bool encodeBitmap(const QString &path, const QImage &image, int sheet, QByteArra
 
 std::nullopt_t cannotOpen(const QString &documentPath, const QString &reason, QString *error)
 {
-    fail(error,
-         QStringLiteral("Cannot open %1:\n%2").arg(QDir::toNativeSeparators(documentPath), reason));
+    fail(error, QStringLiteral("Cannot open %1:\n%2")
+                    .arg(printableText(QDir::toNativeSeparators(documentPath)), reason));
     return std::nullopt;
 }
 
@@ -206,14 +207,14 @@ std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
             return cannotOpen(
                 QStringLiteral("Line %1: the chart bitmap path \"%2\" of Sheet%3 names no file")
                     .arg(line)
-                    .arg(recorded)
+                    .arg(printableText(recorded))
                     .arg(s));
         const QString bitmapPath = folder.filePath(name);
         if (!QFileInfo::exists(bitmapPath))
             return cannotOpen(
                 QStringLiteral("Line %1: the chart bitmap %2 of Sheet%3 does not exist")
                     .arg(line)
-                    .arg(QDir::toNativeSeparators(bitmapPath))
+                    .arg(printableText(QDir::toNativeSeparators(bitmapPath)))
                     .arg(s));
         // Bitmaps are written as BMP; naming the format spares the search
         // through every image plugin (another format is still recognised).
@@ -223,7 +224,7 @@ std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
             return cannotOpen(
                 QStringLiteral("Line %1: the chart bitmap %2 of Sheet%3 cannot be read: %4")
                     .arg(line)
-                    .arg(QDir::toNativeSeparators(bitmapPath))
+                    .arg(printableText(QDir::toNativeSeparators(bitmapPath)))
                     .arg(s)
                     .arg(bitmapReader.errorString()));
         opened.ChartImages[std::size_t(s)] = std::move(image);

@@ -1,11 +1,27 @@
 #include "linereader.h"
 
+#include "common/printabletext.h"
 #include "textencoding.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+namespace {
+
+// The bytes hold a control character that no text holds: any C0 control but
+// the tab and the line ends, or DEL.
+bool holdsBinary(QByteArrayView bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char byte) {
+        const auto value = static_cast<unsigned char>(byte);
+        return (value < 0x20 && value != '\t' && value != '\n' && value != '\r') || value == 0x7F;
+    });
+}
+
+} // namespace
 
 LineReader::LineReader(QByteArrayView bytes) : m_bytes(bytes)
 {
@@ -23,12 +39,25 @@ bool LineReader::refuse(const QString &problem)
 QString LineReader::quoted(QByteArrayView line) const
 {
     constexpr qsizetype Shown = 40;
+    const QString cut = QStringLiteral("...");
+    // Any bytes read as Windows-1252, so that is no sign of text; a file that
+    // holds controls no text holds is none (a picture opened by mistake, say),
+    // and a line of it is quoted byte by byte instead of as Windows-1252 letters.
+    if (!m_utf8 && holdsBinary(m_bytes))
+        return u'"' + printableBytes(line.first(std::min(line.size(), Shown))) +
+               (line.size() > Shown ? cut : QString()) + u'"';
     // Decode a little more than is shown, so a cut inside a UTF-8 sequence
     // does not reach the shown part; huge lines are never decoded whole.
     QString text =
         decodeDocumentText(line.first(std::min<qsizetype>(line.size(), Shown * 4 + 4)), m_utf8);
-    if (text.size() > Shown || line.size() > Shown * 4 + 4)
-        text = text.left(Shown) + QStringLiteral("...");
+    if (text.size() > Shown || line.size() > Shown * 4 + 4) {
+        // A character outside the BMP is not cut in halves.
+        const qsizetype kept =
+            text.size() > Shown && text[Shown - 1].isHighSurrogate() ? Shown + 1 : Shown;
+        text = printableText(QStringView(text).first(std::min(text.size(), kept))) + cut;
+    } else {
+        text = printableText(text);
+    }
     return u'"' + text + u'"';
 }
 

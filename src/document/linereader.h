@@ -47,7 +47,9 @@ public:
     // "Line N: problem" and returns false.
     bool refuse(const QString &problem);
 
-    // A short form of a line for messages: quoted, cut after 40 characters.
+    // A short form of a line for messages: quoted, cut after 40 characters,
+    // with what is not printable as escapes (see printableText); a line of a
+    // binary file that is not UTF-8 shows its bytes (see printableBytes).
     QString quoted(QByteArrayView line) const;
 
 private:

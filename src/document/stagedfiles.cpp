@@ -1,5 +1,7 @@
 #include "stagedfiles.h"
 
+#include "common/printabletext.h"
+
 #include <QDir>
 #include <QSaveFile>
 
@@ -33,7 +35,8 @@ StagedFiles::~StagedFiles() = default;
 
 QString StagedFiles::cannotWrite(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason);
+    return QStringLiteral("Cannot write file %1:\n%2.")
+        .arg(printableText(QDir::toNativeSeparators(path)), reason);
 }
 
 bool StagedFiles::fail(const QString &path, const QString &reason)

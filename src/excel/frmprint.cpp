@@ -94,7 +94,9 @@ void frmPrint::reject() {}
 void frmPrint::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
     move(twipsToPixels(ActivatedAtTwips.x(), ActivatedAtTwips.y()));
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
+    QGuiApplication::restoreOverrideCursor();
 }

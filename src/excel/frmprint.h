@@ -41,8 +41,9 @@ signals:
     void printRequested();
 
 protected:
-    // Activation: the dialog moves to (1800, 1700) twips and the pointer
-    // returns to the default.
+    // When first shown, the dialog moves to (1800, 1700) twips and one level
+    // of hourglass is taken off the pointer; later it stays where the user
+    // put it, and the program's other pointers stay.
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -51,4 +52,5 @@ private:
     QPushButton *m_cmdOK = nullptr;
     QPushButton *m_cmdCancel = nullptr;
     bool m_checkingAll = false;
+    bool m_placed = false;
 };

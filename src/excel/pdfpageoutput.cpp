@@ -1,6 +1,7 @@
 #include "pdfpageoutput.h"
 
 #include "automationerror.h"
+#include "common/printabletext.h"
 #include "pageone.h"
 #include "pagepainter.h"
 #include "spreadsheetmodel.h"
@@ -155,9 +156,9 @@ PdfPageOutput::~PdfPageOutput() = default;
 void PdfPageOutput::printPageOne(const Worksheet &sheet)
 {
     if (!m_painter) {
-        throw AutomationError{
-            QStringLiteral("PrintOut"),
-            QStringLiteral("%1 cannot be written: %2").arg(m_path, m_file->errorString())};
+        throw AutomationError{QStringLiteral("PrintOut"),
+                              QStringLiteral("%1 cannot be written: %2")
+                                  .arg(printableText(m_path), m_file->errorString())};
     }
     m_painter->add(pageJobOf(sheet));
     ++m_pages;
@@ -175,6 +176,7 @@ bool PdfPageOutput::finish(QString *error)
     }
     const bool written = ended && m_file->commit();
     if (!written)
-        *error = QStringLiteral("%1 cannot be written: %2").arg(m_path, m_file->errorString());
+        *error = QStringLiteral("%1 cannot be written: %2")
+                     .arg(printableText(m_path), m_file->errorString());
     return written;
 }

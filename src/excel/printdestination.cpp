@@ -3,14 +3,21 @@
 #include "pageone.h"
 #include "pdfpageoutput.h"
 #include "printerpageoutput.h"
+#include "printoutputs.h"
 
-PrintDestination::PrintDestination(const QString &pdfPath, bool alwaysPdf)
+PrintDestination::PrintDestination(const QString &pdfPath, bool alwaysPdf, const QString &document,
+                                   const QString &otherOutput)
     : m_pdfPath(pdfPath), m_previous(currentPageOutput())
 {
     // Asking for the printer starts the printing system; a PDF run never
     // needs it.
     const QPrinterInfo printer = alwaysPdf ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
     if (printer.isNull()) {
+        m_refusal = printOutputRefusal(pdfPath, document, otherOutput);
+        if (!m_refusal.isEmpty()) {
+            setCurrentPageOutput(nullptr);
+            return;
+        }
         m_pdf = std::make_shared<PdfPageOutput>(pdfPath, localePaper());
         setCurrentPageOutput(m_pdf);
     } else {

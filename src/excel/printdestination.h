@@ -8,14 +8,22 @@ class PdfPageOutput;
 
 // Where the pages of one print command go, and the engine's output for as
 // long as it lives: the default printer, or, when the machine has none or a
-// PDF is asked for, one PDF holding all the command's pages.
+// PDF is asked for, one PDF holding all the command's pages. A PDF that a
+// print must not write (see printoutputs.h) is refused: it is not opened,
+// and the command prints nothing.
 class PrintDestination {
 public:
-    PrintDestination(const QString &pdfPath, bool alwaysPdf);
+    // `document` is the document being printed (empty: a workbook never
+    // saved), `otherOutput` another file the command writes (empty: none).
+    PrintDestination(const QString &pdfPath, bool alwaysPdf, const QString &document,
+                     const QString &otherOutput = {});
     ~PrintDestination();
     PrintDestination(const PrintDestination &) = delete;
     PrintDestination &operator=(const PrintDestination &) = delete;
 
+    // Why the pages cannot go into the PDF; empty when they can, or when
+    // they go to the printer.
+    QString refusal() const { return m_refusal; }
     bool toPdf() const { return bool(m_pdf); }
     // The pages printed into the PDF so far.
     int pdfPages() const;
@@ -27,6 +35,7 @@ public:
 
 private:
     QString m_pdfPath;
+    QString m_refusal;
     std::shared_ptr<PdfPageOutput> m_pdf;
     std::shared_ptr<PageOutput> m_previous;
 };

@@ -4,6 +4,7 @@
 #include "celladdress.h"
 #include "common/colors.h"
 #include "common/numbertext.h"
+#include "common/printabletext.h"
 #include "createobject.h"
 #include "sheettransfer.h"
 
@@ -60,7 +61,7 @@ QString PrintRun::chartFault(const ChartDefinition &chart)
     const auto type = wholeNumber(chart.ExcelChartType);
     if (!type || (*type != 51 && *type != 4 && *type != 65)) {
         return QStringLiteral("its chart type \"%1\" is none of 51, 4 and 65")
-            .arg(chart.ExcelChartType);
+            .arg(printableText(chart.ExcelChartType));
     }
     const int series = chart.DataRowCount.value_or(0);
     if (series < 1 || series > ChartDefinition::MaxCount)
@@ -74,12 +75,12 @@ QString PrintRun::chartFault(const ChartDefinition &chart)
         if (!size.trimmed().isEmpty() && !(points && *points >= 1 && *points <= 409)) {
             return QStringLiteral(
                        "the font size \"%1\" of the %2 title is no size of 1 to 409 points")
-                .arg(size, QLatin1String(TitleNames[k]));
+                .arg(printableText(size), QLatin1String(TitleNames[k]));
         }
         const auto color = wholeNumber(style.Color);
         if (!style.Color.trimmed().isEmpty() && !(color && *color >= 0 && *color <= 0xFFFFFF)) {
             return QStringLiteral("the colour \"%1\" of the %2 title is no colour number")
-                .arg(style.Color, QLatin1String(TitleNames[k]));
+                .arg(printableText(style.Color), QLatin1String(TitleNames[k]));
         }
     }
     return QString();

@@ -1,14 +1,16 @@
 #include "xlsxexport.h"
 
 #include "common/numbertext.h"
+#include "common/printabletext.h"
 #include "common/rounding.h"
 #include "spreadsheetmodel.h"
+#include "xlsxtext.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryFile>
 #include <cmath>
-#include <cstdio>
 #include <deque>
 #include <map>
 #include <tuple>
@@ -58,9 +60,11 @@ public:
     lxw_error writeBook(const EngineWorkbook &book);
 
 private:
+    // The text as the library takes it: in the file's escapes (every text
+    // here goes into the file's XML), kept until the workbook is closed.
     const char *keep(const QString &text)
     {
-        m_texts.push_back(text.toUtf8());
+        m_texts.push_back(xlsxText(text).toUtf8());
         return m_texts.back().constData();
     }
     lxw_format *formatOf(const CellFormat &format);
@@ -312,14 +316,16 @@ bool saveWorkbookXlsx(const EngineWorkbook &book, const QString &path, QString *
     QTemporaryFile part(
         info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
     if (!part.open()) {
-        *error = QStringLiteral("%1 cannot be written: %2").arg(path, part.errorString());
+        *error =
+            QStringLiteral("%1 cannot be written: %2").arg(printableText(path), part.errorString());
         return false;
     }
     part.close();
     const QByteArray partName = QFile::encodeName(part.fileName());
     lxw_workbook *workbook = workbook_new(partName.constData());
     if (!workbook) {
-        *error = QStringLiteral("%1 cannot be written: the file cannot be created").arg(path);
+        *error = QStringLiteral("%1 cannot be written: the file cannot be created")
+                     .arg(printableText(path));
         return false;
     }
     XlsxWriter writer(workbook);
@@ -328,13 +334,20 @@ bool saveWorkbookXlsx(const EngineWorkbook &book, const QString &path, QString *
     const lxw_error result = written != LXW_NO_ERROR ? written : closed;
     if (result != LXW_NO_ERROR) {
         *error = QStringLiteral("%1 cannot be written: %2")
-                     .arg(path, QString::fromUtf8(lxw_strerror(result)));
+                     .arg(printableText(path), QString::fromUtf8(lxw_strerror(result)));
         return false;
     }
-    if (std::rename(partName.constData(), QFile::encodeName(path).constData()) != 0) {
-        *error = QStringLiteral("%1 cannot be written: it cannot replace the file there").arg(path);
+    // The library's file is put in place through a save file, as the PDF
+    // is: a new file gets the mode the user's umask gives, a replaced one
+    // keeps its mode, and a failure leaves an older file whole.
+    QSaveFile target(path);
+    const QByteArray bytes = part.open() ? part.readAll() : QByteArray();
+    if (bytes.isEmpty() || !target.open(QIODevice::WriteOnly) ||
+        target.write(bytes) != bytes.size() || !target.commit()) {
+        *error = QStringLiteral("%1 cannot be written: %2")
+                     .arg(printableText(path),
+                          bytes.isEmpty() ? part.errorString() : target.errorString());
         return false;
     }
-    part.setAutoRemove(false);
     return true;
 }

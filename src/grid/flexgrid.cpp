@@ -3,6 +3,7 @@
 #include "cellfont.h"
 #include "common/colors.h"
 #include "common/numbertext.h"
+#include "common/textcut.h"
 #include "common/twips.h"
 
 #include <QGuiApplication>
@@ -64,6 +65,16 @@ Qt::Alignment qtAlignment(std::int16_t code, const QString &text)
     default: // general: numbers to the right, texts to the left
         return (wholeNumber(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     }
+}
+
+// A right-aligned text too wide for its cell shows its start, as a
+// left-aligned one does: a long number shows its leading digits.
+Qt::Alignment shownAlignment(Qt::Alignment alignment, const QString &text, const QFont &font,
+                             int width)
+{
+    if (!(alignment & Qt::AlignRight) || !isWiderThan(text, font, nullptr, width))
+        return alignment;
+    return (alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
 }
 
 // Index of the row (or column) whose span [edges[i], edges[i+1]) holds pos;
@@ -829,7 +840,10 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
     if (!cell.text.isEmpty() && !content.isEmpty()) {
         CellTextLayout &layout =
             m_textLayouts[std::size_t(row) * std::size_t(sheet().cols()) + std::size_t(col)];
-        const CellTextLayout::Key key{cell.text, fontOf(cell), int(alignment), content.size()};
+        const QFont font = fontOf(cell);
+        const CellTextLayout::Key key{
+            cell.text, font, int(shownAlignment(alignment, cell.text, font, content.width())),
+            content.size()};
         if (!layout.holds(key))
             layout.prepare(key);
         painter.setPen(cell.foreColor == 0 ? defaultForeColor() : colorFromBgr(cell.foreColor));

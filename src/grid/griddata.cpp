@@ -1,6 +1,9 @@
 #include "griddata.h"
 
+#include "common/localenumber.h"
 #include "common/numbertext.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <numeric>
@@ -58,7 +61,9 @@ CellRange normalised(int row1, int col1, int row2, int col2, int rows, int cols)
 }
 
 // One sort key cell, read once before sorting: texts that are whole numbers
-// compare by value, all others case-insensitively, numbers before texts.
+// or amounts and percentages in the number formats of the user's locale
+// compare by the number they show, all others case-insensitively, numbers
+// before texts.
 struct SortKey {
     std::optional<double> number;
     QString text;
@@ -143,12 +148,15 @@ void GridData::sortRows(int row1, int row2, int col1, int col2, SortOrder order)
     const int keyCount = range.lastCol - range.firstCol + 1;
     const int rowCount = range.lastRow - range.firstRow + 1;
 
+    const QLocale locale;
     std::vector<SortKey> keys(std::size_t(rowCount) * std::size_t(keyCount));
     for (int i = 0; i < rowCount; ++i) {
         for (int k = 0; k < keyCount; ++k) {
             SortKey &key = keys[std::size_t(i) * std::size_t(keyCount) + std::size_t(k)];
             key.text = cell(range.firstRow + i, range.firstCol + k).text;
             key.number = wholeNumber(key.text);
+            if (!key.number)
+                key.number = shownNumber(key.text, locale);
         }
     }
     auto compareRows = [&](int a, int b) {

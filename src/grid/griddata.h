@@ -64,7 +64,9 @@ public:
 
     // Reorders the rows between row1 and row2 (any order) by the columns
     // between col1 and col2, leftmost key first. Two numbers compare as
-    // numbers, other texts case-insensitively; numbers come before texts. The
+    // numbers, other texts case-insensitively; numbers come before texts.
+    // Amounts and percentages in the currency and percent forms of the user's
+    // locale count as the numbers they show ("$1,100.00" as 1100). The
     // sort is stable. Whole rows of data cells move with their formats; the
     // fixed column 0 and the row heights stay in place.
     void sortRows(int row1, int row2, int col1, int col2, SortOrder order);

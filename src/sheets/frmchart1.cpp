@@ -258,7 +258,7 @@ void frmChart1::EnterCells()
     FlexGrid *grid = m_globals.ActiveSheet;
     if (!grid)
         return;
-    m_host.setCellReference(cellReference(*grid));
+    showCurrentCell(*grid);
     // Without arming only the editor's font follows the cell.
     const QFont cell = grid->currentCellFont();
     QFont font = m_txtCell->font();
@@ -270,10 +270,18 @@ void frmChart1::EnterCells()
 
     styleEditorLike(*grid);
     startEntry();
-    m_txtCell->setText(grid->Text());
+    showInEditor(grid->Text());
     placeEditor();
+    m_editorCell = {grid, grid->Row(), grid->Col()};
     m_host.editLine()->setText(grid->Text());
     m_txtCell->setFocus();
+}
+
+void frmChart1::showCurrentCell(const FlexGrid &grid)
+{
+    m_host.setCellReference(cellReference(grid));
+    m_host.Fonts();
+    m_host.CheckFont();
 }
 
 void frmChart1::followCurrentCell()
@@ -299,6 +307,25 @@ void frmChart1::placeEditor()
                                : QRect(grid->mapTo(this, interior.topLeft()), interior.size()));
     m_txtCell->show();
     m_txtCell->raise();
+}
+
+void frmChart1::showInEditor(const QString &text)
+{
+    m_txtCell->setText(text);
+    // Until the user edits it, the text shows from its start, as the cell
+    // shows it; the caret at the end would scroll a long text to its tail.
+    m_txtCell->setCursorPosition(0);
+}
+
+void frmChart1::cellChangedByEditLine()
+{
+    const FlexGrid *grid = m_globals.ActiveSheet;
+    // The editor covers the cell it stands over: it shows that cell's new
+    // text, and no other cell's.
+    const EditorCell current{grid, grid ? grid->Row() : 0, grid ? grid->Col() : 0};
+    if (grid && m_txtCell->isVisible() && current == m_editorCell &&
+        m_txtCell->text() != grid->Text())
+        showInEditor(grid->Text());
 }
 
 void frmChart1::startEntry()
@@ -381,7 +408,9 @@ void frmChart1::txtCell_Change(const QString &text)
         return;
     if (grid->Text() != text)
         grid->setText(text);
-    m_host.editLine()->setText(grid->Text());
+    // The same text written back would put the edit line's caret at its end.
+    if (m_host.editLine()->text() != grid->Text())
+        m_host.editLine()->setText(grid->Text());
 }
 
 bool frmChart1::editorKeyPress(QKeyEvent *key)
@@ -424,7 +453,7 @@ void frmChart1::cancelEntry()
     // its text back directly as well as through the editor.
     if (FlexGrid *grid = m_globals.ActiveSheet)
         grid->setText(before);
-    m_txtCell->setText(before);
+    showInEditor(before);
     m_host.editLine()->setText(before);
     startEntry();
     m_txtCell->setFocus();

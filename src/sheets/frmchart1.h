@@ -51,8 +51,8 @@ public:
     void hideProgress();
 
     // Follows the current cell of ActiveSheet with the cell editor: its
-    // format, text and place, the edit line, the cell reference box and the
-    // keyboard focus. Ends any entry in progress.
+    // format, text and place, the edit line, the cell reference box, the
+    // format indicators and the keyboard focus. Ends any entry in progress.
     void EnterCells();
     // Brings the next (step 1) or previous (step -1) sheet to the front, as
     // Ctrl+Page Down and Ctrl+Page Up in the cell editor do.
@@ -65,6 +65,10 @@ public:
     // follows its current cell, whatever the command did to the cell, its
     // text, its size or the sheet acted on.
     void followCurrentCell();
+
+    // The edit line wrote a new text into the current cell of ActiveSheet:
+    // the editor standing over that cell shows it.
+    void cellChangedByEditLine();
 
     // Shows the current cell's place and alignment in the main window.
     void CheckAlign();
@@ -95,8 +99,13 @@ private:
     void formatHeaders(FlexGrid &grid);
     void initializeSheet(FlexGrid &grid);
     void styleEditorLike(const FlexGrid &grid);
+    // The main window's cell reference box, font boxes and format buttons
+    // show the grid's current cell.
+    void showCurrentCell(const FlexGrid &grid);
     // Puts the editor over the current cell of ActiveSheet, inside its frame.
     void placeEditor();
+    // The editor takes a text from outside an entry.
+    void showInEditor(const QString &text);
     void startEntry();
     void startEditMode(int caretPosition);
     bool editorKeyPress(QKeyEvent *key);
@@ -110,6 +119,15 @@ private:
     QLineEdit *m_txtCell = nullptr;
     QPushButton *m_cmdSav = nullptr;
     StepProgressBar *m_bar = nullptr;
+
+    // The cell the editor was last placed over and took its text from.
+    struct EditorCell {
+        const FlexGrid *grid = nullptr;
+        int row = 0;
+        int col = 0;
+        bool operator==(const EditorCell &) const = default;
+    };
+    EditorCell m_editorCell;
 
     EntryMode m_entryMode = EntryMode::Enter;
     // A key has changed the text since the editor took the cell.

@@ -1,29 +1,19 @@
 #pragma once
 
+#include "common/localenumber.h"
+
 #include <QLocale>
 #include <QString>
 #include <optional>
 
 // The two number formats of the format toolbar. They rewrite a cell's text
 // itself (no format is stored with the cell), in the forms of a locale; the
-// program passes QLocale(), the user's locale.
-//
-// A locale without a currency symbol (the C and POSIX locales) has no
-// currency form of its own; it gets one fixed form, used for reading and for
-// writing alike: "$1,234.50", negative "($1,234.50)", numbers grouped with ","
-// and "." as the decimal point.
+// program passes QLocale(), the user's locale. The currency form, and how a
+// text is read as a number first, are those of common/localenumber.h.
 enum class NumberFormat { Currency, Percent };
 
 // The format called "Currency" or "Percent"; nullopt for any other name.
 std::optional<NumberFormat> numberFormatNamed(const QString &name);
-
-// The text read as a number the way the locale reads numbers: its decimal
-// point and group separator, its currency symbol before or after the amount,
-// a minus sign, and the parenthesised negative form where the locale writes
-// negative amounts that way. Blanks around the text and around the symbol are
-// allowed. nullopt for a text that is not such a number: a word, an empty
-// text, a text holding a percent sign, an infinite or undefined value.
-std::optional<double> readLocaleNumber(const QString &text, const QLocale &locale);
 
 // The value in the locale's currency form with exactly two decimals, grouped,
 // negative amounts in the locale's negative currency form. A value that shows

@@ -14,6 +14,7 @@
 #include "stylegrid.h"
 #include "ui/bringtofront.h"
 #include "ui/controltable.h"
+#include "ui/listentrychoice.h"
 #include "wizardimages.h"
 
 #include <QCheckBox>
@@ -503,8 +504,10 @@ void frmCreate::connectHandlers()
     connect(m_cmdBack, &QPushButton::clicked, this, &frmCreate::cmdBack_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmCreate::cmdCancel_Click);
     connect(m_cmdFinish, &QPushButton::clicked, this, &frmCreate::cmdFinish_Click);
-    connect(m_lstSeries, &QListWidget::currentRowChanged, this, &frmCreate::lstSeries_Click);
-    connect(m_lstXTitle, &QListWidget::currentRowChanged, this, &frmCreate::lstXTitle_Click);
+    connect(new ListEntryChoice(*m_lstSeries), &ListEntryChoice::chosen, this,
+            &frmCreate::lstSeries_Click);
+    connect(new ListEntryChoice(*m_lstXTitle), &ListEntryChoice::chosen, this,
+            &frmCreate::lstXTitle_Click);
     connect(m_txtSeries, &QLineEdit::textChanged, this, &frmCreate::txtSeries_Change);
     connect(m_txtXTitle, &QLineEdit::textChanged, this, &frmCreate::txtXTitle_Change);
     connect(m_txtX, &QLineEdit::textChanged, this, &frmCreate::txtX_Change);
@@ -581,6 +584,8 @@ void frmCreate::fillNameLists()
     const QSignalBlocker categoriesBlocker(m_lstXTitle);
     m_lstSeries->clear();
     m_lstXTitle->clear();
+    m_seriesNameEntry = -1;
+    m_categoryNameEntry = -1;
     for (int r = 1; r < m_DataGrid->Rows(); ++r)
         m_lstSeries->addItem(QStringLiteral("Series %1").arg(r));
     for (int c = 1; c < m_DataGrid->Cols(); ++c)
@@ -797,11 +802,12 @@ void frmCreate::SetDefaultColor()
 
 // ---- Title and data pages ----
 
-bool frmCreate::editSelectedEntry(QListWidget &list, QLineEdit &box)
+bool frmCreate::editSelectedEntry(QListWidget &list, QLineEdit &box, int &edited)
 {
     QListWidgetItem *item = list.currentItem();
     if (!item)
         return false;
+    edited = list.currentRow();
     {
         const QSignalBlocker blocker(&box);
         box.setText(item->text());
@@ -815,19 +821,19 @@ bool frmCreate::editSelectedEntry(QListWidget &list, QLineEdit &box)
 // the same.
 void frmCreate::lstSeries_Click()
 {
-    if (editSelectedEntry(*m_lstSeries, *m_txtSeries))
+    if (editSelectedEntry(*m_lstSeries, *m_txtSeries, m_seriesNameEntry))
         txtSeries_Change();
 }
 
 void frmCreate::lstXTitle_Click()
 {
-    if (editSelectedEntry(*m_lstXTitle, *m_txtXTitle))
+    if (editSelectedEntry(*m_lstXTitle, *m_txtXTitle, m_categoryNameEntry))
         txtXTitle_Change();
 }
 
 void frmCreate::txtSeries_Change()
 {
-    if (QListWidgetItem *item = m_lstSeries->currentItem())
+    if (QListWidgetItem *item = m_lstSeries->item(m_seriesNameEntry))
         item->setText(m_txtSeries->text());
     m_picLegendSurface->Refresh();
     Legend2();
@@ -835,7 +841,7 @@ void frmCreate::txtSeries_Change()
 
 void frmCreate::txtXTitle_Change()
 {
-    if (QListWidgetItem *item = m_lstXTitle->currentItem())
+    if (QListWidgetItem *item = m_lstXTitle->item(m_categoryNameEntry))
         item->setText(m_txtXTitle->text());
 }
 

@@ -159,8 +159,9 @@ private:
     // Writes the size the Y title was drawn with into its size cell.
     void keepYTitleSize(const ChartDrawInputs &inputs);
     // Puts the selected entry of the list into its name box, selected and
-    // with the focus; false when no entry is selected.
-    bool editSelectedEntry(QListWidget &list, QLineEdit &box);
+    // with the focus, and makes it the entry the box edits (its row in
+    // edited); false when no entry is selected.
+    bool editSelectedEntry(QListWidget &list, QLineEdit &box, int &edited);
     // A colour pick into a column of the current row of a style grid.
     void pickColor(FlexGrid &grid, int col, int position);
     // A text pick into a column of the current row, centred at the bottom.
@@ -206,6 +207,10 @@ private:
     QLineEdit *m_txtXTitle = nullptr;
     QListWidget *m_lstSeries = nullptr;
     QListWidget *m_lstXTitle = nullptr;
+    // The entries txtSeries and txtXTitle edit: the ones last chosen in their
+    // lists (-1 for none). Moving through a list by the keys leaves them.
+    int m_seriesNameEntry = -1;
+    int m_categoryNameEntry = -1;
     QComboBox *m_Box = nullptr;
     QComboBox *m_FillBox = nullptr;
     QComboBox *m_CLine = nullptr;

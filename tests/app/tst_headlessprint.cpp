@@ -1,11 +1,16 @@
 #include "document/griddocument.h"
 #include "excel/printfixture.h"
+#include "excel/xlsxreadback.h"
 #include "programenvironment.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace printfixture;
 
@@ -17,10 +22,14 @@ struct Run {
     QString errors;
 };
 
-Run runProgram(const QStringList &arguments)
+// Runs the program in that environment, with that umask when one is given.
+Run runProgram(const QStringList &arguments,
+               const QProcessEnvironment &environment = environmentWithoutDisplay(), int mask = -1)
 {
     QProcess program;
-    program.setProcessEnvironment(environmentWithoutDisplay());
+    program.setProcessEnvironment(environment);
+    if (mask >= 0)
+        program.setChildProcessModifier([mask] { ::umask(mode_t(mask)); });
     program.start(TABRO_PROGRAM, arguments);
     Run run;
     if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
@@ -58,6 +67,19 @@ QString writeBook(const QTemporaryDir &folder)
     return path;
 }
 
+// The permission bits and the kind of a file, from the file system.
+mode_t fileMode(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 int pdfPageCount(const QString &path)
 {
     QFile file(path);
@@ -80,6 +102,13 @@ private slots:
     void refusals_data();
     void refusals();
     void failures();
+    void outputsThatMustNotBeWritten_data();
+    void outputsThatMustNotBeWritten();
+    void outputModes_data();
+    void outputModes();
+    void displayThatDoesNotAnswer_data();
+    void displayThatDoesNotAnswer();
+    void xlsxTextsReadBack();
 };
 
 void tst_HeadlessPrint::printsToPdfAndXlsx_data()
@@ -201,6 +230,194 @@ void tst_HeadlessPrint::failures()
     QFile older(olderPdf);
     QVERIFY(older.open(QIODevice::ReadOnly));
     QCOMPARE(older.readAll(), QByteArray("older"));
+}
+
+void tst_HeadlessPrint::outputsThatMustNotBeWritten_data()
+{
+    // {d} is the folder of book.grd, whose sheets 1 and 3 have bitmaps.
+    QTest::addColumn<QString>("pdf");
+    QTest::addColumn<QString>("xlsx");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("PDF is the document") << "{d}/book.grd" << QString() << "{d}/book.grd"
+                                         << "it is the document being printed";
+    QTest::newRow("PDF leads to the document")
+        << "{d}/sub/../link.pdf" << QString() << "{d}/sub/../link.pdf"
+        << "it is the document being printed";
+    QTest::newRow("xlsx is a chart bitmap") << "{d}/out.pdf"
+                                            << "{d}/book3.bmp"
+                                            << "{d}/book3.bmp"
+                                            << "it is the chart bitmap of Sheet3 of the document";
+    QTest::newRow("xlsx is the bitmap a chart of sheet 2 would have")
+        << "{d}/out.pdf"
+        << "{d}/book2.bmp"
+        << "{d}/book2.bmp"
+        << "it is the chart bitmap of Sheet2 of the document";
+    QTest::newRow("both outputs are one file") << "{d}/out.pdf"
+                                               << "{d}/sub/../out.pdf"
+                                               << "{d}/out.pdf"
+                                               << "it is also the print's other output";
+    QTest::newRow("a document's name") << "{d}/out.pdf"
+                                       << "{d}/other.GRD"
+                                       << "{d}/other.GRD"
+                                       << "a name ending in \".grd\" is kept for documents";
+    QTest::newRow("a device") << "{null}" << QString() << "{null}"
+                              << "it is not a regular file";
+    QTest::newRow("a FIFO") << "{d}/pipe.pdf" << QString() << "{d}/pipe.pdf"
+                            << "it is not a regular file";
+    QTest::newRow("a folder") << "{d}/out.pdf"
+                              << "{d}/sub"
+                              << "{d}/sub"
+                              << "it is not a regular file";
+}
+
+void tst_HeadlessPrint::outputsThatMustNotBeWritten()
+{
+    QFETCH(QString, pdf);
+    QFETCH(QString, xlsx);
+    QFETCH(QString, refused);
+    QFETCH(QString, reason);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString book = writeBook(folder);
+    QVERIFY(QDir(folder.path()).mkdir("sub"));
+    QVERIFY(QFile::link("book.grd", folder.filePath("link.pdf")));
+    const QByteArray pipe = QFile::encodeName(folder.filePath("pipe.pdf"));
+    QCOMPARE(::mkfifo(pipe.constData(), 0644), 0);
+    // The null device: a node of its own where the test may make one (as
+    // root, who could also replace /dev/null), else /dev/null itself.
+    QString null = folder.filePath("null.pdf");
+    if (::mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        null = "/dev/null";
+    const QStringList filesBefore = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System);
+    const QByteArray document = contentsOf(book);
+    const QByteArray bitmap = contentsOf(folder.filePath("book3.bmp"));
+    QVERIFY(!bitmap.isEmpty());
+
+    for (QString *text : {&pdf, &refused})
+        text->replace("{null}", null);
+    QStringList arguments{"--print", book, "--pdf", pdf.replace("{d}", folder.path())};
+    if (!xlsx.isEmpty())
+        arguments << "--xlsx" << xlsx.replace("{d}", folder.path());
+    const Run run = runProgram(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(ownLines(run.errors), QStringList{"tabro: " + refused.replace("{d}", folder.path()) +
+                                               " is not written: " + reason + "."});
+    // Nothing was written or replaced.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System), filesBefore);
+    QCOMPARE(contentsOf(book), document);
+    QCOMPARE(contentsOf(folder.filePath("book3.bmp")), bitmap);
+    QVERIFY(S_ISFIFO(fileMode(folder.filePath("pipe.pdf"))));
+    QVERIFY(S_ISCHR(fileMode(null)));
+}
+
+void tst_HeadlessPrint::outputModes_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("existingMode"); // -1: the outputs are new
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("new files, umask 027") << 027 << -1 << 0640;
+    QTest::newRow("new files, umask 002") << 002 << -1 << 0664;
+    QTest::newRow("replaced files keep 0604") << 022 << 0604 << 0604;
+    QTest::newRow("replaced files keep 0666 under umask 077") << 077 << 0666 << 0666;
+}
+
+void tst_HeadlessPrint::outputModes()
+{
+    QFETCH(int, umask);
+    QFETCH(int, existingMode);
+    QFETCH(int, mode);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString book = writeBook(folder);
+    const QStringList outputs{folder.filePath("out.pdf"), folder.filePath("out.xlsx")};
+    if (existingMode >= 0) {
+        for (const QString &output : outputs) {
+            QFile file(output);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("older");
+            file.close();
+            QCOMPARE(::chmod(QFile::encodeName(output).constData(), mode_t(existingMode)), 0);
+        }
+    }
+    const Run run =
+        runProgram({"--print", book, "--sheets", "1", "--pdf", outputs[0], "--xlsx", outputs[1]},
+                   environmentWithoutDisplay(), umask);
+    QCOMPARE(run.exitCode, 0);
+    for (const QString &output : outputs) {
+        QVERIFY2(contentsOf(output).size() > 100, qPrintable(output));
+        QCOMPARE(QString::number(fileMode(output) & 07777, 8), QString::number(mode, 8));
+    }
+}
+
+void tst_HeadlessPrint::displayThatDoesNotAnswer_data()
+{
+    QTest::addColumn<QString>("platform"); // empty: none named
+
+    QTest::newRow("a display only") << QString();
+    QTest::newRow("a display and the X11 platform") << "xcb";
+}
+
+void tst_HeadlessPrint::displayThatDoesNotAnswer()
+{
+    QFETCH(QString, platform);
+
+    if (QFile::exists("/tmp/.X11-unix/X99"))
+        QSKIP("display :99 exists on this machine");
+    QProcessEnvironment environment = environmentWithoutDisplay();
+    environment.insert("DISPLAY", ":99");
+    if (!platform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", platform);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString book = writeBook(folder);
+    const QString pdf = folder.filePath("out.pdf");
+    const Run run = runProgram({"--print", book, "--sheets", "2", "--pdf", pdf}, environment);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(pdfPageCount(pdf), 1);
+}
+
+void tst_HeadlessPrint::xlsxTextsReadBack()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    WorkbookSnapshot book = workbookWithCharts({2});
+    const QStringList texts = {QString::fromUtf16(u"not\uFFFEa\uFFFFcharacter"),
+                               QStringLiteral("_x0041_ is no A"),
+                               QString::fromUtf16(u"bell\u0007")};
+    for (int c = 1; c <= int(texts.size()); ++c)
+        book.Sheets[2].cell(3, c).text = texts[c - 1];
+    book.Charts[2].TitleStyles[1].Text = QStringLiteral("Sales _x0041_");
+    std::array<QImage, 4> pictures;
+    pictures[2] = QImage(40, 30, QImage::Format_RGB32);
+    pictures[2].fill(Qt::white);
+    const QString path = folder.filePath("texts.grd");
+    QString error;
+    QVERIFY2(saveWorkbook(path, book.Sheets, book.Charts, book.SheetHasChart, pictures, {}, &error),
+             qPrintable(error));
+    const QString xlsx = folder.filePath("texts.xlsx");
+    const Run run = runProgram(
+        {"--print", path, "--sheets", "2", "--pdf", folder.filePath("texts.pdf"), "--xlsx", xlsx});
+    QCOMPARE(ownLines(run.errors), QStringList());
+    QCOMPARE(run.exitCode, 0);
+
+    QStringList strings;
+    for (const QString &text :
+         xlsxreadback::texts(xlsxreadback::part(xlsx, "xl/sharedStrings.xml"), "t", &error))
+        strings << xlsxreadback::decoded(text);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (const QString &text : texts)
+        QVERIFY2(strings.contains(text), qPrintable(text.toUtf8().toPercentEncoding()));
+    QStringList titles;
+    for (const QString &text :
+         xlsxreadback::texts(xlsxreadback::part(xlsx, "xl/charts/chart1.xml"), "a:t", &error))
+        titles << xlsxreadback::decoded(text);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(titles.contains("Sales _x0041_"));
 }
 
 QTEST_MAIN(tst_HeadlessPrint)

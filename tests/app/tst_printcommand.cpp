@@ -3,6 +3,7 @@
 
 #include "app/buttonbar.h"
 #include "app/printcommand.h"
+#include "common/twips.h"
 #include "excel/frmprint.h"
 #include "excel/printfixture.h"
 #include "excel/recordingfixture.h"
@@ -16,6 +17,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -118,6 +121,9 @@ private slots:
     void failureIsReported();
     void nothingCheckedPrintsNothing();
     void engineThatCannotStartIsReported();
+    void pdfThatMustNotBeWrittenIsRefused_data();
+    void pdfThatMustNotBeWrittenIsRefused();
+    void dialogIsPlacedWhenFirstShown();
 };
 
 void tst_PrintCommand::init()
@@ -295,6 +301,82 @@ void tst_PrintCommand::engineThatCannotStartIsReported()
                                           "(CreateObject)."}));
     QVERIFY(!dialog(f));
     QVERIFY(!f.globals.ExcelStarted);
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void tst_PrintCommand::pdfThatMustNotBeWrittenIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a folder") << "folder";
+}
+
+void tst_PrintCommand::pdfThatMustNotBeWrittenIsRefused()
+{
+    QFETCH(QString, kind);
+
+    MainWindowFixture f;
+    QTemporaryDir folder;
+    QString error;
+    QVERIFY2(f.window->documents().saveDocument(folder.filePath("book.grd"), &error),
+             qPrintable(error));
+    // Where the pages of book.grd would go.
+    const QString pdf = folder.filePath("book.pdf");
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(pdf).constData(), 0644), 0);
+    else
+        QVERIFY(QDir(folder.path()).mkdir("book.pdf"));
+    {
+        BoxAnswerer answerer({QMessageBox::Yes});
+        startCommand(f, "menu");
+    }
+    toggleItem(dialog(f), 1);
+    BoxAnswerer answerer({QMessageBox::Ok});
+    QTest::mouseClick(dialog(f)->cmdOK(), Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList{"Nothing was printed: " + pdf +
+                                         " is not written: it is not a regular "
+                                         "file."});
+    verifyRunEnded(f);
+    const QFileInfo info(pdf);
+    QVERIFY(info.exists() && !info.isFile());
+    QCOMPARE(info.isDir(), kind == "folder");
+}
+
+void tst_PrintCommand::dialogIsPlacedWhenFirstShown()
+{
+    MainWindowFixture f;
+    // Two levels of hourglass of the program's own, before the command.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    {
+        BoxAnswerer answerer({QMessageBox::Yes});
+        startCommand(f, "menu");
+    }
+    frmPrint *print = dialog(f);
+    QVERIFY(print->isVisible());
+    QCOMPARE(print->pos(), twipsToPixels(1800, 1700));
+    // One level is taken off.
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+    // The user moves the dialog; activating it again, and showing it for the
+    // next print command, leave it there and the pointer as it is.
+    const QPoint moved = print->pos() + QPoint(120, 80);
+    print->move(moved);
+    f.window->activateWindow();
+    print->activateWindow();
+    QApplication::processEvents();
+    QTest::mouseClick(print->cmdCancel(), Qt::LeftButton);
+    {
+        BoxAnswerer answerer({QMessageBox::Yes});
+        startCommand(f, "toolbar");
+    }
+    QVERIFY(print->isVisible());
+    QCOMPARE(print->pos(), moved);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QGuiApplication::restoreOverrideCursor();
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 

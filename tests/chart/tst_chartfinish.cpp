@@ -4,6 +4,7 @@
 #include "common/cellname.h"
 #include "document/griddocument.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +34,8 @@ class tst_ChartFinish : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void exampleA_data();
     void exampleA();
     void wholeNumbers_data();
@@ -49,6 +52,16 @@ private slots:
     void newChartErasesAnOpenedPicture();
     void saveAndOpenKeepTheChart();
 };
+
+void tst_ChartFinish::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void tst_ChartFinish::cleanupTestCase()
+{
+    QLocale::setDefault(QLocale::system());
+}
 
 void tst_ChartFinish::exampleA_data()
 {
@@ -104,6 +117,15 @@ void tst_ChartFinish::wholeNumbers_data()
     QTest::newRow("least") << "-2147483648.5" << std::numeric_limits<int>::min();
     QTest::newRow("greatest") << "2147483647" << std::numeric_limits<int>::max();
     QTest::newRow("exponent") << "1e3" << 1000;
+    // The currency and percent forms of the user's locale, here the C locale.
+    QTest::newRow("amount") << "$850.00" << 850;
+    QTest::newRow("grouped amount") << "$1,100.00" << 1100;
+    QTest::newRow("amount to even") << "$5.50" << 6;
+    QTest::newRow("amount without cents") << "$5" << 5;
+    QTest::newRow("negative amount") << "($1,430.50)" << -1430;
+    QTest::newRow("percent") << "12.50%" << 12;
+    QTest::newRow("percent without decimals") << "50%" << 50;
+    QTest::newRow("negative percent") << " -13.50% " << -14;
 }
 
 void tst_ChartFinish::wholeNumbers()
@@ -131,7 +153,7 @@ void tst_ChartFinish::refusedCells_data()
                                          "of the chart's data must hold a whole number.");
     QTest::newRow("empty") << "" << empty;
     QTest::newRow("blanks only") << "   " << empty;
-    for (const char *text : {"abc", "12abc", "$5", "50%", "1,000"})
+    for (const char *text : {"abc", "12abc", "$", "5%%", "$5.00%", "1,000"})
         QTest::newRow(text) << text << notWhole.arg(QString::fromLatin1(text));
     for (const char *text : {"2147483648", "-2147483649", "1e400", "-1e400"})
         QTest::newRow(text) << text << outside.arg(QString::fromLatin1(text));

@@ -297,6 +297,15 @@ void tst_LineCodec::readsForms_data()
         << QByteArray(300, 'x') + "\r\n"
         << Form::Boolean << QString()
         << "Line 1: expected #TRUE# or #FALSE#, found \"" + QString(40, u'x') + "...\"";
+    // Emoji are two UTF-16 units each: the cut after 40 units falls inside
+    // the twentieth and keeps it whole.
+    QString emoji;
+    for (int i = 0; i < 30; ++i)
+        emoji += QString::fromUtf8("\xf0\x9f\x98\x80");
+    QTest::newRow("long line cut between characters")
+        << "x" + emoji.toUtf8() + "\r\n"
+        << Form::Boolean << QString()
+        << "Line 1: expected #TRUE# or #FALSE#, found \"x" + emoji.left(40) + "...\"";
 }
 
 void tst_LineCodec::readsForms()

@@ -2,6 +2,7 @@
 #include "excel/xlsxexport.h"
 #include "printfixture.h"
 #include "recordingfixture.h"
+#include "xlsxreadback.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,15 +13,7 @@ using namespace printfixture;
 
 namespace {
 
-// One part of the saved file, read back with unzip.
-QByteArray part(const QString &xlsx, const QString &name)
-{
-    QProcess unzip;
-    unzip.start("unzip", {"-p", xlsx, name});
-    if (!unzip.waitForFinished(30000))
-        return {};
-    return unzip.readAllStandardOutput();
-}
+using xlsxreadback::part;
 
 // Prints the checked sheets through the engine and saves its workbook.
 bool printAndSave(RecordingFixture &fixture, const WorkbookSnapshot &book,
@@ -41,6 +34,7 @@ private slots:
     void sheetsCellsAndStyles();
     void textsStayTexts();
     void namesBeginningWithEqualsStayLiteral();
+    void textsXmlCannotHoldReadBack();
     void failedSaveLeavesTheOlderFile();
 };
 
@@ -213,6 +207,56 @@ void tst_XlsxExport::namesBeginningWithEqualsStayLiteral()
     const QByteArray strings = part(path, "xl/sharedStrings.xml");
     QVERIFY(strings.contains("<t>=North</t>"));
     QVERIFY(strings.contains("<t>=SUM(A1)</t>"));
+}
+
+void tst_XlsxExport::textsXmlCannotHoldReadBack()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("book.xlsx");
+    RecordingFixture fixture;
+    WorkbookSnapshot book = workbookWithCharts({1});
+    const QStringList cellTexts = {
+        QString::fromUtf16(u"not\uFFFEa\uFFFFcharacter"),
+        QStringLiteral("_x0041_ stays _x00e9_"),
+        QString::fromUtf16(u"controls \u0001\u001F") + QChar(0) + QStringLiteral(" and \r"),
+        QString::fromUtf16(u"tab\tand line\nfeed"),
+        QStringLiteral("half ") + QChar(0xD800) + QString::fromUtf16(u" pair, whole \U0001F600"),
+        QStringLiteral("_x004_ _X0041_ __x0041__"),
+    };
+    for (int c = 1; c <= int(cellTexts.size()); ++c)
+        book.Sheets[1].cell(1, c).text = cellTexts[c - 1];
+    book.Charts[1].TitleStyles[1].Text = QString::fromUtf16(u"Sales\u0002_x0041_\uFFFE");
+    book.Charts[1].TitleStyles[2].Text = QString::fromUtf16(u"Month\uFFFF");
+    book.Charts[1].SeriesNames[1] = QString::fromUtf16(u"North\u0003_x0042_");
+    book.Charts[1].SeriesNames[2] = QString::fromUtf16(u"=South\u0004");
+    QString error;
+    QVERIFY2(printAndSave(fixture, book, {false, true, false, false}, path, &error),
+             qPrintable(error));
+
+    // Every part is XML; read back, every text is the one printed.
+    QStringList strings;
+    for (const QString &text : xlsxreadback::texts(part(path, "xl/sharedStrings.xml"), "t", &error))
+        strings << xlsxreadback::decoded(text);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (const QString &text : cellTexts)
+        QVERIFY2(strings.contains(text), qPrintable(text.toUtf8().toPercentEncoding()));
+    QVERIFY(strings.contains(QString::fromUtf16(u"=South\u0004")));
+
+    const QByteArray chart = part(path, "xl/charts/chart1.xml");
+    QStringList chartTexts;
+    for (const QString element : {"a:t", "c:v"}) {
+        for (const QString &text : xlsxreadback::texts(chart, element, &error))
+            chartTexts << xlsxreadback::decoded(text);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+    for (const QString &text :
+         QStringList{*book.Charts[1].TitleStyles[1].Text, *book.Charts[1].TitleStyles[2].Text,
+                     book.Charts[1].SeriesNames[1], book.Charts[1].SeriesNames[2]})
+        QVERIFY2(chartTexts.contains(text), qPrintable(text.toUtf8().toPercentEncoding()));
+    for (const char *name : {"xl/workbook.xml", "xl/worksheets/sheet1.xml", "xl/styles.xml"}) {
+        xlsxreadback::texts(part(path, name), "none", &error);
+        QVERIFY2(error.isEmpty(), name);
+    }
 }
 
 void tst_XlsxExport::failedSaveLeavesTheOlderFile()

@@ -2,6 +2,7 @@
 
 #include "app/buttonbar.h"
 #include "app/frmgraph.h"
+#include "imagecompare.h"
 #include "render/picturebox.h"
 
 #include <QAction>
@@ -36,12 +37,17 @@ private slots:
     void escapeInTheEditLineGivesBackTheText();
     void clickUpdatesReferenceAndButtons();
     void keyboardMoveRefreshesBoxesAndReference();
+    void indicatorsFollowTheCurrentCell_data();
+    void indicatorsFollowTheCurrentCell();
     void fontsIndicator_data();
     void fontsIndicator();
     void tabMakesSheetActiveAndShowsItsChart();
     void editorUnarmedFollowsOnlyTheFont();
     void enteringACellMakesItsSheetActive();
     void editorDrawsWithTheCellsFont();
+    void longTextShowsItsStart_data();
+    void longTextShowsItsStart();
+    void pasteIntoTheEditLineShowsAtOnce();
 };
 
 namespace {
@@ -49,6 +55,13 @@ namespace {
 void clickCell(FlexGrid &grid, int row, int col)
 {
     MainWindowFixture::clickCell(grid, row, col);
+}
+
+// The position of the character the editor shows at its left edge.
+int firstShown(QLineEdit *editor)
+{
+    editor->grab(); // the editor scrolls its text as it paints
+    return editor->cursorPositionAt(QPoint(1, editor->height() / 2));
 }
 
 } // namespace
@@ -340,9 +353,82 @@ void tst_CellEntry::keyboardMoveRefreshesBoxesAndReference()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(grid.Row(), 2);
     QCOMPARE(f.window->cmbFont()->currentText(), QString("20"));
-    // The buttons follow clicks only; the reference box follows every move.
-    QVERIFY(!f.window->FontBar()->isPressed(13));
+    // The buttons follow every move, as the reference box does.
+    QVERIFY(f.window->FontBar()->isPressed(13));
     QCOMPARE(f.window->cmbRow()->currentText(), QString(13, ' ') + "A2");
+}
+
+void tst_CellEntry::indicatorsFollowTheCurrentCell_data()
+{
+    // On both sheets B2 is formatted and B3 plain.
+    QTest::addColumn<int>("clickedRow"); // on Sheet1, column B
+    QTest::addColumn<int>("sheet2Row");  // Sheet2's current cell, column B
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<bool>("formatted"); // the current cell afterwards
+    QTest::newRow("down onto a plain cell") << 2 << 3 << "down" << false;
+    QTest::newRow("up onto a formatted cell") << 3 << 3 << "up" << true;
+    QTest::newRow("ctrl+page down onto a plain cell") << 2 << 3 << "ctrl+page down" << false;
+    QTest::newRow("ctrl+page down onto a formatted cell") << 3 << 2 << "ctrl+page down" << true;
+    QTest::newRow("tab click onto a plain cell") << 2 << 3 << "tab click" << false;
+    QTest::newRow("sort brings the plain row up") << 2 << 3 << "sort" << false;
+}
+
+// The font boxes and the format buttons show the current cell of the sheet
+// in front after a move, a sheet switch and a command, and the Bold button
+// then turns over that cell's state.
+void tst_CellEntry::indicatorsFollowTheCurrentCell()
+{
+    QFETCH(int, clickedRow);
+    QFETCH(int, sheet2Row);
+    QFETCH(QString, move);
+    QFETCH(bool, formatted);
+    MainWindowFixture f;
+    for (int s : {1, 2}) {
+        FlexGrid &grid = f.sheet(s);
+        grid.setTextMatrix(2, 2, "b");
+        grid.setTextMatrix(3, 2, "a");
+        grid.setRow(2);
+        grid.setCol(2);
+        grid.setCellFontName("Times New Roman");
+        grid.setCellFontSize(12);
+        grid.setCellFontBold(true);
+        grid.setCellFontItalic(true);
+        grid.setCellFontUnderline(true);
+    }
+    f.sheet(2).setRow(sheet2Row);
+    FlexGrid &grid = f.sheet(1);
+    clickCell(grid, clickedRow, 2);
+
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    ButtonBar *bar = f.window->FontBar();
+    if (move == "down" || move == "up") {
+        QTest::keyClick(focus, move == "down" ? Qt::Key_Down : Qt::Key_Up);
+    } else if (move == "ctrl+page down") {
+        QTest::keyClick(focus, Qt::Key_PageDown, Qt::ControlModifier);
+    } else if (move == "tab click") {
+        QTabBar *tabs = f.window->sheetWindow()->TabSheet()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    } else if (move == "sort") {
+        QTest::keyClick(focus, Qt::Key_Down, Qt::ShiftModifier);
+        ButtonBar *files = f.window->NewBar();
+        QTest::mouseClick(files->widgetForAction(files->button(22)), Qt::LeftButton);
+        QCOMPARE(grid.TextMatrix(2, 2), QString("a"));
+    }
+
+    FlexGrid *front = f.window->sheetWindow()->frontSheet();
+    QCOMPARE(f.globals.ActiveSheet, front);
+    QCOMPARE(front->CellFontBold(), formatted);
+    QCOMPARE(f.window->cmbFontname()->currentText(),
+             QString(formatted ? "Times New Roman" : "MS Sans Serif"));
+    QCOMPARE(f.window->cmbFont()->currentText(), QString(formatted ? "12" : "8"));
+    QCOMPARE(bar->isPressed("Bold"), formatted);
+    QCOMPARE(bar->isPressed("Italics"), formatted);
+    QCOMPARE(bar->isPressed("Under"), formatted);
+
+    QTest::mouseClick(bar->widgetForAction(bar->button(bar->positionOf("Bold"))), Qt::LeftButton);
+    QCOMPARE(front->CellFontBold(), !formatted);
+    QCOMPARE(bar->isPressed("Bold"), !formatted);
 }
 
 void tst_CellEntry::fontsIndicator_data()
@@ -470,6 +556,90 @@ void tst_CellEntry::editorDrawsWithTheCellsFont()
     QCOMPARE(editorFont.pointSizeF(), cellFont.pointSizeF());
     QCOMPARE(editorFont.italic(), true);
     QCOMPARE(cellFont.family(), QString("Arial"));
+}
+
+void tst_CellEntry::longTextShowsItsStart_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("long number") << "1234567890123456" << int(AlignGeneral);
+    QTest::newRow("long right-aligned text")
+        << "abcdefghijklmnopqrstuvwxyz" << int(AlignRightCenter);
+    QTest::newRow("long text") << "abcdefghijklmnopqrstuvwxyz" << int(AlignGeneral);
+}
+
+// A text too long for its cell shows from its start in the cell and in the
+// editor standing over it, until F2 puts the caret at its end.
+void tst_CellEntry::longTextShowsItsStart()
+{
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    // B3 holds the text as given, B6 the same text left-aligned.
+    for (const auto &[row, code] : {std::pair{3, alignment}, std::pair{6, int(AlignLeftCenter)}}) {
+        grid.setTextMatrix(row, 2, text);
+        grid.setRow(row);
+        grid.setCol(2);
+        grid.setCellAlignment(std::int16_t(code));
+    }
+    clickCell(grid, 2, 2);
+    QLineEdit *editor = f.window->sheetWindow()->txtCell();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(grid.Row(), 3);
+    QCOMPARE(editor->text(), text);
+    QCOMPARE(firstShown(editor), 0);
+
+    // In Edit mode the text scrolls with the caret.
+    QTest::keyClick(editor, Qt::Key_F2);
+    QCOMPARE(editor->cursorPosition(), text.size());
+    QVERIFY(firstShown(editor) > 0);
+    QTest::keyClick(editor, Qt::Key_Home);
+    QCOMPARE(firstShown(editor), 0);
+
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCOMPARE(firstShown(editor), 0);
+    QTest::keyClick(editor, Qt::Key_Down);
+    QCOMPARE(grid.Row(), 4);
+    QCOMPARE(grid.TextMatrix(3, 2), text);
+    const QImage cell = grid.viewport()->grab(MainWindowFixture::cellRect(grid, 3, 2)).toImage();
+    const QImage leftAligned =
+        grid.viewport()->grab(MainWindowFixture::cellRect(grid, 6, 2)).toImage();
+    QCOMPARE(largestDifference(cell, leftAligned), 0);
+}
+
+// Text pasted into the edit line through its context menu shows at once in
+// the cell, under the editor standing over it, while the edit line keeps its
+// caret after the pasted text.
+void tst_CellEntry::pasteIntoTheEditLineShowsAtOnce()
+{
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    grid.setTextMatrix(2, 2, "old");
+    clickCell(grid, 2, 2);
+    QLineEdit *editor = f.window->sheetWindow()->txtCell();
+    QLineEdit *editLine = f.window->txtEdit();
+    QCOMPARE(editLine->text(), QString("old"));
+    QTest::mouseClick(editLine, Qt::LeftButton);
+    editLine->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText("XY");
+    std::unique_ptr<QMenu> menu(editLine->createStandardContextMenu());
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text().startsWith("&Paste"))
+            paste = action;
+    QVERIFY(paste);
+    paste->trigger();
+
+    QCOMPARE(grid.TextMatrix(2, 2), QString("oXYld"));
+    QCOMPARE(editor->text(), QString("oXYld"));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editLine->text(), QString("oXYld"));
+    QCOMPARE(editLine->cursorPosition(), 3);
+    QTest::keyClicks(editLine, "z");
+    QCOMPARE(grid.TextMatrix(2, 2), QString("oXYzld"));
+    QCOMPARE(editor->text(), QString("oXYzld"));
+    QCOMPARE(editLine->text(), QString("oXYzld"));
 }
 
 QTEST_MAIN(tst_CellEntry)

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QtTest>
 
@@ -13,6 +14,7 @@ class tst_EditCommands : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void copyWritesBlockAndCounts_data();
     void copyWritesBlockAndCounts();
     void copyThenPasteElsewhere();
@@ -21,6 +23,8 @@ private slots:
     void pasteWindows();
     void selectAllThenCopyAndPaste();
     void sortFromTheToolbar();
+    void sortReadsTheNumberFormats_data();
+    void sortReadsTheNumberFormats();
     void menuShortcutsWinInsideTheTextFields_data();
     void menuShortcutsWinInsideTheTextFields();
 };
@@ -35,6 +39,11 @@ void fill(FlexGrid &grid)
 }
 
 } // namespace
+
+void tst_EditCommands::cleanup()
+{
+    QLocale::setDefault(QLocale::system());
+}
 
 void tst_EditCommands::copyWritesBlockAndCounts_data()
 {
@@ -212,6 +221,56 @@ void tst_EditCommands::sortFromTheToolbar()
     f.window->NewBar()->click(24);
     for (int r = 1; r <= 5; ++r)
         QCOMPARE(grid.TextMatrix(r, 2), ascending[5 - r]);
+}
+
+void tst_EditCommands::sortReadsTheNumberFormats_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("formatButton");
+    QTest::addColumn<QList<double>>("numbers");
+    QTest::addColumn<QString>("sign"); // in every rewritten text
+    const QList<double> amounts = {1100, 850, 1430, -600, 1200};
+    const QList<double> fractions = {0.11, 0.085, 0.143, -0.06, 0.12};
+    QTest::newRow("currency, C") << "C" << 23 << amounts << "$";
+    QTest::newRow("currency, en_US") << "en_US" << 23 << amounts << "$";
+    QTest::newRow("currency, de_DE") << "de_DE" << 23 << amounts << "€";
+    QTest::newRow("percent, C") << "C" << 24 << fractions << "%";
+    QTest::newRow("percent, de_DE") << "de_DE" << 24 << fractions << "%";
+}
+
+// Amounts and percentages written by the format toolbar sort by the number
+// they show, in the user's locale.
+void tst_EditCommands::sortReadsTheNumberFormats()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, formatButton);
+    QFETCH(QList<double>, numbers);
+    QFETCH(QString, sign);
+    QLocale::setDefault(QLocale(locale));
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    for (int r = 1; r <= 5; ++r) {
+        grid.setTextMatrix(r, 1, QString("row%1").arg(r));
+        grid.setTextMatrix(r, 2, QLocale().toString(numbers[r - 1])); // as the user types it
+    }
+    MainWindowFixture::select(grid, 1, 2, 5, 2);
+    f.window->FontBar()->click(formatButton);
+    for (int r = 1; r <= 5; ++r)
+        QVERIFY2(grid.TextMatrix(r, 2).contains(sign), qPrintable(grid.TextMatrix(r, 2)));
+
+    const auto rowOrder = [&grid] {
+        QStringList rows;
+        for (int r = 1; r <= 5; ++r)
+            rows << grid.TextMatrix(r, 1);
+        return rows;
+    };
+    const QStringList ascending = {"row4", "row2", "row1", "row5", "row3"};
+    MainWindowFixture::select(grid, 1, 2, 5, 2);
+    f.window->NewBar()->click(22);
+    QCOMPARE(rowOrder(), ascending);
+    MainWindowFixture::select(grid, 1, 2, 5, 2);
+    f.window->NewBar()->click(24);
+    QCOMPARE(rowOrder(), (QStringList{ascending.rbegin(), ascending.rend()}));
 }
 
 void tst_EditCommands::menuShortcutsWinInsideTheTextFields_data()

@@ -8,6 +8,7 @@
 #include "wizardfixture.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -57,6 +58,7 @@ class tst_ChartFinisher : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void chartOfTheSheetInFront_data();
     void chartOfTheSheetInFront();
     void storedChartType_data();
@@ -64,11 +66,18 @@ private slots:
     void yTitleSizeKeptInTheStyleGrid_data();
     void yTitleSizeKeptInTheStyleGrid();
     void blockWithWordsIsRefused();
+    void numberFormatsAreRead_data();
+    void numberFormatsAreRead();
     void tabSwitchShowsTheChartOfTheSheetInFront();
     void wholeChartWithinReach();
     void refinishAfterOpenLeavesNothingOfTheOldPicture();
     void saveAndOpenKeepTheChart();
 };
+
+void tst_ChartFinisher::cleanup()
+{
+    QLocale::setDefault(QLocale::system());
+}
 
 void tst_ChartFinisher::chartOfTheSheetInFront_data()
 {
@@ -207,6 +216,43 @@ void tst_ChartFinisher::blockWithWordsIsRefused()
     QCOMPARE(f.window->workbook().chartPicture(1)->Image(), pictureBefore);
     QVERIFY(!f.window->workbook().isChanged());
     QVERIFY(!subWindowOf(f.window->chartWindow())->isVisible());
+}
+
+void tst_ChartFinisher::numberFormatsAreRead_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << "C";
+    QTest::newRow("en_US") << "en_US";
+    QTest::newRow("de_DE") << "de_DE";
+}
+
+// Amounts and percentages written by the format toolbar are stored as the
+// whole numbers they show.
+void tst_ChartFinisher::numberFormatsAreRead()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    WizardFixture f;
+    FlexGrid &sheet = f.sheet(1);
+    // The numbers as the user types them.
+    sheet.setTextMatrix(2, 2, QLocale().toString(850));
+    sheet.setTextMatrix(2, 3, QLocale().toString(-1100.5));
+    sheet.setTextMatrix(3, 2, QLocale().toString(0.125));
+    sheet.setTextMatrix(3, 3, QLocale().toString(-0.135));
+    WizardFixture::select(sheet, 2, 2, 2, 3);
+    f.window->FontBar()->click(23); // Currency
+    WizardFixture::select(sheet, 3, 2, 3, 3);
+    f.window->FontBar()->click(24); // Percent
+    QCOMPARE(sheet.TextMatrix(3, 2), QLocale().toString(12.5, 'f', 2) + u'%');
+
+    f.runTo(5, Bar, 2, 2, 3, 3);
+    QCOMPARE(pressFinish(f), QString());
+    const ChartDefinition &chart = f.window->workbook().chartDefinition(1);
+    QCOMPARE(chart.Values[1][1], 850);
+    QCOMPARE(chart.Values[1][2], -1100); // halves to the even neighbour
+    QCOMPARE(chart.Values[2][1], 12);
+    QCOMPARE(chart.Values[2][2], -14);
+    QCOMPARE(chart.SeriesNames[0], QStringLiteral("2"));
 }
 
 void tst_ChartFinisher::tabSwitchShowsTheChartOfTheSheetInFront()

@@ -58,6 +58,8 @@ private slots:
     void titleTypedRightAfterOpening();
     void editingNamesLetterByLetter();
     void typingWithoutSelectedEntryChangesNothing();
+    void keysInNameListOnlyMove_data();
+    void keysInNameListOnlyMove();
     void legendColoursOfFirstRun();
     void axisTitlePreviewDrawn();
     void stylePicks_data();
@@ -517,6 +519,72 @@ void tst_ChartWizard::typingWithoutSelectedEntryChangesNothing()
     QTest::keyClicks(w.txtXTitle(), "def");
     QCOMPARE(WizardFixture::entries(*w.lstSeries()), (QStringList{"Series 1", "Series 2"}));
     QCOMPARE(WizardFixture::entries(*w.lstXTitle()), (QStringList{"Series 1", "Series 2"}));
+}
+
+void tst_ChartWizard::keysInNameListOnlyMove_data()
+{
+    QTest::addColumn<bool>("categories");
+    QTest::addColumn<int>("chooseKey");
+    QTest::newRow("series, Enter") << false << int(Qt::Key_Return);
+    QTest::newRow("series, Space") << false << int(Qt::Key_Space);
+    QTest::newRow("categories, Enter") << true << int(Qt::Key_Enter);
+    QTest::newRow("categories, Space") << true << int(Qt::Key_Space);
+}
+
+// Tab from a name box into its list and arrows through the list only move;
+// a click, Enter or Space on an entry brings its name into the box.
+void tst_ChartWizard::keysInNameListOnlyMove()
+{
+    QFETCH(bool, categories);
+    QFETCH(int, chooseKey);
+    WizardFixture f;
+    f.runTo(3, 1, 1, 1, 3, 3);
+    frmCreate &w = f.wizard();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), &w);
+    QListWidget &list = categories ? *w.lstXTitle() : *w.lstSeries();
+    QLineEdit &box = categories ? *w.txtXTitle() : *w.txtSeries();
+    QListWidget &other = categories ? *w.lstSeries() : *w.lstXTitle();
+    const QStringList untouched{"Series 1", "Series 2", "Series 3"};
+
+    QTest::mouseClick(&box, Qt::LeftButton);
+    WizardFixture::typeKeys("Nor");
+    WizardFixture::pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &list);
+    WizardFixture::typeKeys("th");
+    WizardFixture::pressKey(Qt::Key_Down);
+    WizardFixture::pressKey(Qt::Key_Down);
+    WizardFixture::pressKey(Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), &list);
+    QCOMPARE(list.currentRow(), 1);
+    QCOMPARE(box.text(), QString("Nor"));
+    QCOMPARE(WizardFixture::entries(list), untouched);
+
+    WizardFixture::pressKey(chooseKey);
+    QCOMPARE(QApplication::focusWidget(), &box);
+    QCOMPARE(box.selectedText(), QString("Series 2"));
+    WizardFixture::typeKeys("South");
+    QCOMPARE(WizardFixture::entries(list), (QStringList{"Series 1", "South", "Series 3"}));
+
+    // Moving away in the list and back to the box still edits the entry the
+    // box shows.
+    WizardFixture::pressKey(Qt::Key_Tab);
+    WizardFixture::pressKey(Qt::Key_Down);
+    QCOMPARE(list.currentRow(), 2);
+    WizardFixture::pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), &box);
+    WizardFixture::pressKey(Qt::Key_End);
+    WizardFixture::typeKeys("ern");
+    QCOMPARE(WizardFixture::entries(list), (QStringList{"Series 1", "Southern", "Series 3"}));
+
+    WizardFixture::clickEntry(list, 0);
+    QCOMPARE(QApplication::focusWidget(), &box);
+    QCOMPARE(box.selectedText(), QString("Series 1"));
+    WizardFixture::typeKeys("West");
+    QCOMPARE(WizardFixture::entries(list), (QStringList{"West", "Southern", "Series 3"}));
+    QCOMPARE(WizardFixture::entries(other), untouched);
 }
 
 // A fresh program draws the same legend colours each time: red/pink, peach,

@@ -8,6 +8,7 @@
 #include "wizard/frmcreate.h"
 #include "wizard/listpicture.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -91,6 +92,16 @@ struct WizardFixture : MainWindowFixture {
     {
         const QRect rect = list.visualItemRect(list.item(row));
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    // A user's key, and a user's typing, on the widget that has the focus.
+    static void pressKey(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    }
+    static void typeKeys(const QString &text)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), text);
     }
 
     static QStringList entries(const QListWidget &list)
