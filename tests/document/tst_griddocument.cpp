@@ -35,7 +35,7 @@ GridData richSheet(int sheet)
     GridData grid = startupSheet();
     const QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
                             QStringLiteral("Courier New"), QStringLiteral("MS Sans Serif")};
-    const float sizes[] = {8.25f, 10.0f, 12.5f, 9.75f, 24.0f, 2048.0f};
+    const float sizes[] = {8.25f, 10.0f, 12.5f, 9.75f, 24.0f, 409.0f};
     for (int r = 0; r < 26; ++r) {
         for (int c = 0; c < 26; ++c) {
             GridCell &cell = grid.cell(r, c);
