@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 using namespace printfixture;
 
 namespace {
@@ -17,10 +20,18 @@ struct Run {
     QString errors;
 };
 
-Run runProgram(const QStringList &arguments)
+// fileSizeLimit: the largest file the program may write (ulimit -f), in
+// bytes; 0 for none.
+Run runProgram(const QStringList &arguments, rlim_t fileSizeLimit = 0)
 {
     QProcess program;
     program.setProcessEnvironment(environmentWithoutDisplay());
+    if (fileSizeLimit > 0) {
+        program.setChildProcessModifier([fileSizeLimit] {
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     program.start(TABRO_PROGRAM, arguments);
     Run run;
     if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
@@ -80,6 +91,8 @@ private slots:
     void refusals_data();
     void refusals();
     void failures();
+    void fileSizeLimitEndsNothing();
+    void documentThatIsAFifo();
 };
 
 void tst_HeadlessPrint::printsToPdfAndXlsx_data()
@@ -156,6 +169,36 @@ void tst_HeadlessPrint::refusals()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.errors.section(u'\n', 0, 0), error);
     QVERIFY(run.output.isEmpty());
+}
+
+void tst_HeadlessPrint::fileSizeLimitEndsNothing()
+{
+    // Under ulimit -f the program is not killed by the limit: the write that
+    // meets it fails, and the program says so.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString book = writeBook(folder);
+    const QString xlsx = folder.filePath("out.xlsx");
+    const Run run =
+        runProgram({"--print", book, "--pdf", folder.filePath("out.pdf"), "--xlsx", xlsx}, 4096);
+    QCOMPARE(run.exitCode, 1); // -1: ended by a signal
+    QCOMPARE(ownLines(run.errors), QStringList{"tabro: " + folder.filePath("out.pdf") +
+                                               " cannot be written: File too large"});
+    QVERIFY(!QFile::exists(xlsx));
+}
+
+void tst_HeadlessPrint::documentThatIsAFifo()
+{
+    // Refused at once instead of waiting for a writer that never comes.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString fifo = folder.filePath("book.grd");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Run run = runProgram({"--print", fifo, "--pdf", folder.filePath("out.pdf")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(ownLines(run.errors), QStringList{"tabro: Cannot open " + fifo + ":"});
+    QVERIFY2(run.errors.contains("it is a FIFO (a named pipe), not a regular file"),
+             qPrintable(run.errors));
 }
 
 void tst_HeadlessPrint::failures()

@@ -691,6 +691,18 @@ void tst_GridDocument::failedSaveKeepsOldDocument_data()
         << "cell"
         << "Cannot write file %1/book.grd:\nSheet2, cell (4, 5): alignment 11 is out of range "
            "0..9.";
+    QTest::newRow("cell text longer than printing takes")
+        << "long text"
+        << "Cannot write file %1/book.grd:\nSheet2, cell (4, 5): the text has 32768 characters, "
+           "more than 32767.";
+    QTest::newRow("colour above white")
+        << "colour"
+        << "Cannot write file %1/book.grd:\nSheet2, cell (4, 5): text colour 16777216 is out of "
+           "range";
+    QTest::newRow("chart title longer than printing takes")
+        << "long title"
+        << "Cannot write file %1/book.grd:\nChart 2: the text of title 3 has 32768 characters, "
+           "more than 32767.";
     QTest::newRow("chart count above 26") << "chart"
                                           << "Cannot write file %1/book.grd:\nChart 3: the series "
                                              "name count 40 is out of range 0..26.";
@@ -718,6 +730,12 @@ void tst_GridDocument::failedSaveKeepsOldDocument()
         sheets[2].cell(4, 5).alignment = 11;
     else if (failure == u"chart")
         charts[3].SeriesNames[0] = QStringLiteral("40");
+    else if (failure == u"long text")
+        sheets[2].cell(4, 5).text = QString(32768, u'x');
+    else if (failure == u"colour")
+        sheets[2].cell(4, 5).foreColor = 0x01000000;
+    else if (failure == u"long title")
+        charts[2].TitleStyles[3].Text = QString(32768, u'x');
 
     QString error;
     QVERIFY(!saveWorkbook(path, sheets, charts, {false, true, false, false}, images, {}, &error));
