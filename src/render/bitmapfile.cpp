@@ -84,8 +84,8 @@ QString runLengthProblem(QByteArrayView bytes, qint64 at, qint64 width, qint64 h
     }
 }
 
-} // namespace
-
+// Empty when the bytes, which start with "BM", form a Windows bitmap whose
+// pixel data fits the file; otherwise what is wrong with them.
 QString bitmapLayoutProblem(QByteArrayView bytes)
 {
     const qint64 size = bytes.size();
@@ -165,6 +165,8 @@ QString bitmapLayoutProblem(QByteArrayView bytes)
             .arg(size);
     return QString();
 }
+
+} // namespace
 
 std::optional<QImage> readBitmapFile(const QString &path, QString *reason)
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -15,7 +14,3 @@
 //
 // On failure *reason says what is wrong, without the file's name.
 std::optional<QImage> readBitmapFile(const QString &path, QString *reason);
-
-// Empty when the bytes, which start with "BM", form a Windows bitmap whose
-// pixel data fits the file; otherwise what is wrong with them.
-QString bitmapLayoutProblem(QByteArrayView bytes);
