@@ -144,7 +144,16 @@ bool readDocument(QIODevice &device, const PerSheet<ChartDefinition> &previousCh
 {
     if (!device.isReadable())
         return fail(error, device.errorString());
-    const QByteArray bytes = device.read(maxDocumentBytes() + 1);
+    // In pieces, so that a short document takes no more memory than it needs.
+    constexpr qint64 Piece = 64 * 1024;
+    QByteArray bytes;
+    while (bytes.size() <= maxDocumentBytes()) {
+        const QByteArray piece =
+            device.read(std::min(Piece, maxDocumentBytes() + 1 - qint64(bytes.size())));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
     if (bytes.size() > maxDocumentBytes())
         return fail(error, QStringLiteral("Line %1: the document goes on past %2 bytes, more "
                                           "than any workbook document has")
