@@ -20,7 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # The faces that stand in for the classic desktop fonts the sheets name.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 # The first line is the synopsis; CPack indents the lines after it.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "workbook of three sheets with charts
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${TABRO_SYNOPSIS}
 Tabro WorkSheet is a small desktop workbook: three sheets of 25 x 25 cells
 with fonts, colours, alignment and number forms per cell, clipboard, sort,
 bar and line charts, kept in workbook documents of its own (.grd files).")

@@ -20,6 +20,9 @@ packages=(
   desktop-file-utils shared-mime-info libxml2-utils xdg-utils libglib2.0-bin file dpkg-dev
   # xdg-mime outside a desktop session asks mimetype.
   libfile-mimeinfo-perl
+  # The manual page is written from --help; the checks render it, validate
+  # the software centre's entry and run Debian's package checks.
+  help2man man-db appstream lintian
 )
 # Extra packages a caller may ask for (the fuzz script asks for clang).
 packages+=("$@")

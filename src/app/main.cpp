@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -36,6 +37,10 @@ void waitUntilOnScreen(QWidget &window)
 
 int main(int argc, char *argv[])
 {
+    // A write beyond the file size limit (ulimit -f) then fails with "File
+    // too large", which the save reports, instead of ending the program with
+    // the unsaved work.
+    std::signal(SIGXFSZ, SIG_IGN);
     // A program started with an empty argument list still has a name.
     char fallbackName[] = "tabro";
     char *programName = argc > 0 && argv[0] ? argv[0] : fallbackName;

@@ -5,6 +5,8 @@
 #include "linewriter.h"
 #include "sheetshape.h"
 
+#include "common/valuelimits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -42,16 +44,51 @@ void CellRecord::applyTo(GridData &grid, int row, int col) const
     grid.setColWidth(col, ColWidth);
 }
 
+namespace {
+
+QString fontSizeProblem(float size)
+{
+    if (size >= MinFontPoints && size <= MaxFontPoints) // NaN is refused too
+        return QString();
+    return QStringLiteral("font size %1 is out of range %2..%3")
+        .arg(size)
+        .arg(MinFontPoints)
+        .arg(MaxFontPoints);
+}
+
+QString colorProblem(QStringView what, std::int32_t color)
+{
+    if (color <= MaxColorValue)
+        return QString();
+    return QStringLiteral("%1 %2 is out of range (a colour up to %3, or a system colour)")
+        .arg(what)
+        .arg(color)
+        .arg(MaxColorValue);
+}
+
+// A font name of only blanks names no font (an empty one is the grid's font).
+QString fontNameProblem(const QString &name)
+{
+    if (name.isEmpty() || !name.trimmed().isEmpty())
+        return QString();
+    return QStringLiteral("the font name \"%1\" holds only blanks").arg(name);
+}
+
+} // namespace
+
 QString CellRecord::problem() const
 {
     if (Alignment < 0 || Alignment > MaxAlignment)
         return QStringLiteral("alignment %1 is out of range 0..%2")
             .arg(Alignment)
             .arg(MaxAlignment);
-    if (!(FontSize > 0.0f && FontSize <= MaxFontSize)) // also refuses NaN
-        return QStringLiteral("font size %1 is out of range (above 0, up to %2)")
-            .arg(FontSize)
-            .arg(MaxFontSize);
+    for (const QString &problem :
+         {textLengthProblem(u"text", Text.size(), MaxTextLength),
+          textLengthProblem(u"font name", FontName.size(), MaxFontNameLength),
+          fontNameProblem(FontName), fontSizeProblem(FontSize),
+          colorProblem(u"background colour", BackColor), colorProblem(u"text colour", ForeColor)})
+        if (!problem.isEmpty())
+            return problem;
     if (RowHeight < 0 || RowHeight > GridData::MaxSizeTwips)
         return QStringLiteral("row height %1 is out of range 0..%2")
             .arg(RowHeight)
@@ -83,16 +120,18 @@ bool CellRecord::read(LineReader &reader)
     std::int64_t alignment = 0;
     std::int64_t rowHeight = 0;
     std::int64_t colWidth = 0;
+    // A check of the value just read: refused with the number of its line.
+    const auto check = [&reader](const QString &problem) {
+        return problem.isEmpty() || reader.refuse(problem);
+    };
     if (!reader.readText(Text) ||
         !reader.readWholeNumber(alignment, 0, MaxAlignment, u"alignment") ||
-        !reader.readInt32(BackColor) || !reader.readBoolean(Bold) || !reader.readBoolean(Italic) ||
-        !reader.readText(FontName) || !reader.readSingle(FontSize))
-        return false;
-    if (!(FontSize > 0.0f && FontSize <= MaxFontSize))
-        return reader.refuse(QStringLiteral("font size %1 is out of range (above 0, up to %2)")
-                                 .arg(FontSize)
-                                 .arg(MaxFontSize));
-    if (!reader.readBoolean(Underline) || !reader.readInt32(ForeColor) ||
+        !reader.readInt32(BackColor) || !check(colorProblem(u"background colour", BackColor)) ||
+        !reader.readBoolean(Bold) || !reader.readBoolean(Italic) ||
+        !reader.readText(FontName, u"font name", MaxFontNameLength) ||
+        !check(fontNameProblem(FontName)) || !reader.readSingle(FontSize) ||
+        !check(fontSizeProblem(FontSize)) || !reader.readBoolean(Underline) ||
+        !reader.readInt32(ForeColor) || !check(colorProblem(u"text colour", ForeColor)) ||
         !reader.readWholeNumber(rowHeight, 0, GridData::MaxSizeTwips, u"row height") ||
         !reader.readWholeNumber(colWidth, 0, GridData::MaxSizeTwips, u"column width"))
         return false;

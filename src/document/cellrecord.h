@@ -12,11 +12,11 @@ class LineWriter;
 
 // The eleven lines a workbook document holds for one cell of a sheet: the
 // cell's text and format, the height of its row and the width of its column.
-// Sizes in twips, colours 0x00BBGGRR (any 32-bit value is kept, so the system
-// colour reference 0x8000000F is stored as -2147483633).
+// Sizes in twips, colours 0x00BBGGRR up to white or a system colour
+// reference (negative: 0x8000000F is stored as -2147483633). Texts, font
+// names, font sizes and colours keep the limits of common/valuelimits.h.
 struct CellRecord {
     static constexpr int MaxAlignment = 9;
-    static constexpr float MaxFontSize = 2048.0f; // points; a size must also be above 0
 
     QString Text;
     std::int16_t Alignment = 0;
@@ -50,8 +50,8 @@ struct CellRecord {
 // Writes the 26 x 26 records of a sheet, row by row (sheet 1..3 is passed to
 // the progress callback and named in messages). Fails, writing nothing
 // useful, when the grid is smaller than 26 x 26 or a cell holds a value the
-// document cannot carry (alignment outside 0..9, a font size not in (0, 2048],
-// a size outside 0..GridData::MaxSizeTwips).
+// document cannot carry (alignment outside 0..9, a size outside
+// 0..GridData::MaxSizeTwips, a text, font, size or colour beyond the limits).
 bool WriteLoopRecords(LineWriter &writer, const GridData &grid, int sheet,
                       const DocumentProgress &progress, QString *error);
 

@@ -2,6 +2,7 @@
 
 #include "common/numbertext.h"
 #include "common/rounding.h"
+#include "common/valuelimits.h"
 #include "linereader.h"
 #include "linewriter.h"
 
@@ -230,10 +231,33 @@ bool WriteChartData(LineWriter &writer, const PerSheet<ChartDefinition> &charts,
     // Check everything first, so a definition that cannot be written leaves
     // no half section behind.
     SectionCounts counts;
+    const auto checkLength = [error](int slot, const QString &what, const QString &text) {
+        const QString problem = textLengthProblem(what, text.size(), MaxTextLength);
+        return problem.isEmpty() || writeProblem(error, slot, problem);
+    };
     for (std::size_t i = 0; i < SectionLists.size(); ++i) {
-        counts.lists[i] = numericValue(listOf(charts, SectionLists[i])[0]);
-        if (!checkCount(error, SectionLists[i].slot, listName(SectionLists[i]), counts.lists[i]))
+        const ListRef list = SectionLists[i];
+        counts.lists[i] = numericValue(listOf(charts, list)[0]);
+        if (!checkCount(error, list.slot, listName(list), counts.lists[i]))
             return false;
+        for (std::int64_t k = 1; k <= counts.lists[i]; ++k)
+            if (!checkLength(list.slot,
+                             (list.series ? QStringLiteral("series name %1")
+                                          : QStringLiteral("category title %1"))
+                                 .arg(k),
+                             listOf(charts, list)[std::size_t(k)]))
+                return false;
+    }
+    for (int slot = FirstSheet; slot <= LastSheet; ++slot) {
+        for (int t = FirstTitle; t <= LastTitle; ++t) {
+            const TitleStyle &style = charts[std::size_t(slot)].TitleStyles[std::size_t(t)];
+            const QString what = QStringLiteral("text of title %1").arg(t);
+            for (const QString &text :
+                 {style.Text.value_or(QString()), style.FontName.value_or(QString()),
+                  style.FontSize.value_or(QString()), style.Color})
+                if (!checkLength(slot, what, text))
+                    return false;
+        }
     }
     for (int slot = FirstSheet; slot <= LastSheet; ++slot) {
         const ChartDefinition &chart = charts[std::size_t(slot)];

@@ -8,17 +8,36 @@
 #include "stagedfiles.h"
 #include "textencoding.h"
 
+#include "common/regularfile.h"
+#include "render/bitmapfile.h"
+
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QImageReader>
 #include <QImageWriter>
 
 namespace {
 
 constexpr int HeaderLines = SheetCount; // the chart flags
+
+// The largest document the reader takes: every line of the longest layout
+// (three bitmap paths, every chart list full, 26 x 26 values per chart) at
+// its longest, after a byte order mark. No valid document is larger.
+constexpr qint64 maxDocumentBytes()
+{
+    constexpr qint64 text = LineReader::MaxTextLineBytes + LineReader::LineEndBytes;
+    constexpr qint64 fontName = textLineBytes(MaxFontNameLength) + LineReader::LineEndBytes;
+    constexpr qint64 value = LineReader::MaxValueLineBytes + LineReader::LineEndBytes;
+    constexpr qint64 records = qint64(SheetCount) * SheetRows * SheetCols;
+    constexpr qint64 charts = SheetCount;
+    constexpr qint64 byteOrderMark = 3;
+    return byteOrderMark + HeaderLines * value + charts * text // header and bitmap paths
+           + records * (text + fontName + 9 * value)           // the cell records
+           + 6 * value + 6 * ChartDefinition::MaxCount * text  // the lists
+           + charts * (12 * text + 12 * value)                 // the blocks of 24 lines
+           + charts * ChartDefinition::MaxCount * ChartDefinition::MaxCount * value;
+}
 
 // The bytes of the whole document, in the encoding it is written in.
 bool composeDocument(QByteArray &bytes, const PerSheet<bool> &sheetHasChart,
@@ -96,12 +115,11 @@ bool writeDocument(QIODevice &device, const WorkbookContent &content, QString *e
     return true;
 }
 
-bool readDocument(QIODevice &device, const PerSheet<ChartDefinition> &previousCharts,
-                  WorkbookContent &content, QString *error, const DocumentProgress &progress)
+namespace {
+
+bool readDocumentBytes(QByteArrayView bytes, const PerSheet<ChartDefinition> &previousCharts,
+                       WorkbookContent &content, QString *error, const DocumentProgress &progress)
 {
-    if (!device.isReadable())
-        return fail(error, device.errorString());
-    const QByteArray bytes = device.readAll();
     LineReader reader(bytes);
     WorkbookContent result;
     result.Charts = previousCharts;
@@ -118,6 +136,31 @@ bool readDocument(QIODevice &device, const PerSheet<ChartDefinition> &previousCh
         return fail(error, reader.errorString());
     content = std::move(result);
     return true;
+}
+
+} // namespace
+
+bool readDocument(QIODevice &device, const PerSheet<ChartDefinition> &previousCharts,
+                  WorkbookContent &content, QString *error, const DocumentProgress &progress)
+{
+    if (!device.isReadable())
+        return fail(error, device.errorString());
+    // In pieces, so that a short document takes no more memory than it needs.
+    constexpr qint64 Piece = 64 * 1024;
+    QByteArray bytes;
+    while (bytes.size() <= maxDocumentBytes()) {
+        const QByteArray piece =
+            device.read(std::min(Piece, maxDocumentBytes() + 1 - qint64(bytes.size())));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    if (bytes.size() > maxDocumentBytes())
+        return fail(error, QStringLiteral("Line %1: the document goes on past %2 bytes, more "
+                                          "than any workbook document has")
+                               .arg(bytes.count('\n') + 1)
+                               .arg(maxDocumentBytes()));
+    return readDocumentBytes(bytes, previousCharts, content, error, progress);
 }
 
 QString chartBitmapPath(const QString &documentPath, int sheet)
@@ -150,7 +193,7 @@ bool saveWorkbook(const QString &documentPath, const PerSheet<GridData> &sheets,
 
     // Every file is written before any is put in place: the bitmaps first,
     // so that a document never names a bitmap that is not there.
-    StagedFiles files;
+    StagedFiles files(absolutePath);
     for (int s = FirstSheet; s <= LastSheet; ++s) {
         if (!sheetHasChart[std::size_t(s)])
             continue;
@@ -161,7 +204,7 @@ bool saveWorkbook(const QString &documentPath, const PerSheet<GridData> &sheets,
         if (!files.add(path, bitmap))
             return fail(error, files.errorString());
     }
-    if (!files.add(documentPath, bytes) || !files.commitAll())
+    if (!files.add(absolutePath, bytes) || !files.commitAll())
         return fail(error, files.errorString());
     return true;
 }
@@ -170,12 +213,21 @@ std::optional<WorkbookContent> openDocument(const QString &documentPath,
                                             const PerSheet<ChartDefinition> &previousCharts,
                                             const DocumentProgress &progress, QString *error)
 {
-    QFile file(documentPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return cannotOpen(documentPath, file.errorString(), error);
-    WorkbookContent content;
+    // A save of this document stopped half way is finished first, so that
+    // the document read belongs to the bitmaps beside it.
+    const QString absolutePath = QFileInfo(documentPath).absoluteFilePath();
+    QStringList ownNames{QFileInfo(absolutePath).fileName()};
+    for (int s = FirstSheet; s <= LastSheet; ++s)
+        ownNames.append(QFileInfo(chartBitmapPath(absolutePath, s)).fileName());
     QString reason;
-    if (!readDocument(file, previousCharts, content, &reason, progress))
+    if (!completeInterruptedSave(absolutePath, ownNames, &reason))
+        return cannotOpen(documentPath, reason, error);
+    const std::optional<QByteArray> bytes =
+        readRegularFile(documentPath, maxDocumentBytes(), u"workbook document", &reason);
+    if (!bytes)
+        return cannotOpen(documentPath, reason, error);
+    WorkbookContent content;
+    if (!readDocumentBytes(*bytes, previousCharts, content, &reason, progress))
         return cannotOpen(documentPath, reason, error);
     return content;
 }
@@ -216,18 +268,16 @@ std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
                     .arg(line)
                     .arg(printableText(QDir::toNativeSeparators(bitmapPath)))
                     .arg(s));
-        // Bitmaps are written as BMP; naming the format spares the search
-        // through every image plugin (another format is still recognised).
-        QImageReader bitmapReader(bitmapPath, "bmp");
-        QImage image = bitmapReader.read();
-        if (image.isNull())
+        QString reason;
+        std::optional<QImage> image = readBitmapFile(bitmapPath, &reason);
+        if (!image)
             return cannotOpen(
                 QStringLiteral("Line %1: the chart bitmap %2 of Sheet%3 cannot be read: %4")
                     .arg(line)
                     .arg(printableText(QDir::toNativeSeparators(bitmapPath)))
                     .arg(s)
-                    .arg(bitmapReader.errorString()));
-        opened.ChartImages[std::size_t(s)] = std::move(image);
+                    .arg(reason));
+        opened.ChartImages[std::size_t(s)] = std::move(*image);
     }
     return opened;
 }

@@ -24,7 +24,9 @@ class QIODevice;
 bool writeDocument(QIODevice &device, const WorkbookContent &content, QString *error,
                    const DocumentProgress &progress = {});
 
-// Reads and checks the whole document from the device. The chart section is
+// Reads and checks the whole document from the device; more bytes than any
+// document has are refused ("Line N: the document goes on past ..."), and
+// so is every line longer than its value can be. The chart section is
 // read over previousCharts, so elements and values the document does not
 // cover keep their previous contents. `content` is changed only on success.
 bool readDocument(QIODevice &device, const PerSheet<ChartDefinition> &previousCharts,
@@ -40,10 +42,11 @@ QString chartBitmapPath(const QString &documentPath, int sheet);
 // Saves a workbook: the chart bitmap of every flagged sheet beside the
 // document (Windows BMP) and the document. Every file is written completely
 // before the first one replaces its old version, so a failure while writing
-// (no space left, permission denied) changes no file; then the bitmaps are
-// put in place, the document last. The document records the bitmaps'
-// absolute paths. On failure *error is "Cannot write file <file>:\n<reason>."
-// with the system's reason.
+// (no space left, permission denied, the file size limit) changes no file;
+// then the files are put in place as one set (see StagedFiles): a save
+// stopped between two of them is finished by the next open. The document
+// records the bitmaps' absolute paths. On failure *error is
+// "Cannot write file <file>:\n<reason>." with the system's reason.
 bool saveWorkbook(const QString &documentPath, const PerSheet<GridData> &sheets,
                   const PerSheet<ChartDefinition> &charts, const PerSheet<bool> &sheetHasChart,
                   const PerSheet<QImage> &chartImages, const DocumentProgress &progress,
@@ -51,6 +54,10 @@ bool saveWorkbook(const QString &documentPath, const PerSheet<GridData> &sheets,
 
 // Reads and checks a document to its end, without the chart bitmaps beside
 // it; on failure nothing is returned and *error is "Cannot open <file>:\n<reason>".
+// Every open of a document comes here: a save of it that was stopped half
+// way is finished first (completeInterruptedSave), so the document read
+// belongs with its bitmaps. Only a regular file is read (a FIFO or a device
+// is refused before it is read), and none larger than a document can be.
 std::optional<WorkbookContent> openDocument(const QString &documentPath,
                                             const PerSheet<ChartDefinition> &previousCharts,
                                             const DocumentProgress &progress, QString *error);
@@ -66,7 +73,8 @@ struct OpenedWorkbook {
 // checked to its end and every flagged sheet's bitmap is loaded before a
 // result is returned; on failure nothing is returned and *error is
 // "Cannot open <file>:\n<reason>". A recorded bitmap path is trusted only for
-// its file name: the bitmap is loaded from the document's own folder.
+// its file name: the bitmap is loaded from the document's own folder, and
+// only when it is a regular file whose pixel data fits it (readBitmapFile).
 std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
                                            const PerSheet<ChartDefinition> &previousCharts,
                                            const DocumentProgress &progress, QString *error);

@@ -79,11 +79,21 @@ bool LineReader::nextLine(QByteArrayView &line)
     return true;
 }
 
-bool LineReader::readText(QString &text)
+bool LineReader::readText(QString &text, QStringView what, int maxLength)
 {
     QByteArrayView line;
     if (!nextLine(line))
         return false;
+    if (line.size() > textLineBytes(maxLength))
+        return refuse(QStringLiteral("the line has %1 bytes, more than any %2 of up to %3 "
+                                     "characters")
+                          .arg(line.size())
+                          .arg(what)
+                          .arg(maxLength));
+    const auto checkLength = [&] {
+        const QString problem = textLengthProblem(what, text.size(), maxLength);
+        return problem.isEmpty() || refuse(problem);
+    };
     if (line.isEmpty()) {
         text = QString();
         return true;
@@ -97,7 +107,7 @@ bool LineReader::readText(QString &text)
     const QByteArrayView inner = line.sliced(1, line.size() - 2);
     if (!inner.contains('"') && !inner.contains('\r')) {
         text = decodeDocumentText(inner, m_utf8);
-        return true;
+        return checkLength();
     }
     QByteArray unescaped;
     unescaped.reserve(inner.size());
@@ -113,7 +123,7 @@ bool LineReader::readText(QString &text)
         unescaped.append(inner[i] == '\r' ? ' ' : inner[i]);
     }
     text = decodeDocumentText(unescaped, m_utf8);
-    return true;
+    return checkLength();
 }
 
 bool LineReader::readBoolean(bool &value)
@@ -146,7 +156,7 @@ bool LineReader::readWholeNumber(std::int64_t &value, std::int64_t min, std::int
         // from_chars takes a leading "-" but no "+", blanks or decimal point:
         // exactly the plain decimal form.
         const auto result = std::from_chars(first, last, number);
-        if (result.ptr != last ||
+        if (result.ptr != last || line.size() > MaxValueLineBytes ||
             (result.ec != std::errc() && result.ec != std::errc::result_out_of_range))
             return refuse(QStringLiteral("expected a whole number, found %1").arg(quoted(line)));
         if (result.ec == std::errc::result_out_of_range)
@@ -192,7 +202,8 @@ bool LineReader::readSingle(float &value)
     const char *last = line.data() + line.size();
     float number = 0;
     const auto result = std::from_chars(first, last, number, std::chars_format::general);
-    if (line.isEmpty() || result.ec != std::errc() || result.ptr != last || !std::isfinite(number))
+    if (line.isEmpty() || line.size() > MaxValueLineBytes || result.ec != std::errc() ||
+        result.ptr != last || !std::isfinite(number))
         return refuse(QStringLiteral("expected a number, found %1").arg(quoted(line)));
     value = number;
     return true;

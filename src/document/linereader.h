@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/valuelimits.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -12,9 +14,28 @@
 // every failure is reported as "Line N: what was wrong"; after the first failure errorString()
 // holds that message and the caller stops reading.
 //
+// Lines are bounded: a text line holds at most MaxTextLength characters (so
+// at most MaxTextLineBytes bytes; a longer one is refused before it is
+// decoded), any other line at most MaxValueLineBytes bytes.
+//
 // The bytes must outlive the reader.
+
+// The longest line (without its line end) of a text of up to maxLength
+// characters: every character in three bytes of UTF-8 (a doubled quote
+// takes two), between its two quotes.
+constexpr qsizetype textLineBytes(int maxLength)
+{
+    return 3 * qsizetype(maxLength) + 2;
+}
+
 class LineReader {
 public:
+    static constexpr qsizetype MaxTextLineBytes = textLineBytes(MaxTextLength);
+    // The longest line of a number or a boolean (without its line end).
+    static constexpr qsizetype MaxValueLineBytes = 64;
+    // What a line end adds to a line: CR LF.
+    static constexpr qsizetype LineEndBytes = 2;
+
     // Whether an empty line, where a number is expected, reads as 0.
     enum class EmptyLine { Refused, ReadsZero };
 
@@ -26,8 +47,10 @@ public:
     const QString &errorString() const { return m_error; }
 
     // A text between double quotes, doubled quotes read as one, a stray CR
-    // as a space; an empty line reads as an empty text.
-    bool readText(QString &text);
+    // as a space; an empty line reads as an empty text. A text of more than
+    // maxLength characters is refused; `what` names it in that message ("the
+    // font name has 300 characters, more than 255").
+    bool readText(QString &text, QStringView what = u"text", int maxLength = MaxTextLength);
     // #TRUE# or #FALSE#.
     bool readBoolean(bool &value);
     // A whole number in plain decimal within min..max; `what` names the value

@@ -3,6 +3,7 @@
 #include "automationerror.h"
 #include "common/numbertext.h"
 #include "common/rounding.h"
+#include "common/valuelimits.h"
 
 double numberValue(const QVariant &value, const QString &member)
 {
@@ -72,7 +73,7 @@ int wholeNumberWithin(const QVariant &value, const QString &member, int low, int
 
 int colorValue(const QVariant &value, const QString &member)
 {
-    return wholeNumberWithin(value, member, 0, 0xFFFFFF);
+    return wholeNumberWithin(value, member, 0, MaxColorValue);
 }
 
 CallArguments::CallArguments(const QString &member, const QVariantList &positional,

@@ -1,5 +1,7 @@
 #include "engineformat.h"
 
+#include "common/valuelimits.h"
+
 Worksheet &liveSheet(const std::shared_ptr<Worksheet> &sheet, const QString &member)
 {
     if (!sheet || sheet->deleted)
@@ -49,15 +51,15 @@ template <auto Field, auto Read> FontMember fontProperty(const char *name)
 QString fontName(const QVariant &value, const QString &member)
 {
     const QString name = textValue(value, member);
-    if (name.trimmed().isEmpty() || name.size() > 255)
-        throw AutomationError::limitPassed(member,
-                                           QStringLiteral("a font name has 1 to 255 characters"));
+    if (name.trimmed().isEmpty() || name.size() > MaxFontNameLength)
+        throw AutomationError::limitPassed(
+            member, QStringLiteral("a font name has 1 to %1 characters").arg(MaxFontNameLength));
     return name;
 }
 
 double fontSize(const QVariant &value, const QString &member)
 {
-    return numberWithin(value, member, 1, 409);
+    return numberWithin(value, member, MinFontPoints, MaxFontPoints);
 }
 
 } // namespace

@@ -5,11 +5,12 @@
 #include "engineobject.h"
 #include "pageoutput.h"
 
+#include "common/valuelimits.h"
+
 #include <algorithm>
 
 namespace {
 
-constexpr int MaxCellTextLength = 32767;
 // The most cells one write may format or fill; the engine keeps every cell
 // it is given, so a whole sheet at once would not fit in memory.
 constexpr qint64 MaxCellsWritten = 1 << 20;
@@ -178,9 +179,9 @@ QVariant cellValue(const QVariant &value, const QString &member)
     switch (value.typeId()) {
     case QMetaType::QString: {
         const QString text = value.toString();
-        if (text.size() > MaxCellTextLength) {
+        if (text.size() > MaxTextLength) {
             throw AutomationError::limitPassed(
-                member, QStringLiteral("a cell holds at most 32767 characters"));
+                member, QStringLiteral("a cell holds at most %1 characters").arg(MaxTextLength));
         }
         return text.isEmpty() ? QVariant() : QVariant(text);
     }

@@ -5,6 +5,7 @@
 #include "common/colors.h"
 #include "common/numbertext.h"
 #include "common/printabletext.h"
+#include "common/valuelimits.h"
 #include "createobject.h"
 #include "sheettransfer.h"
 
@@ -72,13 +73,15 @@ QString PrintRun::chartFault(const ChartDefinition &chart)
         const TitleStyle &style = chart.TitleStyles[std::size_t(k)];
         const QString size = style.FontSize.value_or(QString());
         const auto points = wholeNumber(size);
-        if (!size.trimmed().isEmpty() && !(points && *points >= 1 && *points <= 409)) {
+        if (!size.trimmed().isEmpty() &&
+            !(points && *points >= MinFontPoints && *points <= MaxFontPoints)) {
             return QStringLiteral(
                        "the font size \"%1\" of the %2 title is no size of 1 to 409 points")
                 .arg(printableText(size), QLatin1String(TitleNames[k]));
         }
         const auto color = wholeNumber(style.Color);
-        if (!style.Color.trimmed().isEmpty() && !(color && *color >= 0 && *color <= 0xFFFFFF)) {
+        if (!style.Color.trimmed().isEmpty() &&
+            !(color && *color >= 0 && *color <= MaxColorValue)) {
             return QStringLiteral("the colour \"%1\" of the %2 title is no colour number")
                 .arg(printableText(style.Color), QLatin1String(TitleNames[k]));
         }

@@ -1,10 +1,10 @@
 #include "surface.h"
 
+#include "bitmapfile.h"
 #include "common/colors.h"
 #include "common/twips.h"
 
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPen>
@@ -505,14 +505,14 @@ void Surface::setPicture(const QImage &picture)
 
 bool Surface::loadPicture(const QString &path, QString *error)
 {
-    QImageReader reader(path);
-    QImage picture;
-    if (!reader.read(&picture)) {
+    QString reason;
+    const std::optional<QImage> picture = readBitmapFile(path, &reason);
+    if (!picture) {
         if (error)
-            *error = QStringLiteral("Cannot read bitmap %1: %2").arg(path, reader.errorString());
+            *error = QStringLiteral("Cannot read bitmap %1: %2").arg(path, reason);
         return false;
     }
-    setPicture(picture);
+    setPicture(*picture);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -22,14 +23,23 @@ struct Run {
     QString errors;
 };
 
-// Runs the program in that environment, with that umask when one is given.
+// Runs the program in that environment, with that umask when one is given
+// and, when fileSizeLimit is more than 0, allowed to write files of at most
+// that many bytes (ulimit -f).
 Run runProgram(const QStringList &arguments,
-               const QProcessEnvironment &environment = environmentWithoutDisplay(), int mask = -1)
+               const QProcessEnvironment &environment = environmentWithoutDisplay(), int mask = -1,
+               rlim_t fileSizeLimit = 0)
 {
     QProcess program;
     program.setProcessEnvironment(environment);
-    if (mask >= 0)
-        program.setChildProcessModifier([mask] { ::umask(mode_t(mask)); });
+    program.setChildProcessModifier([mask, fileSizeLimit] {
+        if (mask >= 0)
+            ::umask(mode_t(mask));
+        if (fileSizeLimit > 0) {
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    });
     program.start(TABRO_PROGRAM, arguments);
     Run run;
     if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
@@ -109,6 +119,8 @@ private slots:
     void displayThatDoesNotAnswer_data();
     void displayThatDoesNotAnswer();
     void xlsxTextsReadBack();
+    void fileSizeLimitEndsNothing();
+    void documentThatIsAFifo();
 };
 
 void tst_HeadlessPrint::printsToPdfAndXlsx_data()
@@ -185,6 +197,37 @@ void tst_HeadlessPrint::refusals()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.errors.section(u'\n', 0, 0), error);
     QVERIFY(run.output.isEmpty());
+}
+
+void tst_HeadlessPrint::fileSizeLimitEndsNothing()
+{
+    // Under ulimit -f the program is not killed by the limit: the write that
+    // meets it fails, and the program says so.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString book = writeBook(folder);
+    const QString xlsx = folder.filePath("out.xlsx");
+    const Run run =
+        runProgram({"--print", book, "--pdf", folder.filePath("out.pdf"), "--xlsx", xlsx},
+                   environmentWithoutDisplay(), -1, 4096);
+    QCOMPARE(run.exitCode, 1); // -1: ended by a signal
+    QCOMPARE(ownLines(run.errors), QStringList{"tabro: " + folder.filePath("out.pdf") +
+                                               " cannot be written: File too large"});
+    QVERIFY(!QFile::exists(xlsx));
+}
+
+void tst_HeadlessPrint::documentThatIsAFifo()
+{
+    // Refused at once instead of waiting for a writer that never comes.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString fifo = folder.filePath("book.grd");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Run run = runProgram({"--print", fifo, "--pdf", folder.filePath("out.pdf")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(ownLines(run.errors), QStringList{"tabro: Cannot open " + fifo + ":"});
+    QVERIFY2(run.errors.contains("it is a FIFO (a named pipe), not a regular file"),
+             qPrintable(run.errors));
 }
 
 void tst_HeadlessPrint::failures()

@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -35,7 +37,7 @@ GridData richSheet(int sheet)
     GridData grid = startupSheet();
     const QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
                             QStringLiteral("Courier New"), QStringLiteral("MS Sans Serif")};
-    const float sizes[] = {8.25f, 10.0f, 12.5f, 9.75f, 24.0f, 2048.0f};
+    const float sizes[] = {8.25f, 10.0f, 12.5f, 9.75f, 24.0f, 409.0f};
     for (int r = 0; r < 26; ++r) {
         for (int c = 0; c < 26; ++c) {
             GridCell &cell = grid.cell(r, c);
@@ -150,6 +152,27 @@ WorkbookContent startupContent()
     return content;
 }
 
+// An 8-bit run-length bitmap of 4 x 2 pixels with a grey palette and the
+// given run-length codes.
+QByteArray runLengthBitmap(const QByteArray &codes)
+{
+    const auto le32 = [](quint32 v) {
+        const char bytes[] = {char(v & 0xFF), char(v >> 8 & 0xFF), char(v >> 16 & 0xFF),
+                              char(v >> 24 & 0xFF)};
+        return QByteArray(bytes, 4);
+    };
+    const quint32 offset = 14 + 40 + 256 * 4;
+    QByteArray bytes = "BM" + le32(offset + quint32(codes.size())) + le32(0) + le32(offset);
+    bytes += le32(40) + le32(4) + le32(2) + QByteArray("\x01\x00\x08\x00", 4) + le32(1) +
+             le32(quint32(codes.size())) + le32(2835) + le32(2835) + le32(256) + le32(0);
+    for (int i = 0; i < 256; ++i)
+        bytes += QByteArray(3, char(i)) + '\0';
+    return bytes + codes;
+}
+
+// Two rows of four pixels: 4 x 0x10, then 2 x 0x80 and 2 x 0xF0, then the end.
+const QByteArray RunLengthCodes("\x04\x10\x00\x00\x02\x80\x02\xF0\x00\x00\x00\x01", 12);
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -178,6 +201,7 @@ private slots:
     void malformedDocuments();
     void missingDocumentOrBitmap_data();
     void missingDocumentOrBitmap();
+    void runLengthBitmapOpens();
     void bitmapLoadedFromDocumentFolder_data();
     void bitmapLoadedFromDocumentFolder();
     void failedSaveKeepsOldDocument_data();
@@ -384,6 +408,30 @@ void tst_GridDocument::malformedDocuments_data()
         << 10 << QByteArray("0") << 0 << "Line 10: font size 0 is out of range";
     QTest::newRow("font size too large")
         << 10 << QByteArray("2049") << 0 << "Line 10: font size 2049 is out of range";
+    // The limits printing keeps: what opens also prints.
+    QTest::newRow("background colour above white")
+        << 6 << QByteArray("16777216") << 0 << "Line 6: background colour 16777216 is out of range";
+    QTest::newRow("text colour above white")
+        << 12 << QByteArray("2147483647") << 0 << "Line 12: text colour 2147483647 is out of range";
+    QTest::newRow("font size 2048")
+        << 10 << QByteArray("2048") << 0 << "Line 10: font size 2048 is out of range 1..409";
+    QTest::newRow("font size 410")
+        << 10 << QByteArray("410") << 0 << "Line 10: font size 410 is out of range 1..409";
+    QTest::newRow("font size 1e-45")
+        << 10 << QByteArray("1e-45") << 0 << "Line 10: font size 1.4013e-45 is out of range";
+    QTest::newRow("text longer than a cell holds")
+        << 4 + 11 * 30 << "\"" + QByteArray(32768, 'x') + "\"" << 0
+        << "Line 334: the text has 32768 characters, more than 32767";
+    QTest::newRow("text line longer than any text")
+        << 4 << "\"" + QByteArray(100000, 'x') + "\"" << 0
+        << "Line 4: the line has 100002 bytes, more than any text of up to 32767 characters";
+    QTest::newRow("font name longer than a font's")
+        << 9 << "\"" + QByteArray(256, 'A') + "\"" << 0
+        << "Line 9: the font name has 256 characters, more than 255";
+    QTest::newRow("font name of blanks")
+        << 9 << QByteArray("\"   \"") << 0 << "Line 9: the font name \"   \" holds only blanks";
+    QTest::newRow("number line longer than any number")
+        << 13 << QByteArray(70, '0') + "300" << 0 << "Line 13: expected a whole number, found";
     QTest::newRow("font size not a number")
         << 10 << QByteArray("big") << 0 << "Line 10: expected a number, found \"big\"";
     QTest::newRow("row height too large")
@@ -478,6 +526,38 @@ void tst_GridDocument::missingDocumentOrBitmap_data()
     QTest::newRow("bitmap is a folder") << "folder"
                                         << "Cannot open %1/book.grd:\nLine 5: the chart bitmap "
                                            "%1/book3.bmp of Sheet3 cannot be read: ";
+    // Files that are not regular, and files too large for a document, are
+    // refused before they are read: none of them blocks or floods the open.
+    QTest::newRow("document is a FIFO")
+        << "document fifo"
+        << "Cannot open %1/book.grd:\nit is a FIFO (a named pipe), not a regular file";
+    QTest::newRow("document links to /dev/zero")
+        << "document zero"
+        << "Cannot open %1/book.grd:\nit is a device, not a regular file";
+    QTest::newRow("document larger than any")
+        << "document large"
+        << "Cannot open %1/book.grd:\nit has 314572800 bytes, more than any workbook document";
+    QTest::newRow("bitmap is a FIFO")
+        << "bitmap fifo"
+        << "Cannot open %1/book.grd:\nLine 5: the chart bitmap %1/book3.bmp of Sheet3 cannot be "
+           "read: it is a FIFO (a named pipe), not a regular file";
+    // Bitmaps whose pixel data does not fit their file.
+    QTest::newRow("bitmap cut to 1000 bytes")
+        << "bitmap cut"
+        << "Cannot open %1/book.grd:\nLine 5: the chart bitmap %1/book3.bmp of Sheet3 cannot be "
+           "read: it is cut short: its header gives ";
+    QTest::newRow("bitmap cut, its size mended")
+        << "bitmap cut mended"
+        << "Cannot open %1/book.grd:\nLine 5: the chart bitmap %1/book3.bmp of Sheet3 cannot be "
+           "read: its 776 x 516 pixels of 24 bits need 1201248 bytes from byte 54";
+    QTest::newRow("bitmap pixel offset past its end")
+        << "bitmap offset"
+        << "Cannot open %1/book.grd:\nLine 5: the chart bitmap %1/book3.bmp of Sheet3 cannot be "
+           "read: its pixel data would start at byte 9999999";
+    QTest::newRow("run-length bitmap without its end")
+        << "bitmap rle"
+        << "Cannot open %1/book.grd:\nLine 5: the chart bitmap %1/book3.bmp of Sheet3 cannot be "
+           "read: its run-length pixel data ends at byte ";
 }
 
 void tst_GridDocument::missingDocumentOrBitmap()
@@ -494,8 +574,39 @@ void tst_GridDocument::missingDocumentOrBitmap()
              qPrintable(message));
 
     const QString bitmap = dir.filePath(QStringLiteral("book3.bmp"));
-    if (damage == u"document") {
+    const QByteArray oldBitmap = readFile(bitmap);
+    const auto putAt = [](QByteArray &bytes, int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char(value >> (8 * i) & 0xFF);
+    };
+    if (damage.startsWith(u"document")) {
         QVERIFY(QFile::remove(path));
+        if (damage == u"document fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (damage == u"document zero")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (damage == u"document large") {
+            QVERIFY(writeFile(path, "#FALSE#\r\n"));
+            QVERIFY(QFile::resize(path, 300 * 1024 * 1024)); // sparse: takes no disk
+        }
+    } else if (damage.startsWith(u"bitmap ")) {
+        QVERIFY(QFile::remove(bitmap));
+        QByteArray bytes = oldBitmap;
+        if (damage == u"bitmap fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(bitmap).constData(), 0600), 0);
+        } else {
+            if (damage == u"bitmap cut") {
+                bytes.truncate(1000);
+            } else if (damage == u"bitmap cut mended") {
+                bytes.truncate(1000);
+                putAt(bytes, 2, 1000);
+            } else if (damage == u"bitmap offset") {
+                putAt(bytes, 10, 9999999);
+            } else if (damage == u"bitmap rle") {
+                bytes = runLengthBitmap(RunLengthCodes.first(8)); // without the last row's end
+            }
+            QVERIFY(writeFile(bitmap, bytes));
+        }
     } else {
         QVERIFY(QFile::remove(bitmap));
         if (damage == u"garbage")
@@ -507,6 +618,27 @@ void tst_GridDocument::missingDocumentOrBitmap()
     const QString expected =
         error.arg(QDir::toNativeSeparators(QFileInfo(dir.path()).absoluteFilePath()));
     QVERIFY2(message.startsWith(expected), qPrintable(message));
+}
+
+void tst_GridDocument::runLengthBitmapOpens()
+{
+    // A whole run-length bitmap passes the checks and shows its pixels.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("book.grd"));
+    QString error;
+    QVERIFY2(saveWorkbook(path, startupSheets(), startupCharts(), {false, true, false, false},
+                          {QImage(), chartPicture(1), QImage(), QImage()}, {}, &error),
+             qPrintable(error));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("book1.bmp"))));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("book1.bmp")), runLengthBitmap(RunLengthCodes)));
+    const std::optional<OpenedWorkbook> opened = openWorkbook(path, startupCharts(), {}, &error);
+    QVERIFY2(opened, qPrintable(error));
+    const QImage &image = opened->ChartImages[1];
+    QCOMPARE(image.size(), QSize(4, 2));
+    QCOMPARE(image.pixel(0, 1), qRgb(0x10, 0x10, 0x10)); // the first row is the bottom one
+    QCOMPARE(image.pixel(1, 0), qRgb(0x80, 0x80, 0x80));
+    QCOMPARE(image.pixel(3, 0), qRgb(0xF0, 0xF0, 0xF0));
 }
 
 void tst_GridDocument::bitmapLoadedFromDocumentFolder_data()
@@ -559,6 +691,18 @@ void tst_GridDocument::failedSaveKeepsOldDocument_data()
         << "cell"
         << "Cannot write file %1/book.grd:\nSheet2, cell (4, 5): alignment 11 is out of range "
            "0..9.";
+    QTest::newRow("cell text longer than printing takes")
+        << "long text"
+        << "Cannot write file %1/book.grd:\nSheet2, cell (4, 5): the text has 32768 characters, "
+           "more than 32767.";
+    QTest::newRow("colour above white")
+        << "colour"
+        << "Cannot write file %1/book.grd:\nSheet2, cell (4, 5): text colour 16777216 is out of "
+           "range";
+    QTest::newRow("chart title longer than printing takes")
+        << "long title"
+        << "Cannot write file %1/book.grd:\nChart 2: the text of title 3 has 32768 characters, "
+           "more than 32767.";
     QTest::newRow("chart count above 26") << "chart"
                                           << "Cannot write file %1/book.grd:\nChart 3: the series "
                                              "name count 40 is out of range 0..26.";
@@ -586,6 +730,12 @@ void tst_GridDocument::failedSaveKeepsOldDocument()
         sheets[2].cell(4, 5).alignment = 11;
     else if (failure == u"chart")
         charts[3].SeriesNames[0] = QStringLiteral("40");
+    else if (failure == u"long text")
+        sheets[2].cell(4, 5).text = QString(32768, u'x');
+    else if (failure == u"colour")
+        sheets[2].cell(4, 5).foreColor = 0x01000000;
+    else if (failure == u"long title")
+        charts[2].TitleStyles[3].Text = QString(32768, u'x');
 
     QString error;
     QVERIFY(!saveWorkbook(path, sheets, charts, {false, true, false, false}, images, {}, &error));

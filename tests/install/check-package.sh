@@ -43,5 +43,23 @@ dpkg-deb --extract "$deb" "$work/tree"
 check_installed_tree "$work/tree/usr" "$version"
 file --brief "$work/tree/usr/bin/tabro" | grep -q ", stripped" || fail "the program is not stripped"
 
+# Built hardened as Debian builds its programs: position-independent, its
+# relocations read-only and bound at start, stack-protected and with checked
+# buffer functions.
+program="$work/tree/usr/bin/tabro"
+readelf --file-header "$program" | grep -q "Type: *DYN" || fail "the program is not position-independent"
+dynamic="$(readelf --dynamic "$program")"
+echo "$dynamic" | grep -q "FLAGS_1.*PIE" || fail "the program is not marked PIE"
+echo "$dynamic" | grep -q "BIND_NOW" || fail "the program's symbols are not bound at start"
+readelf --program-headers "$program" | grep -q GNU_RELRO || fail "the program has no read-only relocations"
+symbols="$(readelf --dyn-syms --wide "$program")"
+echo "$symbols" | grep -q "__stack_chk_fail" || fail "the program is not stack-protected"
+echo "$symbols" | grep -Eq "__[a-z]+_chk@" || fail "the program calls no checked buffer function"
+
+# Debian's own checks of a package, warnings included. Lintian says it would
+# rather not run as root; that remark is no finding.
+lintian --fail-on error,warning --display-info "$deb" 2>&1 | grep -vxF "running with root privileges is not recommended!" >&2
+[ "${PIPESTATUS[0]}" -eq 0 ] || fail "lintian finds errors or warnings in the package"
+
 [ "$failures" -eq 0 ] && echo "package $(basename "$deb") is sound"
 exit $((failures > 0))

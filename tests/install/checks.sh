@@ -48,6 +48,52 @@ check_installed_tree() {
   done
   xmllint --noout "$root/share/icons/hicolor/scalable/apps/tabro.svg" ||
     fail "the scalable icon is not well-formed"
+
+  check_metainfo "$root" "$version"
+  check_documents "$root" "$version"
+}
+
+# $1 = the installed tree: the software centre's entry is valid, of this
+# version, and launches the installed desktop entry.
+check_metainfo() {
+  local root="$1" version="$2"
+  local metainfo="$root/share/metainfo/org.example.tabro.metainfo.xml"
+  appstreamcli validate --no-net --pedantic "$metainfo" >&2 ||
+    fail "appstreamcli refuses $metainfo"
+  local value
+  value="$(xmllint --xpath 'string(/component/releases/release[1]/@version)' "$metainfo")"
+  [ "$value" = "$version" ] || fail "the metainfo's latest release is '$value'"
+  value="$(xmllint --xpath 'string(/component/launchable[@type="desktop-id"])' "$metainfo")"
+  [ -f "$root/share/applications/$value" ] || fail "the metainfo launches '$value', not installed"
+  value="$(xmllint --xpath 'string(/component/provides/mediatype)' "$metainfo")"
+  [ "$value" = "application/x-tabro-grd" ] || fail "the metainfo provides '$value'"
+}
+
+# $1 = the installed tree: the copyright, the changelog of this version and a
+# manual page that says what --help says, rendered without a warning.
+check_documents() {
+  local root="$1" version="$2" doc="$1/share/doc/tabro"
+  head -1 "$doc/copyright" |
+    grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+    fail "the copyright file is not in the machine-readable format"
+  grep -qxF "License: GPL-3+" "$doc/copyright" || fail "the copyright file names no GPL-3+"
+
+  local said
+  said="$(gzip -dc "$doc/changelog.gz" | dpkg-parsechangelog -l - -SVersion 2>&1)" ||
+    fail "dpkg-parsechangelog refuses the changelog: $said"
+  [ "$said" = "$version" ] || fail "the changelog's latest version is '$said'"
+
+  local manual="$root/share/man/man1/tabro.1.gz" page warnings
+  warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 > /dev/null)"
+  [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+  lexgrog "$manual" | grep -qF ': "tabro - ' || fail "the manual page has no whatis line: $(lexgrog "$manual")"
+  page="$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manual" 2>/dev/null | tr -s ' ')"
+  # Each piece of --help (a usage, an option, its explanation) is in the page.
+  local piece
+  while IFS= read -r piece; do
+    echo "$page" | grep -qF -- "$piece" || fail "the manual page lacks '$piece' from --help"
+  done < <(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/bin/tabro" --help 2>&1 |
+    sed -E 's/^Usage: //; s/^ +//; s/ {2,}/\n/g' | grep -vx -e '' -e 'Options:')
 }
 
 # $1 = the installed tree: the MIME definition builds into a MIME database

@@ -2,6 +2,7 @@
 #include "render/drawrecorder.h"
 #include "render/surface.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 #include <QSignalSpy>
@@ -759,6 +760,14 @@ void tst_Surface::loadFailures_data()
     QTest::newRow("missing file") << QByteArray();
     QTest::newRow("not a bitmap") << QByteArray("this is plain text, not a picture\r\n");
     QTest::newRow("truncated bitmap") << QByteArray("BM\x36\x00\x00\x00", 6);
+    // A whole bitmap's header over only its first 1000 bytes.
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    QTest::newRow("bitmap cut to 1000 bytes") << bitmap.first(1000);
 }
 
 void tst_Surface::loadFailures()
