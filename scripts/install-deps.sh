@@ -18,6 +18,10 @@ packages=(
   qt6-svg-dev
   # Checking the install and building the Debian package.
   desktop-file-utils shared-mime-info libxml2-utils xdg-utils libglib2.0-bin file dpkg-dev
+  # Typing at start is tested on a desktop of the test's own: a display, a
+  # window manager, keys typed through the window system, a session bus and
+  # the accessibility bus of a screen reader.
+  xvfb openbox xdotool dbus at-spi2-core
 )
 # Extra packages a caller may ask for (the fuzz script asks for clang).
 packages+=("$@")
