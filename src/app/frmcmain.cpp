@@ -172,9 +172,9 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
     createFormatKeys();
     createChildWindows();
     m_documents = new DocumentCommands(m_globals, *m_workbook, *m_chart1, *m_graph, this);
-    showDocumentInTitle(QString());
+    showDocumentInTitle();
     connect(m_workbook, &Workbook::documentPathChanged, this, &frmCMain::showDocumentInTitle);
-    connect(m_workbook, &Workbook::changed, this, &frmCMain::setWindowModified);
+    connect(m_workbook, &Workbook::changed, this, &frmCMain::showDocumentInTitle);
     connect(m_documents, &DocumentCommands::chartWindowWanted, this, [this] {
         placeChartWindow();
         m_graphWindow->show();
@@ -272,12 +272,14 @@ void frmCMain::createMenus()
 
 void frmCMain::mnuNew_Click()
 {
-    m_documents->NewWorkbook();
+    if (mayLeaveWorkbook())
+        m_documents->NewWorkbook();
 }
 
 void frmCMain::mnuOpen_Click()
 {
-    m_documents->OpenFile();
+    if (mayLeaveWorkbook())
+        m_documents->OpenFile();
 }
 
 void frmCMain::mnuSave_Click()
@@ -467,9 +469,11 @@ void frmCMain::Startup()
     showChartOf(1);
     Fonts();
     m_workbook->markUnchanged();
-    // An activation that came while the sheets were built arms the editor now.
+    // The window may have become active before the sheets were built (the
+    // accessibility bridge's traffic at the first show lets the window
+    // manager's activation in first); that activation arms the editor now.
     if (isActiveWindow())
-        m_globals.CellEditArmed = true;
+        armEditor();
 }
 
 void frmCMain::placeChartWindow()
@@ -479,15 +483,19 @@ void frmCMain::placeChartWindow()
 
 bool frmCMain::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        const bool first = !m_globals.CellEditArmed;
-        m_globals.CellEditArmed = true;
-        // The keyboard reaches the current cell from the start, and again
-        // whenever the editor is not in sight.
-        if (first || !m_chart1->txtCell()->isVisible())
-            m_chart1->followCurrentCell();
-    }
+    if (event->type() == QEvent::WindowActivate)
+        armEditor();
     return QMainWindow::event(event);
+}
+
+void frmCMain::armEditor()
+{
+    const bool first = !m_globals.CellEditArmed;
+    m_globals.CellEditArmed = true;
+    // The keyboard reaches the current cell from the start, and again
+    // whenever the editor is not in sight.
+    if (first || !m_chart1->txtCell()->isVisible())
+        m_chart1->followCurrentCell();
 }
 
 bool frmCMain::eventFilter(QObject *watched, QEvent *event)
@@ -572,10 +580,15 @@ void frmCMain::mnuExit_Click()
 bool frmCMain::mayEnd()
 {
     // Quitting closes the windows once more; the answer given stands.
-    if (m_ending || !m_workbook->isChanged()) {
-        m_ending = true;
+    if (!m_ending)
+        m_ending = mayLeaveWorkbook();
+    return m_ending;
+}
+
+bool frmCMain::mayLeaveWorkbook()
+{
+    if (!m_workbook->isChanged())
         return true;
-    }
     const QString path = m_workbook->documentPath();
     const QString question =
         path.isEmpty() ? QStringLiteral("Do you want to save the changes to the workbook?")
@@ -585,19 +598,24 @@ bool frmCMain::mayEnd()
         this, ProgramTitle, question,
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
-        m_documents->Save(); // a cancelled save dialog or a failed save ends nothing
-    m_ending =
-        answer == QMessageBox::Discard || (answer == QMessageBox::Save && !m_workbook->isChanged());
-    return m_ending;
+        m_documents->Save(); // a cancelled save dialog or a failed save leaves nothing
+    return answer == QMessageBox::Discard ||
+           (answer == QMessageBox::Save && !m_workbook->isChanged());
 }
 
-void frmCMain::showDocumentInTitle(const QString &path)
+void frmCMain::showDocumentInTitle()
 {
-    // "[*]" shows as "*" while the workbook has unsaved changes.
-    setWindowTitle(path.isEmpty()
-                       ? ProgramTitle + QStringLiteral("[*]")
-                       : QStringLiteral("%1 - %2[*]")
-                             .arg(ProgramTitle, printableText(QFileInfo(path).fileName())));
+    // The "*" is written here from the workbook's flag, not left to the
+    // window's modified state: the child window area clears that state
+    // whenever it hides a child window.
+    const QString path = m_workbook->documentPath();
+    QString title = ProgramTitle;
+    if (!path.isEmpty())
+        title += QStringLiteral(" - ") + printableText(QFileInfo(path).fileName());
+    if (m_workbook->isChanged())
+        title += u'*';
+    // A "[*]" in a file name is shown as it is, not as the modified mark.
+    setWindowTitle(title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 // ---- Dialogs, created on first use and afterwards only shown and hidden ----
@@ -645,8 +663,14 @@ void frmCMain::createChartWizard()
             tileChildWindows();
         },
         this);
-    connect(m_chartWizard, &frmCreate::finishRequested, m_chartFinisher,
-            [this] { m_chartFinisher->Finish(); });
+    connect(m_chartWizard, &frmCreate::finishRequested, m_chartFinisher, [this] {
+        if (!m_chartFinisher->Finish())
+            return; // refused: the wizard stays on its finish page
+        // The hidden wizard leaves the keyboard nowhere: it goes back to the
+        // current cell of the sheet in front, in the main window.
+        activateWindow();
+        afterCommand();
+    });
 }
 
 frmCreate *frmCMain::chartWizard()

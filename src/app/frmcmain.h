@@ -104,7 +104,8 @@ public:
     // Exit, Ctrl+X and the close box end the program at once when the
     // workbook has no unsaved changes; otherwise they ask whether to save:
     // Save saves as Ctrl+S does and ends once the save succeeded, Discard
-    // ends at once, Cancel does nothing.
+    // ends at once, Cancel does nothing. New and Open ask the same question
+    // first and go on on the same answers.
     void mnuExit_Click();
 
     // Stacks the visible child windows one above the other.
@@ -124,9 +125,16 @@ private:
     void createMenus();
     // Asks about unsaved changes; true when the program may end.
     bool mayEnd();
+    // Before Exit, New and Open: with unsaved changes, asks whether to save
+    // them (Save, Discard, Cancel). True when the workbook may be left: it
+    // had no unsaved changes, the user discarded them, or they were saved.
+    bool mayLeaveWorkbook();
     // "Tabro WorkSheet", or "Tabro WorkSheet - book.grd" with a document;
-    // a "*" follows while there are unsaved changes.
-    void showDocumentInTitle(const QString &path);
+    // a "*" follows while the workbook has unsaved changes.
+    void showDocumentInTitle();
+    // The main window became active: the editor is armed and, the first
+    // time or when it is out of sight, follows the current cell.
+    void armEditor();
     void createToolbars();
     // Fills the font name and size boxes' lists behind the entry each shows.
     void fillFontLists();

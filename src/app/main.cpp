@@ -9,31 +9,13 @@
 #include "startupframereport.h"
 #include "state/globals.h"
 #include "toolbaricons.h"
+#include "waituntilonscreen.h"
 
 #include <QApplication>
 #include <QTimer>
-#include <QWindow>
 
 #include <csignal>
 #include <cstdio>
-
-namespace {
-
-// Start-up's wait messages are painted only on a window that is on the
-// screen; the window system shows a new window after a few events. The wait
-// sleeps until the next event comes, so the window paints as soon as it is
-// shown.
-void waitUntilOnScreen(QWidget &window)
-{
-    QWindow *handle = window.windowHandle();
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(2000); // its end is an event too
-    while (handle && !handle->isExposed() && deadline.isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

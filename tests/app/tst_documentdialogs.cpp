@@ -122,6 +122,9 @@ void tst_DocumentDialogs::cancelledDialogChangesNothing()
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     const WorkbookSnapshot before = f.window->workbook().snapshot();
 
+    // The text is an unsaved change: Open asks first, and goes on to its
+    // dialog on Discard.
+    MessageBoxAnswer discard(QMessageBox::Discard);
     FileDialogAnswer cancel{QString()};
     if (command == u"open button")
         f.window->NewBar()->click(4);
@@ -130,6 +133,7 @@ void tst_DocumentDialogs::cancelledDialogChangesNothing()
     else
         f.window->menuAction(command)->trigger();
     QVERIFY(cancel.seen());
+    QCOMPARE(discard.seen(), command.contains("Open") || command.contains("open"));
     QVERIFY(f.window->workbook().snapshot() == before);
     QVERIFY(f.window->workbook().documentPath().isEmpty());
     QVERIFY(f.window->workbook().isChanged());
@@ -176,8 +180,10 @@ void tst_DocumentDialogs::openOverAnotherWorkbook()
     book.chartPicture(2)->setBackColor(0x0000FF00);
     book.setSheetHasChart(2, true);
 
+    MessageBoxAnswer discard(QMessageBox::Discard); // the chart is an unsaved change
     FileDialogAnswer open(plain);
     f.window->menuAction("mnuOpen")->trigger();
+    QVERIFY(discard.seen());
     QVERIFY(open.seen());
     QCOMPARE(book.snapshot().SheetHasChart, (std::array<bool, 4>{}));
 

@@ -115,18 +115,6 @@ void dragCells(FlexGrid &grid, int row, int col, int rowSel, int colSel)
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
 }
 
-// Accepts the next file dialog with the given file.
-void acceptNextFileDialog(const QString &path)
-{
-    QTimer::singleShot(0, qApp, [path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
-}
-
 void setSize(MainWindowFixture &f, const char *menuItem, const QString &units)
 {
     f.window->menuAction(menuItem)->trigger();
@@ -223,11 +211,20 @@ void tst_TypingAfterCommand::typingAfterACommand()
         {"sort descending", [&] { clickToolButton(newBar, 24); }},
         {"row height", [&] { setSize(f, "mnuRHeight", "20"); }},
         {"column width", [&] { setSize(f, "mnuCWidth", "12"); }},
-        {"new", [&] { pressKey(Qt::Key_N, Qt::ControlModifier); }},
+        // The typed text is an unsaved change, given up when New and Open ask.
+        {"new",
+         [&] {
+             MessageBoxAnswer discard(QMessageBox::Discard);
+             pressKey(Qt::Key_N, Qt::ControlModifier);
+             QVERIFY(discard.seen());
+         }},
         {"open",
          [&] {
-             acceptNextFileDialog(path);
+             MessageBoxAnswer discard(QMessageBox::Discard);
+             FileDialogAnswer document(path);
              pressKey(Qt::Key_O, Qt::ControlModifier);
+             QVERIFY(discard.seen());
+             QVERIFY(document.seen());
          }},
         {"save", [&] { pressKey(Qt::Key_S, Qt::ControlModifier); }},
         {"print",

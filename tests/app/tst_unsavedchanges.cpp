@@ -3,6 +3,8 @@
 #include "app/documentcommands.h"
 
 #include "app/buttonbar.h"
+#include "app/frmgraph.h"
+#include "sheets/frmchart1.h"
 #include "sheets/frmedit.h"
 #include "wizard/frmcgraph.h"
 #include "workbook/workbook.h"
@@ -11,6 +13,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -30,6 +33,11 @@ private slots:
     void saveAnswerSavesFirst();
     void saveAnswerWithoutDocumentAsksForAName();
     void titleShowsDocumentAndChanges();
+    void titleFollowsTheFlagWhenTheChartWindowHides();
+    void newAndOpenAsk_data();
+    void newAndOpenAsk();
+    void newAndOpenWithoutChangesGoOnAtOnce_data();
+    void newAndOpenWithoutChangesGoOnAtOnce();
     void commandsOverUntypedCellsChangeNothing_data();
     void commandsOverUntypedCellsChangeNothing();
 };
@@ -83,6 +91,46 @@ void activate(MainWindowFixture &f)
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
+
+namespace {
+
+enum class Leave { ToolbarNew, MenuNew, CtrlN, ToolbarOpen, MenuOpen, CtrlO };
+
+bool opens(Leave way)
+{
+    return way == Leave::ToolbarOpen || way == Leave::MenuOpen || way == Leave::CtrlO;
+}
+
+// Gives New or Open as the user does: a toolbar button, the File menu's item
+// or its key in the cell editor.
+void leaveWorkbook(MainWindowFixture &f, Leave way)
+{
+    ButtonBar *bar = f.window->NewBar();
+    switch (way) {
+    case Leave::ToolbarNew:
+        QTest::mouseClick(bar->widgetForAction(bar->button(2)), Qt::LeftButton);
+        break;
+    case Leave::ToolbarOpen:
+        QTest::mouseClick(bar->widgetForAction(bar->button(4)), Qt::LeftButton);
+        break;
+    case Leave::MenuNew:
+        f.window->menuAction("mnuNew")->trigger();
+        break;
+    case Leave::MenuOpen:
+        f.window->menuAction("mnuOpen")->trigger();
+        break;
+    case Leave::CtrlN:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        break;
+    case Leave::CtrlO:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Leave)
 
 void tst_UnsavedChanges::unchangedEndsAtOnce_data()
 {
@@ -238,7 +286,11 @@ void tst_UnsavedChanges::titleShowsDocumentAndChanges()
     f.sheet(2).setTextMatrix(1, 1, "y");
     QCOMPARE(window->title(), QString("Tabro WorkSheet - book.grd*"));
 
-    f.window->NewBar()->click(2);
+    {
+        MessageBoxAnswer discard(QMessageBox::Discard);
+        f.window->NewBar()->click(2);
+        QVERIFY(discard.seen());
+    }
     QCOMPARE(window->title(), QString("Tabro WorkSheet"));
     QVERIFY(f.window->workbook().documentPath().isEmpty());
 
@@ -286,8 +338,151 @@ void tst_UnsavedChanges::commandsOverUntypedCellsChangeNothing()
         QTest::keyClick(editor, Qt::Key_Escape);
     }
     QVERIFY(!f.window->workbook().isChanged());
-    QVERIFY(!f.window->isWindowModified());
+    QCOMPARE(f.window->windowHandle()->title(), QString("Tabro WorkSheet - book.grd"));
     QVERIFY(grid.data() == before);
+}
+
+// Hiding the chart window (a switch to a sheet without a chart) keeps the
+// "*" of unsaved changes, and later changes still show it.
+void tst_UnsavedChanges::titleFollowsTheFlagWhenTheChartWindowHides()
+{
+    QTemporaryDir dir;
+    MainWindowFixture f;
+    f.window->workbook().setSheetHasChart(1, true);
+    QVERIFY(f.window->documents().saveDocument(dir.filePath("book.grd")));
+    activate(f);
+    QVERIFY(f.window->chartWindow()->isVisible());
+    QWindow *window = f.window->windowHandle();
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    QCOMPARE(window->title(), QString("Tabro WorkSheet - book.grd*"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier); // copy
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(f.window->sheetWindow()->TabSheet()->currentIndex(), 1);
+    QVERIFY(!f.window->chartWindow()->isVisible());
+    QCOMPARE(window->title(), QString("Tabro WorkSheet - book.grd*"));
+    QTest::keyClicks(QApplication::focusWidget(), "y");
+    QCOMPARE(f.sheet(2).TextMatrix(1, 1), QString("y"));
+    QCOMPARE(window->title(), QString("Tabro WorkSheet - book.grd*"));
+
+    // Back to the sheet with the chart and saved: the mark goes.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+    QVERIFY(f.window->chartWindow()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(window->title(), QString("Tabro WorkSheet - book.grd"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(window->title(), QString("Tabro WorkSheet - book.grd"));
+}
+
+void tst_UnsavedChanges::newAndOpenAsk_data()
+{
+    QTest::addColumn<Leave>("way");
+    QTest::addColumn<int>("answer");
+    // Save with no name given yet: the save dialog is cancelled.
+    QTest::addColumn<bool>("saveCancelled");
+    const auto save = int(QMessageBox::Save);
+    const auto discard = int(QMessageBox::Discard);
+    const auto cancel = int(QMessageBox::Cancel);
+    const std::pair<const char *, Leave> ways[] = {
+        {"toolbar New", Leave::ToolbarNew}, {"menu New", Leave::MenuNew},
+        {"Ctrl+N", Leave::CtrlN},           {"toolbar Open", Leave::ToolbarOpen},
+        {"menu Open", Leave::MenuOpen},     {"Ctrl+O", Leave::CtrlO},
+    };
+    for (const auto &[name, way] : ways) {
+        QTest::addRow("%s, cancel", name) << way << cancel << false;
+        QTest::addRow("%s, discard", name) << way << discard << false;
+        QTest::addRow("%s, save", name) << way << save << false;
+        QTest::addRow("%s, save dialog cancelled", name) << way << save << true;
+    }
+}
+
+// With unsaved changes New and Open ask Exit's question first: Cancel, or a
+// save that did not happen, leaves the work as it was; Discard goes on; Save
+// saves, then goes on.
+void tst_UnsavedChanges::newAndOpenAsk()
+{
+    QFETCH(Leave, way);
+    QFETCH(int, answer);
+    QFETCH(bool, saveCancelled);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.grd");
+    const QString other = dir.filePath("other.grd");
+    MainWindowFixture f;
+    f.sheet(1).setTextMatrix(5, 5, "in other");
+    QVERIFY(f.window->documents().saveDocument(other));
+    f.sheet(1).setTextMatrix(5, 5, QString());
+    if (!saveCancelled)
+        QVERIFY(f.window->documents().saveDocument(path));
+    else
+        f.window->documents().NewWorkbook(); // no document, nothing changed
+    activate(f);
+    QTest::keyClicks(QApplication::focusWidget(), "work");
+    QCOMPARE(f.sheet(1).TextMatrix(2, 2), QString("work"));
+    const QString documentBefore = f.window->workbook().documentPath();
+
+    MessageBoxAnswer reply{QMessageBox::StandardButton(answer)};
+    // The one file dialog that may come: the save dialog, cancelled, or the
+    // open dialog, answered with the other document.
+    FileDialogAnswer fileDialog(saveCancelled ? QString() : other);
+    leaveWorkbook(f, way);
+    QVERIFY(reply.seen());
+    const QString expectedName = saveCancelled ? QString("workbook") : QString("book.grd");
+    QVERIFY2(reply.text().contains(expectedName), qPrintable(reply.text()));
+
+    const bool goesOn =
+        answer == int(QMessageBox::Discard) || (answer == int(QMessageBox::Save) && !saveCancelled);
+    if (!goesOn) {
+        QCOMPARE(f.sheet(1).TextMatrix(2, 2), QString("work"));
+        QVERIFY(f.window->workbook().isChanged());
+        QCOMPARE(f.window->workbook().documentPath(), documentBefore);
+        QVERIFY(f.window->windowHandle()->title().endsWith(u'*'));
+        QCOMPARE(fileDialog.seen(), saveCancelled);
+        if (saveCancelled)
+            QCOMPARE(fileDialog.mode(), QFileDialog::AcceptSave);
+        return;
+    }
+    QVERIFY(!f.window->workbook().isChanged());
+    if (opens(way)) {
+        QVERIFY(fileDialog.seen());
+        QCOMPARE(fileDialog.mode(), QFileDialog::AcceptOpen);
+        QCOMPARE(f.sheet(1).TextMatrix(5, 5), QString("in other"));
+        QCOMPARE(f.window->workbook().documentPath(), other);
+    } else {
+        QVERIFY(!fileDialog.seen());
+        QVERIFY(f.window->workbook().documentPath().isEmpty());
+    }
+    QCOMPARE(f.sheet(1).TextMatrix(2, 2), QString());
+    // Saved first on Save, kept as it was on Discard.
+    MainWindowFixture saved;
+    QVERIFY(saved.window->documents().openDocument(path));
+    QCOMPARE(saved.sheet(1).TextMatrix(2, 2),
+             answer == int(QMessageBox::Save) ? QString("work") : QString());
+}
+
+void tst_UnsavedChanges::newAndOpenWithoutChangesGoOnAtOnce_data()
+{
+    QTest::addColumn<Leave>("way");
+    QTest::newRow("toolbar New") << Leave::ToolbarNew;
+    QTest::newRow("Ctrl+N") << Leave::CtrlN;
+    QTest::newRow("toolbar Open") << Leave::ToolbarOpen;
+    QTest::newRow("Ctrl+O") << Leave::CtrlO;
+}
+
+void tst_UnsavedChanges::newAndOpenWithoutChangesGoOnAtOnce()
+{
+    QFETCH(Leave, way);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.grd");
+    MainWindowFixture f;
+    f.sheet(1).setTextMatrix(2, 2, "saved");
+    QVERIFY(f.window->documents().saveDocument(path));
+    activate(f);
+    MessageBoxAnswer anyAnswer(QMessageBox::Cancel);
+    FileDialogAnswer openName(path);
+    leaveWorkbook(f, way);
+    QVERIFY(!anyAnswer.seen());
+    QCOMPARE(openName.seen(), opens(way));
+    QCOMPARE(f.sheet(1).TextMatrix(2, 2), opens(way) ? QString("saved") : QString());
 }
 
 QTEST_MAIN(tst_UnsavedChanges)

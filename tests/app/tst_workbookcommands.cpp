@@ -1,5 +1,6 @@
 #include "../largestworkbook.h"
 #include "../mainwindowfixture.h"
+#include "../modalanswer.h"
 #include "app/documentcommands.h"
 
 #include "app/buttonbar.h"
@@ -51,7 +52,9 @@ void tst_WorkbookCommands::newClearsTextsColoursAndSizes()
     for (int s = 1; s <= 3; ++s)
         format(f.sheet(s));
     f.window->workbook().setSheetHasChart(2, true);
+    MessageBoxAnswer discard(QMessageBox::Discard); // the formats are unsaved changes
     f.window->NewBar()->click(2);
+    QVERIFY(discard.seen());
 
     QCOMPARE(f.globals.ActiveSheet, &f.sheet(1));
     QVERIFY(f.window->workbook().sheetHasChart(2));

@@ -7,12 +7,14 @@
 #include "sheets/frmchart1.h"
 #include "wizardfixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -72,6 +74,8 @@ private slots:
     void wholeChartWithinReach();
     void refinishAfterOpenLeavesNothingOfTheOldPicture();
     void saveAndOpenKeepTheChart();
+    void typingAfterFinishReachesTheCurrentCell_data();
+    void typingAfterFinishReachesTheCurrentCell();
 };
 
 void tst_ChartFinisher::cleanup()
@@ -350,6 +354,37 @@ void tst_ChartFinisher::saveAndOpenKeepTheChart()
     QCOMPARE(f.window->workbook().sheetHasChart(3), true);
     QCOMPARE(f.window->workbook().chartDefinition(3), kept);
     QCOMPARE(f.window->workbook().chartPicture(3)->Image(), keptPicture);
+}
+
+void tst_ChartFinisher::typingAfterFinishReachesTheCurrentCell_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("Sheet1") << 0;
+    QTest::newRow("Sheet3") << 2;
+}
+
+// Finish ends as every command does: the main window active and the editor
+// over the current cell of the sheet in front holding the keyboard.
+void tst_ChartFinisher::typingAfterFinishReachesTheCurrentCell()
+{
+    QFETCH(int, tab);
+    WizardFixture f;
+    QTabBar *tabs = f.window->sheetWindow()->TabSheet()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    FlexGrid &front = f.sheet(tab + 1);
+    f.runTo(5, Bar, 2, 3, 4, 5);
+    QTRY_VERIFY(f.wizard().isActiveWindow());
+
+    QCOMPARE(pressFinish(f), QString());
+    QTRY_VERIFY(f.window->isActiveWindow());
+    QLineEdit *editor = f.window->sheetWindow()->txtCell();
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QVERIFY(editor->isVisible());
+    QTest::keyClicks(QApplication::focusWidget(), "typed");
+    QCOMPARE(front.TextMatrix(front.Row(), front.Col()), QString("typed"));
+    QCOMPARE(front.Row(), 2);
+    QCOMPARE(front.Col(), 3);
+    QCOMPARE(f.window->txtEdit()->text(), QString("typed"));
 }
 
 QTEST_MAIN(tst_ChartFinisher)
