@@ -1,9 +1,9 @@
 // Drawing a 25 x 25 chart on the 11640 x 7735 chart picture (bars with
 // patterns, and lines with filled circle markers), and Finish's core work:
 // reading the 625 values, computing the definition and drawing the chart.
-#include "chart/chartfinish.h"
-#include "chart/chartrenderer.h"
-#include "render/surface.h"
+#include "core/chart/chartfinish.h"
+#include "core/chart/chartrenderer.h"
+#include "core/chart/surface.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Save and open of a full workbook: every cell of the three sheets with a
 // text and formats, three charts of 26 x 26 values; in memory without
 // bitmaps, and through files in a temporary folder with 776 x 516 bitmaps.
-#include "document/griddocument.h"
+#include "core/document/griddocument.h"
 #include "largestworkbook.h"
 
 #include <QBuffer>

@@ -3,15 +3,15 @@
 // definition computed from the wizard's grids and lists, the chart drawn on
 // the sheet's picture, the pictures and the chart window shown, the flag and
 // the definition stored through the workbook.
-#include "app/buttonbar.h"
-#include "app/chartfinisher.h"
-#include "app/frmcmain.h"
-#include "grid/flexgrid.h"
-#include "sheets/frmchart1.h"
-#include "state/globals.h"
-#include "wizard/frmcgraph.h"
-#include "wizard/frmcreate.h"
-#include "workbook/workbook.h"
+#include "core/workbook/workbook.h"
+#include "gui/kit/globals.h"
+#include "gui/mainwindow/buttonbar.h"
+#include "gui/mainwindow/frmcmain.h"
+#include "gui/sheets/flexgrid.h"
+#include "gui/sheets/frmchart1.h"
+#include "gui/wizard/chartfinisher.h"
+#include "gui/wizard/frmcgraph.h"
+#include "gui/wizard/frmcreate.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

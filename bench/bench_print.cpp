@@ -6,13 +6,13 @@
 // outside, with /usr/bin/time -v: a child forked here counts this program's
 // own memory until it starts the printing program.
 #include "benchapplication.h"
-#include "excel/pageone.h"
-#include "excel/pageoutput.h"
-#include "excel/pagepainter.h"
-#include "excel/printrun.h"
-#include "excel/spreadsheetmodel.h"
+#include "core/engine/spreadsheetmodel.h"
+#include "core/print/pageone.h"
+#include "core/print/pageoutput.h"
+#include "core/print/pagepainter.h"
+#include "core/print/printrun.h"
+#include "core/workbook/workbooksnapshot.h"
 #include "largestworkbook.h"
-#include "workbook/workbooksnapshot.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -19,10 +19,10 @@
 // The warm benchmarks rebuild the window inside one running process and so
 // leave out everything a fresh process pays first (libraries, fonts,
 // platform); their names say so.
-#include "app/frmcmain.h"
 #include "benchapplication.h"
-#include "sheets/frmchart1.h"
-#include "state/globals.h"
+#include "gui/kit/globals.h"
+#include "gui/mainwindow/frmcmain.h"
+#include "gui/sheets/frmchart1.h"
 
 #include <benchmark/benchmark.h>
 

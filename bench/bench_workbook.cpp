@@ -6,8 +6,8 @@
 //
 // Times are wall-clock; the CPU column of a save leaves out the time spent
 // waiting for its files to be synchronised to the disk.
-#include "app/documentcommands.h"
 #include "benchapplication.h"
+#include "gui/mainwindow/documentcommands.h"
 #include "largestworkbook.h"
 #include "mainwindowfixture.h"
 

@@ -4,10 +4,10 @@
 // small mutated inputs never get through). Beyond not crashing, each reading
 // must either fail with a "Line N: ..." message or give content that writes
 // and reads back unchanged.
-#include "document/chartsection.h"
-#include "document/griddocument.h"
-#include "document/linereader.h"
-#include "document/linewriter.h"
+#include "core/document/chartsection.h"
+#include "core/document/griddocument.h"
+#include "core/document/linereader.h"
+#include "core/document/linewriter.h"
 
 #include <QBuffer>
 #include <cstdio>

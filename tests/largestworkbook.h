@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/griddocument.h"
+#include "core/document/griddocument.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/frmcmain.h"
-#include "grid/flexgrid.h"
-#include "sheets/frmchart1.h"
-#include "state/globals.h"
-#include "workbook/workbook.h"
+#include "core/workbook/workbook.h"
+#include "gui/kit/globals.h"
+#include "gui/mainwindow/frmcmain.h"
+#include "gui/sheets/flexgrid.h"
+#include "gui/sheets/frmchart1.h"
 
 #include <QTest>
 #include <memory>

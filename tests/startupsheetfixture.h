@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grid/gridcell.h"
-#include "grid/griddata.h"
+#include "core/sheet/gridcell.h"
+#include "core/sheet/griddata.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "commandline.h"
 
 #include "app/programversion.h"
-#include "common/printabletext.h"
+#include "core/common/printabletext.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

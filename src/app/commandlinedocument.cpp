@@ -1,7 +1,7 @@
 #include "commandlinedocument.h"
 
-#include "documentcommands.h"
-#include "frmcmain.h"
+#include "gui/mainwindow/documentcommands.h"
+#include "gui/mainwindow/frmcmain.h"
 
 #include <QMessageBox>
 

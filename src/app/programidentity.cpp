@@ -1,7 +1,7 @@
 #include "programidentity.h"
 
 #include "app/programversion.h"
-#include "programicon.h"
+#include "gui/mainwindow/programicon.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // in the layout of a desktop icon theme:
 //   rendericon PICTURE.svg THEME-FOLDER
 // writes THEME-FOLDER/<n>x<n>/apps/tabro.png for every size n.
-#include "programicon.h"
+#include "gui/mainwindow/programicon.h"
 
 #include <QDir>
 #include <QImageWriter>

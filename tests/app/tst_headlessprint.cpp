@@ -1,6 +1,6 @@
-#include "document/griddocument.h"
-#include "excel/printfixture.h"
-#include "excel/xlsxreadback.h"
+#include "core/document/griddocument.h"
+#include "core/print/printfixture.h"
+#include "core/print/xlsxreadback.h"
 #include "programenvironment.h"
 
 #include <QFile>

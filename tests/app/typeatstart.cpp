@@ -4,11 +4,11 @@
 // whether the accessibility bridge was active, then the text of A1 of the
 // sheet in front once the keys were read (or after ten seconds).
 
-#include "app/frmcmain.h"
 #include "app/waituntilonscreen.h"
-#include "grid/flexgrid.h"
-#include "sheets/frmchart1.h"
-#include "state/globals.h"
+#include "gui/kit/globals.h"
+#include "gui/mainwindow/frmcmain.h"
+#include "gui/sheets/flexgrid.h"
+#include "gui/sheets/frmchart1.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,0 +1,194 @@
+#include "cellrecord.h"
+
+#include "core/sheet/griddata.h"
+#include "core/sheet/sheetshape.h"
+#include "linereader.h"
+#include "linewriter.h"
+
+#include "core/common/valuelimits.h"
+
+#include <algorithm>
+#include <cmath>
+
+CellRecord CellRecord::fromGrid(const GridData &grid, int row, int col)
+{
+    const GridCell &cell = grid.cell(row, col);
+    CellRecord record;
+    record.Text = cell.text;
+    record.Alignment = cell.alignment;
+    record.BackColor = cell.backColor;
+    record.Bold = cell.bold;
+    record.Italic = cell.italic;
+    record.FontName = cell.fontName;
+    record.FontSize = cell.fontSize;
+    record.Underline = cell.underline;
+    record.ForeColor = cell.foreColor;
+    record.RowHeight = grid.rowHeight(row);
+    record.ColWidth = grid.colWidth(col);
+    return record;
+}
+
+void CellRecord::applyTo(GridData &grid, int row, int col) const
+{
+    GridCell &cell = grid.cell(row, col);
+    cell.text = Text;
+    cell.alignment = Alignment;
+    cell.backColor = BackColor;
+    cell.bold = Bold;
+    cell.foreColor = ForeColor;
+    cell.italic = Italic;
+    cell.fontName = FontName;
+    cell.fontSize = FontSize;
+    cell.underline = Underline;
+    grid.setRowHeight(row, RowHeight);
+    grid.setColWidth(col, ColWidth);
+}
+
+namespace {
+
+QString fontSizeProblem(float size)
+{
+    if (size >= MinFontPoints && size <= MaxFontPoints) // NaN is refused too
+        return QString();
+    return QStringLiteral("font size %1 is out of range %2..%3")
+        .arg(size)
+        .arg(MinFontPoints)
+        .arg(MaxFontPoints);
+}
+
+QString colorProblem(QStringView what, std::int32_t color)
+{
+    if (color <= MaxColorValue)
+        return QString();
+    return QStringLiteral("%1 %2 is out of range (a colour up to %3, or a system colour)")
+        .arg(what)
+        .arg(color)
+        .arg(MaxColorValue);
+}
+
+// A font name of only blanks names no font (an empty one is the grid's font).
+QString fontNameProblem(const QString &name)
+{
+    if (name.isEmpty() || !name.trimmed().isEmpty())
+        return QString();
+    return QStringLiteral("the font name \"%1\" holds only blanks").arg(name);
+}
+
+} // namespace
+
+QString CellRecord::problem() const
+{
+    if (Alignment < 0 || Alignment > MaxAlignment)
+        return QStringLiteral("alignment %1 is out of range 0..%2")
+            .arg(Alignment)
+            .arg(MaxAlignment);
+    for (const QString &problem :
+         {textLengthProblem(u"text", Text.size(), MaxTextLength),
+          textLengthProblem(u"font name", FontName.size(), MaxFontNameLength),
+          fontNameProblem(FontName), fontSizeProblem(FontSize),
+          colorProblem(u"background colour", BackColor), colorProblem(u"text colour", ForeColor)})
+        if (!problem.isEmpty())
+            return problem;
+    if (RowHeight < 0 || RowHeight > GridData::MaxSizeTwips)
+        return QStringLiteral("row height %1 is out of range 0..%2")
+            .arg(RowHeight)
+            .arg(GridData::MaxSizeTwips);
+    if (ColWidth < 0 || ColWidth > GridData::MaxSizeTwips)
+        return QStringLiteral("column width %1 is out of range 0..%2")
+            .arg(ColWidth)
+            .arg(GridData::MaxSizeTwips);
+    return QString();
+}
+
+void CellRecord::write(LineWriter &writer) const
+{
+    writer.writeText(Text);
+    writer.writeWholeNumber(Alignment);
+    writer.writeWholeNumber(BackColor);
+    writer.writeBoolean(Bold);
+    writer.writeBoolean(Italic);
+    writer.writeText(FontName);
+    writer.writeSingle(FontSize);
+    writer.writeBoolean(Underline);
+    writer.writeWholeNumber(ForeColor);
+    writer.writeWholeNumber(RowHeight);
+    writer.writeWholeNumber(ColWidth);
+}
+
+bool CellRecord::read(LineReader &reader)
+{
+    std::int64_t alignment = 0;
+    std::int64_t rowHeight = 0;
+    std::int64_t colWidth = 0;
+    // A check of the value just read: refused with the number of its line.
+    const auto check = [&reader](const QString &problem) {
+        return problem.isEmpty() || reader.refuse(problem);
+    };
+    if (!reader.readText(Text) ||
+        !reader.readWholeNumber(alignment, 0, MaxAlignment, u"alignment") ||
+        !reader.readInt32(BackColor) || !check(colorProblem(u"background colour", BackColor)) ||
+        !reader.readBoolean(Bold) || !reader.readBoolean(Italic) ||
+        !reader.readText(FontName, u"font name", MaxFontNameLength) ||
+        !check(fontNameProblem(FontName)) || !reader.readSingle(FontSize) ||
+        !check(fontSizeProblem(FontSize)) || !reader.readBoolean(Underline) ||
+        !reader.readInt32(ForeColor) || !check(colorProblem(u"text colour", ForeColor)) ||
+        !reader.readWholeNumber(rowHeight, 0, GridData::MaxSizeTwips, u"row height") ||
+        !reader.readWholeNumber(colWidth, 0, GridData::MaxSizeTwips, u"column width"))
+        return false;
+    Alignment = std::int16_t(alignment);
+    RowHeight = std::int32_t(rowHeight);
+    ColWidth = std::int32_t(colWidth);
+    return true;
+}
+
+bool WriteLoopRecords(LineWriter &writer, const GridData &grid, int sheet,
+                      const DocumentProgress &progress, QString *error)
+{
+    if (grid.rows() < SheetRows || grid.cols() < SheetCols) {
+        if (error)
+            *error = QStringLiteral("Sheet%1 has %2 x %3 cells; a document sheet needs %4 x %5")
+                         .arg(sheet)
+                         .arg(grid.rows())
+                         .arg(grid.cols())
+                         .arg(SheetRows)
+                         .arg(SheetCols);
+        return false;
+    }
+    for (int row = 0; row < SheetRows; ++row) {
+        if (progress)
+            progress(sheet, row);
+        for (int col = 0; col < SheetCols; ++col) {
+            const CellRecord record = CellRecord::fromGrid(grid, row, col);
+            const QString problem = record.problem();
+            if (!problem.isEmpty()) {
+                if (error)
+                    *error = QStringLiteral("Sheet%1, cell (%2, %3): %4")
+                                 .arg(sheet)
+                                 .arg(row)
+                                 .arg(col)
+                                 .arg(problem);
+                return false;
+            }
+            record.write(writer);
+        }
+    }
+    return true;
+}
+
+bool ReadLoopRecords(LineReader &reader, GridData &grid, int sheet,
+                     const DocumentProgress &progress)
+{
+    if (grid.rows() < SheetRows || grid.cols() < SheetCols)
+        grid.resize(std::max(grid.rows(), SheetRows), std::max(grid.cols(), SheetCols));
+    CellRecord record;
+    for (int row = 0; row < SheetRows; ++row) {
+        if (progress)
+            progress(sheet, row);
+        for (int col = 0; col < SheetCols; ++col) {
+            if (!record.read(reader))
+                return false;
+            record.applyTo(grid, row, col);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,186 @@
+#include "workbook.h"
+
+#include "core/chart/surface.h"
+#include "core/common/colors.h"
+#include "core/document/griddocument.h"
+
+Workbook::Workbook(QObject *parent) : QObject(parent)
+{
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const auto slot = std::size_t(s);
+        m_sheets[slot] = new SheetModel(GridData(SheetRows, SheetCols), this);
+        connect(m_sheets[slot], &SheetModel::changed, this, [this, s](const SheetChange &change) {
+            if (!m_replacingWhole)
+                announce({s, change, false});
+        });
+        m_pictures[slot] = new Surface(ChartPictureWidth, ChartPictureHeight, true, this);
+    }
+}
+
+Workbook::~Workbook() = default;
+
+SheetModel *Workbook::sheet(int number) const
+{
+    return isSheetNumber(number) ? m_sheets[std::size_t(number)] : nullptr;
+}
+
+Surface *Workbook::chartPicture(int number) const
+{
+    return isSheetNumber(number) ? m_pictures[std::size_t(number)] : nullptr;
+}
+
+const ChartDefinition &Workbook::chartDefinition(int number) const
+{
+    static const ChartDefinition none;
+    return isSheetNumber(number) ? m_charts[std::size_t(number)] : none;
+}
+
+void Workbook::setChartDefinition(int number, const ChartDefinition &definition)
+{
+    if (!isSheetNumber(number))
+        return;
+    m_charts[std::size_t(number)] = definition;
+    announce({number, {}, true});
+}
+
+bool Workbook::sheetHasChart(int number) const
+{
+    return isSheetNumber(number) && m_hasChart[std::size_t(number)];
+}
+
+void Workbook::setSheetHasChart(int number, bool hasChart)
+{
+    if (!isSheetNumber(number))
+        return;
+    m_hasChart[std::size_t(number)] = hasChart;
+    announce({number, {}, true});
+}
+
+WorkbookSnapshot Workbook::snapshot() const
+{
+    WorkbookSnapshot whole;
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const auto slot = std::size_t(s);
+        whole.Sheets[slot] = m_sheets[slot]->data();
+        // Only a sheet with a chart gives its picture: the picture of any
+        // other sheet is neither saved nor printed, and need not be made.
+        if (m_hasChart[slot])
+            whole.ChartPictures[slot] = m_pictures[slot]->Image();
+    }
+    whole.Charts = m_charts;
+    whole.SheetHasChart = m_hasChart;
+    return whole;
+}
+
+void Workbook::setSnapshot(const WorkbookSnapshot &whole)
+{
+    m_replacingWhole = true;
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const auto slot = std::size_t(s);
+        m_sheets[slot]->setData(whole.Sheets[slot]);
+        const QImage &picture = whole.ChartPictures[slot];
+        Surface *surface = m_pictures[slot];
+        if (!picture.isNull() && picture.cacheKey() != surface->Image().cacheKey())
+            surface->setPicture(picture);
+    }
+    m_replacingWhole = false;
+    m_charts = whole.Charts;
+    m_hasChart = whole.SheetHasChart;
+    announce({});
+}
+
+void Workbook::announce(const WorkbookChange &change)
+{
+    emit contentChanged(change);
+    markChanged();
+}
+
+void Workbook::markChanged()
+{
+    if (m_changed)
+        return;
+    m_changed = true;
+    emit changed(true);
+}
+
+void Workbook::markUnchanged()
+{
+    if (!m_changed)
+        return;
+    m_changed = false;
+    emit changed(false);
+}
+
+void Workbook::setDocumentPath(const QString &path)
+{
+    if (path == m_documentPath)
+        return;
+    m_documentPath = path;
+    emit documentPathChanged(path);
+}
+
+// ---- New ----
+
+void Workbook::clearSheet(int number, const DocumentProgress &progress)
+{
+    SheetModel *const sheet = this->sheet(number);
+    if (!sheet)
+        return;
+    const GridData &cells = sheet->data();
+    for (int r = 1; r < cells.rows(); ++r) {
+        for (int c = 1; c < cells.cols(); ++c) {
+            sheet->setCellField(r, c, &GridCell::text, QString());
+            sheet->setRowHeight(r, GridData::DefaultRowHeight);
+            sheet->setColWidth(c, GridData::DefaultColWidth);
+            sheet->setCellField(r, c, &GridCell::backColor, std::int32_t(White));
+            sheet->setCellField(r, c, &GridCell::foreColor, std::int32_t(0));
+        }
+        if (progress)
+            progress(number, r);
+    }
+}
+
+void Workbook::newWorkbook(const DocumentProgress &progress)
+{
+    for (int s = LastSheet; s >= FirstSheet; --s)
+        clearSheet(s, progress);
+    setDocumentPath(QString());
+    markUnchanged();
+}
+
+// ---- Documents ----
+
+bool Workbook::save(const QString &path, const DocumentProgress &progress, QString *error)
+{
+    const WorkbookSnapshot whole = snapshot();
+    if (!saveWorkbook(path, whole.Sheets, whole.Charts, whole.SheetHasChart, whole.ChartPictures,
+                      progress, error))
+        return false;
+    setDocumentPath(path);
+    markUnchanged();
+    return true;
+}
+
+bool Workbook::open(const QString &path, const DocumentProgress &progress, QString *error)
+{
+    std::optional<OpenedWorkbook> opened = openWorkbook(path, m_charts, progress, error);
+    if (!opened)
+        return false;
+
+    // Everything was read and checked: only now does the workbook change.
+    m_replacingWhole = true;
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const auto slot = std::size_t(s);
+        m_sheets[slot]->setData(opened->Content.Sheets[slot]);
+        // A sheet without a chart in the document has no picture either.
+        m_pictures[slot]->setPicture(opened->Content.SheetHasChart[slot] ? opened->ChartImages[slot]
+                                                                         : QImage());
+    }
+    m_replacingWhole = false;
+    m_charts = opened->Content.Charts;
+    m_hasChart = opened->Content.SheetHasChart;
+    announce({});
+    setDocumentPath(path);
+    markUnchanged();
+    return true;
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/chart/chartdefinition.h"
+#include "core/document/documentprogress.h"
+#include "core/sheet/sheetmodel.h"
+#include "core/sheet/sheetshape.h"
+#include "workbooksnapshot.h"
+
+#include <QObject>
+#include <QString>
+
+class Surface;
+
+// What one change of the workbook touched: a block of one sheet's cells, that
+// sheet's chart (its definition, its flag or its picture), or the whole
+// workbook.
+struct WorkbookChange {
+    // 1..3; 0 when the whole workbook changed.
+    int Sheet = 0;
+    SheetChange Cells;
+    bool Chart = false;
+
+    bool isWhole() const { return Sheet == 0; }
+    bool operator==(const WorkbookChange &other) const = default;
+};
+
+// The workbook: its three sheets, the chart definition and chart flag of each
+// sheet, the three chart pictures, the document it was last opened from or
+// saved to, and whether it changed since. It is the only owner of all of
+// them: the sheet grids and the chart window show its sheets and pictures,
+// and every change goes through its operations (or those of its sheets),
+// each announced once in contentChanged(). The changed flag follows them.
+//
+// New, Open and Save are its operations too; they report their progress to
+// the caller's DocumentProgress, sheet by sheet and row by row. Open and Save
+// leave the workbook as it was when they fail, and give the reason in *error.
+class Workbook : public QObject {
+    Q_OBJECT
+
+public:
+    // The size of a chart picture.
+    static constexpr int ChartPictureWidth = 11640; // twips
+    static constexpr int ChartPictureHeight = 7735; // twips
+
+    explicit Workbook(QObject *parent = nullptr);
+    ~Workbook() override;
+
+    // ---- Its parts, by sheet number 1..3 ----
+    SheetModel *sheet(int number) const;
+    // The chart picture of a sheet, which Finish draws on.
+    Surface *chartPicture(int number) const;
+    const ChartDefinition &chartDefinition(int number) const;
+    const PerSheet<ChartDefinition> &chartDefinitions() const { return m_charts; }
+    void setChartDefinition(int number, const ChartDefinition &definition);
+    bool sheetHasChart(int number) const;
+    void setSheetHasChart(int number, bool hasChart);
+
+    // ---- The whole workbook as one value ----
+    WorkbookSnapshot snapshot() const;
+    // Puts a whole workbook into the sheets, the charts and the chart
+    // pictures. A null picture, or the picture shown already, leaves that
+    // picture as it is (its drawing included).
+    void setSnapshot(const WorkbookSnapshot &snapshot);
+
+    // ---- The document and the changed flag ----
+    // The document the workbook was last opened from or saved to; empty
+    // before the first Open or Save and after New.
+    QString documentPath() const { return m_documentPath; }
+    // True once a sheet or a chart changed after start-up, New, Open or Save.
+    bool isChanged() const { return m_changed; }
+    void markChanged();
+    void markUnchanged();
+
+    // ---- New, Open, Save ----
+    // Clears the texts, colours, row heights and column widths of one sheet,
+    // row by row; formats of other kinds stay. The charts stay.
+    void clearSheet(int number, const DocumentProgress &progress = {});
+    // Clears the three sheets (Sheet3 first); the workbook then belongs to no
+    // document and is unchanged.
+    void newWorkbook(const DocumentProgress &progress = {});
+    // Saves the sheets, charts and the pictures of the sheets with a chart
+    // as the document at path, which the workbook then belongs to.
+    bool save(const QString &path, const DocumentProgress &progress, QString *error);
+    // Reads the document at path and its chart bitmaps completely, and only
+    // then puts them in place of the whole workbook: a sheet the document
+    // does not flag has no chart and no picture afterwards.
+    bool open(const QString &path, const DocumentProgress &progress, QString *error);
+
+signals:
+    void contentChanged(const WorkbookChange &change);
+    // The changed flag flipped (isChanged() tells which way).
+    void changed(bool isChanged);
+    // documentPath() changed: a document was opened or saved under another
+    // name, or New forgot it.
+    void documentPathChanged(const QString &path);
+
+private:
+    void setDocumentPath(const QString &path);
+    void announce(const WorkbookChange &change);
+
+    PerSheet<SheetModel *> m_sheets{};
+    PerSheet<Surface *> m_pictures{};
+    PerSheet<ChartDefinition> m_charts{};
+    PerSheet<bool> m_hasChart{};
+    QString m_documentPath;
+    bool m_changed = false;
+    // Announcements of the sheets' changes are held back while a whole
+    // workbook is put in place, which is announced once.
+    bool m_replacingWhole = false;
+};

@@ -1,0 +1,190 @@
+#include "documentcommands.h"
+
+#include "core/sheet/sheetshape.h"
+#include "core/workbook/workbook.h"
+#include "frmgraph.h"
+#include "gui/kit/globals.h"
+#include "gui/kit/picturebox.h"
+#include "gui/kit/waitpanel.h"
+#include "gui/sheets/flexgrid.h"
+#include "gui/sheets/frmchart1.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+const QString GridFilter = QStringLiteral("Grid Files (*.grd)");
+const char *const SavingCaption = "Please wait..........while program file is saving.";
+// %1 is the sheet being saved.
+const char *const SavingSheetCaption = "Please wait..........while program file is saving Sheet%1.";
+
+} // namespace
+
+DocumentCommands::DocumentCommands(Globals &globals, Workbook &workbook, frmChart1 &sheetWindow,
+                                   frmGraph &chartWindow, QWidget *dialogParent)
+    : QObject(dialogParent), m_globals(globals), m_workbook(workbook), m_sheetWindow(sheetWindow),
+      m_chartWindow(chartWindow), m_dialogParent(dialogParent)
+{
+}
+
+QString DocumentCommands::savingCaption()
+{
+    return QString::fromLatin1(SavingCaption);
+}
+
+QString DocumentCommands::savingSheetCaption(int sheet)
+{
+    return QString::fromLatin1(SavingSheetCaption).arg(sheet);
+}
+
+void DocumentCommands::homeAllSheets()
+{
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        m_sheetWindow.sheet(s)->setRow(1);
+        m_sheetWindow.sheet(s)->setCol(1);
+    }
+}
+
+// ---- New ----
+
+void DocumentCommands::NewWorkbook()
+{
+    const QString clearing =
+        QStringLiteral("Please wait......while Data is being Cleared from Sheet%1.");
+    WaitPanel wait(m_sheetWindow, clearing.arg(LastSheet), WaitPointer::Unchanged);
+    int shownSheet = 0;
+    m_workbook.newWorkbook([&](int sheet, int row) {
+        if (sheet != shownSheet) {
+            shownSheet = sheet;
+            wait.setCaption(clearing.arg(sheet));
+            m_globals.ActiveSheet = m_sheetWindow.sheet(sheet);
+            m_sheetWindow.showProgress(0);
+        }
+        m_sheetWindow.setProgress(row);
+    });
+    m_sheetWindow.hideProgress();
+    m_globals.ActiveSheet = m_sheetWindow.sheet(FirstSheet);
+    homeAllSheets();
+    emit commandEnded();
+}
+
+void DocumentCommands::NewSheet()
+{
+    FlexGrid &grid = *m_globals.ActiveSheet;
+    const int number = m_sheetWindow.sheetNumber(&grid);
+    m_sheetWindow.showProgress(0);
+    m_workbook.clearSheet(number, [this](int, int row) { m_sheetWindow.setProgress(row); });
+    m_sheetWindow.hideProgress();
+    grid.setRow(1);
+    grid.setCol(1);
+}
+
+// ---- Documents ----
+
+void DocumentCommands::reportFailure(const QString &message, QString *errorOut)
+{
+    if (errorOut)
+        *errorOut = message;
+    else
+        QMessageBox::warning(m_dialogParent, QStringLiteral("Tabro WorkSheet"), message);
+}
+
+QString DocumentCommands::chooseDocument(bool forSaving) const
+{
+    QFileDialog dialog(m_dialogParent, QString(), QString(), GridFilter);
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A name typed without an ending is saved as a ".grd" document.
+    dialog.setDefaultSuffix(QStringLiteral("grd"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void DocumentCommands::SaveFile(const QString &caption)
+{
+    const QString path = chooseDocument(true);
+    if (path.isEmpty())
+        return; // a cancelled dialog writes nothing
+    saveDocument(path, nullptr, caption);
+}
+
+void DocumentCommands::Save()
+{
+    if (m_workbook.documentPath().isEmpty())
+        SaveFile(SavingCaption);
+    else
+        saveDocument(m_workbook.documentPath(), nullptr, SavingCaption);
+}
+
+bool DocumentCommands::saveDocument(const QString &path, QString *errorOut, const QString &caption)
+{
+    FlexGrid *const activeBefore = m_globals.ActiveSheet;
+    QString error;
+    bool saved = false;
+    {
+        WaitPanel wait(m_sheetWindow, caption.isEmpty() ? QString(SavingCaption) : caption);
+        wait.showProgress(0);
+        const DocumentProgress showProgress = wait.sheetProgress(SavingSheetCaption);
+        const DocumentProgress progress = [this, &showProgress](int s, int row) {
+            m_globals.ActiveSheet = m_sheetWindow.sheet(s);
+            showProgress(s, row);
+        };
+        saved = m_workbook.save(path, progress, &error);
+    }
+    if (!saved) {
+        m_globals.ActiveSheet = activeBefore;
+        reportFailure(error, errorOut);
+        emit commandEnded();
+        return false;
+    }
+    homeAllSheets();
+    m_globals.ActiveSheet = m_sheetWindow.sheet(LastSheet);
+    emit commandEnded();
+    return true;
+}
+
+void DocumentCommands::OpenFile()
+{
+    const QString path = chooseDocument(false);
+    if (path.isEmpty())
+        return; // a cancelled dialog reads nothing
+    openDocument(path);
+}
+
+bool DocumentCommands::openDocument(const QString &path, QString *errorOut)
+{
+    QString error;
+    bool opened = false;
+    {
+        WaitPanel wait(
+            m_sheetWindow,
+            QStringLiteral("Please wait..........while Data is being Transfered to Sheet1."));
+        wait.showProgress(0);
+        opened =
+            m_workbook.open(path,
+                            wait.sheetProgress(QStringLiteral(
+                                "Please wait..........while Data is being Transfered to Sheet%1.")),
+                            &error);
+    }
+    if (!opened) {
+        reportFailure(error, errorOut);
+        emit commandEnded();
+        return false;
+    }
+
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        if (!m_workbook.sheetHasChart(s))
+            continue;
+        emit chartWindowWanted();
+        m_chartWindow.picGraph(s)->show();
+    }
+    homeAllSheets();
+    m_globals.ActiveSheet = m_sheetWindow.sheet(LastSheet);
+    m_chartWindow.picGraph(2)->hide();
+    m_chartWindow.picGraph(3)->hide();
+    m_chartWindow.picGraph(1)->show();
+    emit commandEnded();
+    return true;
+}

@@ -1,0 +1,876 @@
+#include "frmcmain.h"
+
+#include "buttonbar.h"
+#include "core/common/celltext.h"
+#include "core/common/fontlists.h"
+#include "core/common/printabletext.h"
+#include "core/common/rounding.h"
+#include "core/common/twips.h"
+#include "core/workbook/workbook.h"
+#include "documentcommands.h"
+#include "frmgraph.h"
+#include "gui/kit/bringtofront.h"
+#include "gui/kit/controltable.h"
+#include "gui/kit/globals.h"
+#include "gui/kit/picturebox.h"
+#include "gui/kit/screenplace.h"
+#include "gui/palettes/frmbackcolor.h"
+#include "gui/palettes/frme.h"
+#include "gui/palettes/frmforecolor.h"
+#include "gui/print/printcommand.h"
+#include "gui/sheets/editcommands.h"
+#include "gui/sheets/flexgrid.h"
+#include "gui/sheets/formatcommands.h"
+#include "gui/sheets/frmchart1.h"
+#include "gui/sheets/frmedit.h"
+#include "gui/sheets/selectionsweep.h"
+#include "gui/wizard/chartfinisher.h"
+#include "gui/wizard/frmcgraph.h"
+#include "gui/wizard/frmcreate.h"
+#include "toolbaricons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+const QString ProgramTitle = QStringLiteral("Tabro WorkSheet");
+
+// The format toolbar's alignment buttons by group; general has none.
+const char *alignmentKey(AlignmentGroup group)
+{
+    switch (group) {
+    case AlignmentGroup::Left:
+        return "Left";
+    case AlignmentGroup::Center:
+        return "Center";
+    case AlignmentGroup::Right:
+        return "Right";
+    case AlignmentGroup::General:
+        break;
+    }
+    return nullptr;
+}
+
+// The boxes standing in the format and edit toolbars; the toolbars lay them
+// out, so only their widths are given.
+using K = ControlKind;
+constexpr ControlDesign ToolbarBoxes[] = {
+    {.name = "cmbFontname", .kind = K::ComboBox, .twips = {0, 0, 2775, 0}},
+    {.name = "cmbFont", .kind = K::ComboBox, .twips = {0, 0, 1095, 0}},
+    {.name = "picEquals", .kind = K::Label, .twips = {0, 0, 360, 0}},
+    {.name = "cmbRow", .kind = K::ComboBox, .twips = {0, 0, 1935, 0}, .font = {"Arial", 9, true}},
+    {.name = "txtEdit", .kind = K::TextBox, .twips = {0, 0, 5295, 0}},
+};
+
+} // namespace
+
+std::vector<ToolbarEntry> frmCMain::newBarLayout()
+{
+    using B = ButtonKind;
+    const Dispatch P = Dispatch::ByPosition;
+    return {
+        {1, "", "", B::Spacer},
+        {2, "New", "New", B::Button, P, [this] { mnuNew_Click(); }},
+        {3, "", "", B::Spacer},
+        {4, "Open", "Open", B::Button, P, [this] { mnuOpen_Click(); }},
+        {5, "", "", B::Spacer},
+        {6, "Save", "Save", B::Button, P,
+         [this] { m_documents->SaveFile(DocumentCommands::savingSheetCaption(1)); }},
+        {7, "", "", B::Spacer},
+        {8, "Print", "Print", B::Button, P, [this] { mnuPrint_Click(); }},
+        {9, "", "", B::Spacer},
+        {10, "", "", B::Blank},
+        {11, "", "", B::Blank},
+        {12, "", "", B::Spacer},
+        {13, "Cut", "Cut", B::Button, P, [this] { mnuCut_Click(); }},
+        {14, "", "", B::Spacer},
+        {15, "Copy", "Copy", B::Button, P, [this] { mnuCopy_Click(); }},
+        {16, "", "", B::Spacer},
+        {17, "Paste", "Paste", B::Button, P, [this] { mnuPaste_Click(); }},
+        {18, "", "", B::Spacer},
+        {19, "", "", B::Blank},
+        {20, "", "", B::Blank},
+        {21, "", "", B::Spacer},
+        {22, "Ascend", "Ascending", B::Button, P, [this] { m_edit->Sort(1); }},
+        {23, "", "", B::Spacer},
+        {24, "Descend", "Descending", B::Button, P, [this] { m_edit->Sort(2); }},
+        {25, "", "", B::Separator},
+        {26, "Graph", "Graph", B::Button, P, [this] { GraphCommand(); }},
+        {27, "", "", B::Separator},
+    };
+}
+
+std::vector<ToolbarEntry> frmCMain::fontBarLayout()
+{
+    using B = ButtonKind;
+    const Dispatch Key = Dispatch::ByKey;
+    const Dispatch P = Dispatch::ByPosition;
+    std::vector<ToolbarEntry> layout;
+    // Positions 1..12 are the room of the font name and size boxes.
+    for (int position = 1; position <= 12; ++position)
+        layout.push_back({position, "", "", B::Room});
+    std::vector<ToolbarEntry> buttons = {
+        {13, "Bold", "Bold", B::Check, Key,
+         [this] { m_format->Bold(m_fontBar->isPressed("Bold")); }},
+        {14, "", "", B::Spacer},
+        {15, "Italics", "Italics", B::Check, Key,
+         [this] { m_format->Italics(m_fontBar->isPressed("Italics")); }},
+        {16, "", "", B::Separator},
+        {17, "Under", "UnderLine", B::Check, Key,
+         [this] { m_format->UnderLine(m_fontBar->isPressed("Under")); }},
+        {18, "", "", B::Spacer},
+        {19, "Left", "Left Align", B::Toggle, Key,
+         [this] {
+             m_format->LeftAlign();
+             CheckFont();
+         }},
+        {20, "Center", "Center", B::Toggle, Key,
+         [this] {
+             m_format->Center();
+             CheckFont();
+         }},
+        {21, "Right", "Right Align", B::Toggle, Key,
+         [this] {
+             m_format->RightAlign();
+             CheckFont();
+         }},
+        {22, "", "", B::Spacer},
+        {23, "Currency", "Currency", B::Button, P, [this] { m_format->Currentcy(); }},
+        {24, "Percent", "Percent", B::Button, P, [this] { m_format->Percent(); }},
+        {25, "", "", B::Spacer},
+        {26, "Back", "BackColor", B::Button, Key, [this] { showPalette(backPalette()); }},
+        {27, "", "", B::Spacer},
+        {28, "Fore", "ForeColor", B::Button, Key, [this] { showPalette(forePalette()); }},
+    };
+    std::move(buttons.begin(), buttons.end(), std::back_inserter(layout));
+    return layout;
+}
+
+frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_globals(globals)
+{
+    setObjectName("frmCMain");
+    resize(twipsSizeToPixels(11880, 8310));
+    // The workbook first: the windows show it.
+    m_workbook = new Workbook(this);
+    createMenus();
+    createToolbars();
+    createFormatKeys();
+    createChildWindows();
+    m_documents = new DocumentCommands(m_globals, *m_workbook, *m_chart1, *m_graph, this);
+    showDocumentInTitle();
+    connect(m_workbook, &Workbook::documentPathChanged, this, &frmCMain::showDocumentInTitle);
+    connect(m_workbook, &Workbook::changed, this, &frmCMain::showDocumentInTitle);
+    connect(m_documents, &DocumentCommands::chartWindowWanted, this, [this] {
+        placeChartWindow();
+        m_graphWindow->show();
+    });
+    const auto commandEnded = [this] {
+        // Only a sheet with a chart shows one below it.
+        showChartOf(m_chart1->TabSheet()->currentIndex() + 1);
+        afterCommand();
+    };
+    connect(m_documents, &DocumentCommands::commandEnded, this, commandEnded);
+    m_printCommand = new PrintCommand(m_globals, *m_workbook, *m_chart1, this);
+    connect(m_printCommand, &PrintCommand::commandEnded, this, commandEnded);
+    m_format = std::make_unique<FormatCommands>(m_globals, m_chart1->txtCell());
+    m_edit = std::make_unique<EditCommands>(m_globals, m_chart1->txtCell(), m_txtEdit);
+    qApp->installEventFilter(this);
+}
+
+frmCMain::~frmCMain()
+{
+    qApp->removeEventFilter(this);
+    // The child windows are deleted after this destructor; their last
+    // notifications must not reach the half-destroyed window.
+    disconnect(m_mdi, nullptr, this, nullptr);
+}
+
+void frmCMain::createMenus()
+{
+    struct MenuCommand {
+        QAction *frmCMain::*action;
+        const char *name;
+        QString caption;
+        const char *shortcut; // "" for none
+        void (frmCMain::*handler)();
+    };
+    const MenuCommand commands[] = {
+        {&frmCMain::m_mnuNew, "mnuNew", "&New........", "Ctrl+N", &frmCMain::mnuNew_Click},
+        {&frmCMain::m_mnuOpen, "mnuOpen", "&Open......." + QString(20, u' '), "Ctrl+O",
+         &frmCMain::mnuOpen_Click},
+        {&frmCMain::m_mnuSave, "mnuSave", "&Save", "Ctrl+S", &frmCMain::mnuSave_Click},
+        {&frmCMain::m_mnuSaveAs, "mnuSaveAs", "Save &As.......", "Ctrl+A",
+         &frmCMain::mnuSaveAs_Click},
+        {&frmCMain::m_mnuPrint, "mnuPrint", "P&rint", "Ctrl+P", &frmCMain::mnuPrint_Click},
+        {&frmCMain::m_mnuExit, "mnuExit", "E&xit", "Ctrl+X", &frmCMain::mnuExit_Click},
+        {&frmCMain::m_mnuCut, "mnuCut", "&Cut" + QString(29, u' '), "Ctrl+C",
+         &frmCMain::mnuCut_Click},
+        {&frmCMain::m_mnuCopy, "mnuCopy", "&Copy", "Ctrl+Y", &frmCMain::mnuCopy_Click},
+        {&frmCMain::m_mnuPaste, "mnuPaste", "&Paste", "Ctrl+V", &frmCMain::mnuPaste_Click},
+        {&frmCMain::m_mnuSelect, "mnuSelect", "S&elect All", "Ctrl+L", &frmCMain::mnuSelect_Click},
+        {&frmCMain::m_mnuRHeight, "mnuRHeight", "Row &Height", "", &frmCMain::mnuRHeight_Click},
+        {&frmCMain::m_mnuCWidth, "mnuCWidth", "Column &Width", "", &frmCMain::mnuCWidth_Click},
+    };
+    // Each command's action is made once; the menus below are assembled from them.
+    for (const MenuCommand &command : commands) {
+        auto *action = new QAction(command.caption, this);
+        action->setObjectName(command.name);
+        if (*command.shortcut) {
+            action->setShortcut(QKeySequence(command.shortcut));
+            // The menu keys act in the main window only: in a dialog or a
+            // palette the keys do what that window's own fields do.
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        const auto handler = command.handler;
+        connect(action, &QAction::triggered, this, [this, handler] {
+            (this->*handler)();
+            afterCommand();
+        });
+        this->*command.action = action;
+    }
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName("mnuFile");
+    file->addActions({m_mnuNew, m_mnuOpen, m_mnuSave, m_mnuSaveAs});
+    file->addSeparator();
+    file->addAction(m_mnuPrint);
+    file->addSeparator();
+    file->addAction(m_mnuExit);
+
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("E&dit"));
+    edit->setObjectName("mnuEd");
+    edit->addActions({m_mnuCut, m_mnuCopy, m_mnuPaste});
+    edit->addSeparator();
+    edit->addAction(m_mnuSelect);
+
+    QMenu *format = menuBar()->addMenu(QStringLiteral("&Format"));
+    format->setObjectName("mnuFormat");
+    QMenu *rows = format->addMenu("&Rows....." + QString(23, u' '));
+    rows->setObjectName("mnuRow");
+    rows->addAction(m_mnuRHeight);
+    QMenu *columns = format->addMenu("&Columns");
+    columns->setObjectName("mnuColumn");
+    columns->addAction(m_mnuCWidth);
+}
+
+// ---- Menu commands ----
+
+void frmCMain::mnuNew_Click()
+{
+    if (mayLeaveWorkbook())
+        m_documents->NewWorkbook();
+}
+
+void frmCMain::mnuOpen_Click()
+{
+    if (mayLeaveWorkbook())
+        m_documents->OpenFile();
+}
+
+void frmCMain::mnuSave_Click()
+{
+    m_documents->Save();
+}
+
+void frmCMain::mnuSaveAs_Click()
+{
+    m_documents->SaveFile(DocumentCommands::savingCaption());
+}
+
+void frmCMain::mnuPrint_Click()
+{
+    m_printCommand->Install();
+}
+
+void frmCMain::mnuCut_Click()
+{
+    m_edit->CutToClipboard(QGuiApplication::clipboard());
+}
+
+void frmCMain::mnuCopy_Click()
+{
+    m_edit->Copy(QGuiApplication::clipboard());
+}
+
+void frmCMain::mnuPaste_Click()
+{
+    m_edit->Paste(QGuiApplication::clipboard());
+}
+
+void frmCMain::mnuSelect_Click()
+{
+    m_edit->SelectAll();
+}
+
+void frmCMain::mnuRHeight_Click()
+{
+    sizeDialog()->mnuRHeight_Click();
+}
+
+void frmCMain::mnuCWidth_Click()
+{
+    sizeDialog()->mnuCWidth_Click();
+}
+
+QAction *frmCMain::menuAction(const QString &objectName) const
+{
+    return findChild<QAction *>(objectName);
+}
+
+void frmCMain::createToolbars()
+{
+    m_newBar = new ButtonBar("NewBar", newBarLayout(), {}, this);
+    connect(m_newBar, &ButtonBar::ButtonClick, this,
+            [this](int position, const QString &) { NewBar_ButtonClick(position); });
+    addToolBar(Qt::TopToolBarArea, m_newBar);
+    addToolBarBreak();
+
+    const ControlTable boxes(this, ToolbarBoxes);
+    m_cmbFontname = boxes.get<QComboBox>("cmbFontname");
+    m_cmbFont = boxes.get<QComboBox>("cmbFont");
+    m_picEquals = boxes.get<QLabel>("picEquals");
+    m_cmbRow = boxes.get<QComboBox>("cmbRow");
+    m_txtEdit = boxes.get<QLineEdit>("txtEdit");
+
+    // Until its list is opened a box shows only its current entry, so the
+    // lists are filled at start-up, after the window's first frame: that
+    // frame does not wait for every entry to be measured for the boxes' size
+    // hints, which their fixed widths override anyway.
+    m_cmbFontname->addItem(fontNameEntries().constFirst());
+    connect(m_cmbFontname, &QComboBox::activated, this, &frmCMain::cmbFontname_Click);
+    // A wheel turned while the pointer passes over a font box must not apply
+    // a face or a size: the wheel gives the boxes no focus, and a box without
+    // focus ignores it (see eventFilter).
+    m_cmbFontname->setFocusPolicy(Qt::StrongFocus);
+    m_cmbFontname->installEventFilter(this);
+    m_cmbFont->addItem(fontSizeEntries().constFirst());
+    m_cmbFont->setFocusPolicy(Qt::StrongFocus);
+    m_cmbFont->installEventFilter(this);
+    connect(m_cmbFont, &QComboBox::activated, this, &frmCMain::cmbFont_Click);
+    m_fontBar = new ButtonBar("FontBar", fontBarLayout(), {m_cmbFontname, m_cmbFont}, this);
+    connect(m_fontBar, &ButtonBar::ButtonClick, this, &frmCMain::FontBar_ButtonClick);
+    addToolBar(Qt::TopToolBarArea, m_fontBar);
+    addToolBarBreak();
+
+    m_editBar = new QToolBar("EditBar", this);
+    m_editBar->setObjectName("EditBar");
+    m_editBar->setMovable(false);
+    m_picEquals->setFixedHeight(20);
+    m_picEquals->setAlignment(Qt::AlignCenter);
+    m_cmbRow->setEditable(true);
+    m_cmbRow->lineEdit()->setReadOnly(true);
+    connect(m_txtEdit, &QLineEdit::textChanged, this, &frmCMain::txtEdit_Change);
+    m_txtEdit->installEventFilter(this); // Escape gives the cell back its text
+    m_editBar->addWidget(m_picEquals);
+    m_editBar->addWidget(m_cmbRow);
+    m_editBar->addWidget(m_txtEdit);
+    addToolBar(Qt::TopToolBarArea, m_editBar);
+}
+
+void frmCMain::fillFontLists()
+{
+    m_cmbFontname->addItems(fontNameEntries().mid(m_cmbFontname->count()));
+    m_cmbFont->addItems(fontSizeEntries().mid(m_cmbFont->count()));
+}
+
+void frmCMain::createFormatKeys()
+{
+    struct FormatKey {
+        const char *name;
+        const char *keys;
+        const char *button;
+        bool (FlexGrid::*state)() const; // the current cell's state the key turns over
+    };
+    const FormatKey formatKeys[] = {
+        {"keyBold", "Ctrl+B", "Bold", &FlexGrid::CellFontBold},
+        {"keyItalics", "Ctrl+I", "Italics", &FlexGrid::CellFontItalic},
+        {"keyUnder", "Ctrl+U", "Under", &FlexGrid::CellFontUnderline},
+    };
+    for (const FormatKey &formatKey : formatKeys) {
+        auto *action = new QAction(this);
+        action->setObjectName(formatKey.name);
+        action->setShortcut(QKeySequence(formatKey.keys));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        const QString button = formatKey.button;
+        const auto state = formatKey.state;
+        connect(action, &QAction::triggered, this, [this, button, state] {
+            const FlexGrid *grid = m_globals.ActiveSheet;
+            if (!grid)
+                return;
+            m_fontBar->setPressed(button, !(grid->*state)());
+            FontBar_ButtonClick(m_fontBar->positionOf(button), button);
+        });
+    }
+}
+
+void frmCMain::createChildWindows()
+{
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName("MDIClient");
+    m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
+    setCentralWidget(m_mdi);
+
+    m_chart1 = new frmChart1(m_globals, *m_workbook, *this);
+    m_chart1Window = m_mdi->addSubWindow(m_chart1, Qt::FramelessWindowHint);
+    m_chart1Window->resize(m_chart1->size());
+    m_graph = new frmGraph(*m_workbook);
+    m_graphWindow = m_mdi->addSubWindow(m_graph, Qt::FramelessWindowHint);
+    m_graphWindow->resize(m_graph->size());
+    m_graphWindow->hide();
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
+        if (window == m_graphWindow)
+            placeChartWindow();
+    });
+}
+
+void frmCMain::Startup()
+{
+    fillFontLists();
+    m_chart1Window->move(0, 0);
+    m_chart1->Bar()->setValue(0);
+    m_globals.SeriesListsFilled = false;
+    m_picEquals->setPixmap(toolbarIcon("Equals").pixmap(16, 16));
+    m_globals.ActiveSheet = m_chart1->sheet(1);
+    const int sheetSize = int(roundHalfEven(m_chart1->sheet(1)->FontSize()));
+    const int sizeIndex = m_cmbFont->findText(QString::number(sheetSize));
+    if (sizeIndex >= 0)
+        m_cmbFont->setCurrentIndex(sizeIndex);
+    m_globals.CellEditArmed = false;
+
+    m_chart1Window->show();
+    m_chart1->InitializeSheets();
+
+    for (int s = FirstSheet; s <= LastSheet; ++s)
+        m_workbook->setChartDefinition(s, ChartDefinition::startupState());
+    m_globals.ExcelStarted = false;
+
+    m_graph->hideAllPictures();
+    placeChartWindow();
+    m_graphWindow->show();
+    m_globals.ActiveSheet = m_chart1->sheet(1);
+    m_chart1->TabSheet()->setCurrentIndex(0);
+    // The windows are laid out as a click on the first tab lays them out.
+    showChartOf(1);
+    Fonts();
+    m_workbook->markUnchanged();
+    // The window may have become active before the sheets were built (the
+    // accessibility bridge's traffic at the first show lets the window
+    // manager's activation in first); that activation arms the editor now.
+    if (isActiveWindow())
+        armEditor();
+}
+
+void frmCMain::placeChartWindow()
+{
+    m_graphWindow->move(0, m_chart1Window->y() + m_chart1Window->height());
+}
+
+bool frmCMain::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        armEditor();
+    return QMainWindow::event(event);
+}
+
+void frmCMain::armEditor()
+{
+    const bool first = !m_globals.CellEditArmed;
+    m_globals.CellEditArmed = true;
+    // The keyboard reaches the current cell from the start, and again
+    // whenever the editor is not in sight.
+    if (first || !m_chart1->txtCell()->isVisible())
+        m_chart1->followCurrentCell();
+}
+
+bool frmCMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_cmbFont && event->type() == QEvent::FocusIn)
+        m_globals.FontSizeBoxActive = true;
+    if ((watched == m_cmbFont || watched == m_cmbFontname) && event->type() == QEvent::Wheel &&
+        !static_cast<QWidget *>(watched)->hasFocus())
+        return true;
+    // Restoring, resizing or maximising the window lays the child windows
+    // out again, so that no scroll bar is cut off.
+    if (m_mdi && watched == m_mdi->viewport() && event->type() == QEvent::Resize)
+        tileChildWindows();
+    // Escape in the edit line ends the entry as it does in the cell editor.
+    if (m_chart1 && watched == m_txtEdit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        m_chart1->cancelEntry();
+        return true;
+    }
+    // Ctrl+Tab and Ctrl+Shift+Tab in the cell editor bring the next or the
+    // previous sheet to the front; the child window area would take them to
+    // cycle through its windows.
+    if (m_chart1 && event->type() == QEvent::KeyPress && watched == m_chart1->txtCell()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & Qt::ControlModifier)) {
+            const bool back =
+                key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            m_chart1->switchTab(back ? -1 : 1);
+            return true;
+        }
+    }
+    // Every dialog and palette keeps within the screen, once it has placed
+    // itself.
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *shown = static_cast<QWidget *>(watched);
+        const Qt::WindowType type = shown->windowType();
+        if (shown != this && shown->isWindow() &&
+            (type == Qt::Dialog || type == Qt::Tool || type == Qt::Window))
+            QTimer::singleShot(0, shown, [shown] { keepOnScreen(shown); });
+    }
+
+    // Within the main window (its sheet window, the cell editor and the edit
+    // line) the menu shortcuts and the format keys act wherever the keyboard
+    // focus is: a text field's own Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+A, Ctrl+Y or
+    // Ctrl+U must not take them. In any other window (a dialog, a palette,
+    // the palette editor) the keys go to that window's own fields instead.
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    if (event->type() == QEvent::ShortcutOverride && widget) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        const auto actions = findChildren<QAction *>();
+        for (QAction *action : actions) {
+            const QString name = action->objectName();
+            if ((name.startsWith("mnu") || name.startsWith("key")) &&
+                !action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                // Ignored, the override lets the shortcut act; accepted, the
+                // key is an ordinary key press of the focused field.
+                event->setAccepted(widget->window() != this);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmCMain::closeEvent(QCloseEvent *event)
+{
+    if (!mayEnd()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void frmCMain::mnuExit_Click()
+{
+    close();
+}
+
+bool frmCMain::mayEnd()
+{
+    // Quitting closes the windows once more; the answer given stands.
+    if (!m_ending)
+        m_ending = mayLeaveWorkbook();
+    return m_ending;
+}
+
+bool frmCMain::mayLeaveWorkbook()
+{
+    if (!m_workbook->isChanged())
+        return true;
+    const QString path = m_workbook->documentPath();
+    const QString question =
+        path.isEmpty() ? QStringLiteral("Do you want to save the changes to the workbook?")
+                       : QStringLiteral("Do you want to save the changes to %1?")
+                             .arg(printableText(QFileInfo(path).fileName()));
+    const auto answer = QMessageBox::question(
+        this, ProgramTitle, question,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        m_documents->Save(); // a cancelled save dialog or a failed save leaves nothing
+    return answer == QMessageBox::Discard ||
+           (answer == QMessageBox::Save && !m_workbook->isChanged());
+}
+
+void frmCMain::showDocumentInTitle()
+{
+    // The "*" is written here from the workbook's flag, not left to the
+    // window's modified state: the child window area clears that state
+    // whenever it hides a child window.
+    const QString path = m_workbook->documentPath();
+    QString title = ProgramTitle;
+    if (!path.isEmpty())
+        title += QStringLiteral(" - ") + printableText(QFileInfo(path).fileName());
+    if (m_workbook->isChanged())
+        title += u'*';
+    // A "[*]" in a file name is shown as it is, not as the modified mark.
+    setWindowTitle(title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
+// ---- Dialogs, created on first use and afterwards only shown and hidden ----
+
+void frmCMain::createPalettes()
+{
+    if (m_paletteEditor)
+        return;
+    QLineEdit *txtCell = m_chart1->txtCell();
+    m_paletteEditor = new frmE(m_globals, this);
+    m_backPalette = new frmBackColor(m_globals, *m_paletteEditor, txtCell, this);
+    m_forePalette = new frmForeColor(m_globals, *m_paletteEditor, m_backPalette, txtCell, this);
+    m_paletteEditor->setPalettes(m_backPalette, m_forePalette);
+    for (ColorPalette *palette :
+         {static_cast<ColorPalette *>(m_backPalette), static_cast<ColorPalette *>(m_forePalette)})
+        connect(palette, &ColorPalette::colorsApplied, this, &frmCMain::afterCommand);
+}
+
+frmBackColor *frmCMain::backPalette()
+{
+    createPalettes();
+    return m_backPalette;
+}
+
+frmForeColor *frmCMain::forePalette()
+{
+    createPalettes();
+    return m_forePalette;
+}
+
+void frmCMain::createChartWizard()
+{
+    if (m_chartWizard)
+        return;
+    m_chartWizard = new frmCreate(m_globals, this);
+    m_chartChooser = new frmCGraph(m_globals, *m_chartWizard, this);
+    m_chartWizard->setChooser(m_chartChooser);
+    m_chartWizard->setChartDrawer(&m_chartRenderer);
+    m_chartFinisher = new ChartFinisher(
+        m_globals, *m_workbook, *m_chart1, *m_graph, *m_chartWizard,
+        [this] {
+            placeChartWindow();
+            m_graphWindow->show();
+            // Sheet above, chart below, both in view, as a tab click lays them out.
+            tileChildWindows();
+        },
+        this);
+    connect(m_chartWizard, &frmCreate::finishRequested, m_chartFinisher, [this] {
+        if (!m_chartFinisher->Finish())
+            return; // refused: the wizard stays on its finish page
+        // The hidden wizard leaves the keyboard nowhere: it goes back to the
+        // current cell of the sheet in front, in the main window.
+        activateWindow();
+        afterCommand();
+    });
+}
+
+frmCreate *frmCMain::chartWizard()
+{
+    createChartWizard();
+    return m_chartWizard;
+}
+
+frmCGraph *frmCMain::chartChooser()
+{
+    createChartWizard();
+    return m_chartChooser;
+}
+
+ChartFinisher *frmCMain::chartFinisher()
+{
+    createChartWizard();
+    return m_chartFinisher;
+}
+
+// ---- Chart command ----
+
+void frmCMain::GraphCommand()
+{
+    frmCreate *wizard = chartWizard();
+    // The sheet in front, whatever the last command left ActiveSheet on.
+    m_globals.ActiveSheet = m_chart1->sheet(m_chart1->TabSheet()->currentIndex() + 1);
+    // The run under way was prepared for the old selection.
+    if (wizard->isVisible())
+        wizard->cmdCancel_Click();
+    m_globals.SeriesListsFilled = false;
+    m_edit->Direction();
+    FilData();
+    if (FlexGrid *sheet = m_globals.ActiveSheet)
+        chartFinisher()->setDataOrigin(SheetOrigin{std::min(sheet->Row(), sheet->RowSel()),
+                                                   std::min(sheet->Col(), sheet->ColSel())});
+    m_globals.CurrentChartPicture = wizard->picSampSurface();
+    bringToFront(*chartChooser());
+}
+
+void frmCMain::FilData()
+{
+    FlexGrid *sheet = m_globals.ActiveSheet;
+    if (!sheet)
+        return;
+    FlexGrid &grid = *chartWizard()->DataGrid();
+    const int rows = m_globals.SelectionRowCount;
+    const int cols = m_globals.SelectionColCount;
+    grid.setRows(rows + 1);
+    grid.setCols(cols + 1);
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setRowSel(rows);
+    grid.setColSel(cols);
+    grid.setClip(sheet->Clip());
+}
+
+void frmCMain::showPalette(QWidget *palette)
+{
+    palette->show();
+    palette->raise();
+}
+
+frmEdit *frmCMain::sizeDialog()
+{
+    if (!m_frmEdit) {
+        m_frmEdit = new frmEdit(m_globals, this);
+        connect(m_frmEdit, &frmEdit::sizesApplied, this, &frmCMain::afterCommand);
+    }
+    return m_frmEdit;
+}
+
+// ---- Format indicators ----
+
+void frmCMain::Fonts()
+{
+    const FlexGrid *grid = m_globals.ActiveSheet;
+    if (!grid)
+        return;
+    const double size = roundHalfEven(grid->CellFontSize());
+    for (int i = 1; i < m_cmbFont->count(); ++i)
+        if (m_cmbFont->itemText(i).toDouble() == size)
+            m_cmbFont->setCurrentIndex(i);
+    const QString name = grid->CellFontName();
+    for (int i = 1; i < m_cmbFontname->count(); ++i)
+        if (m_cmbFontname->itemText(i) == name)
+            m_cmbFontname->setCurrentIndex(i);
+}
+
+void frmCMain::CheckFont()
+{
+    const FlexGrid *grid = m_globals.ActiveSheet;
+    if (!grid)
+        return;
+    releaseAlignmentButtons();
+    m_fontBar->setPressed("Bold", grid->CellFontBold());
+    m_fontBar->setPressed("Italics", grid->CellFontItalic());
+    m_fontBar->setPressed("Under", grid->CellFontUnderline());
+    pressAlignmentButton(alignmentGroup(grid->CellAlignment()));
+    repaintFontBar();
+}
+
+void frmCMain::pressAlignmentButton(AlignmentGroup group)
+{
+    if (const char *key = alignmentKey(group))
+        m_fontBar->setPressed(key, true);
+}
+
+void frmCMain::releaseAlignmentButtons()
+{
+    for (AlignmentGroup group :
+         {AlignmentGroup::Left, AlignmentGroup::Center, AlignmentGroup::Right})
+        m_fontBar->setPressed(alignmentKey(group), false);
+}
+
+void frmCMain::setCellReference(const QString &text)
+{
+    m_cmbRow->setEditText(text);
+}
+
+void frmCMain::repaintFontBar()
+{
+    m_fontBar->update();
+}
+
+QLineEdit *frmCMain::editLine()
+{
+    return m_txtEdit;
+}
+
+void frmCMain::showChartOf(int sheet)
+{
+    m_chart1Window->move(0, 0);
+    m_graphWindow->hide();
+    m_graph->hideAllPictures();
+    m_graph->picGraph(sheet)->show();
+    if (m_workbook->sheetHasChart(sheet))
+        m_graphWindow->show();
+    tileChildWindows();
+}
+
+void frmCMain::afterCommand()
+{
+    m_chart1->followCurrentCell();
+}
+
+void frmCMain::tileChildWindows()
+{
+    QList<QMdiSubWindow *> visible;
+    for (QMdiSubWindow *window : {m_chart1Window, m_graphWindow})
+        if (window->isVisible())
+            visible.append(window);
+    if (visible.isEmpty())
+        return;
+    const QRect area = m_mdi->viewport()->rect();
+    const int height = area.height() / int(visible.size());
+    for (int i = 0; i < visible.size(); ++i)
+        visible[i]->setGeometry(0, i * height, area.width(), height);
+}
+
+// ---- Format toolbar ----
+
+void frmCMain::FontBar_ButtonClick(int position, const QString &key)
+{
+    FlexGrid *grid = m_globals.ActiveSheet;
+    m_globals.SavedSelection = selectionOf(*grid);
+    releaseAlignmentButtons();
+    m_fontBar->dispatch(position, key);
+    ReSelect(*grid, m_globals.SavedSelection, m_chart1->txtCell());
+    afterCommand();
+}
+
+void frmCMain::cmbFontname_Click(int index)
+{
+    m_format->FontName(m_cmbFontname->itemText(index));
+    afterCommand();
+}
+
+void frmCMain::cmbFont_Click(int index)
+{
+    m_format->FontSize(m_cmbFont->itemText(index));
+    afterCommand();
+}
+
+void frmCMain::txtEdit_Change(const QString &text)
+{
+    if (!isCellText(text)) {
+        m_txtEdit->setText(asCellText(text)); // comes back here as a cell's text
+        return;
+    }
+    m_globals.CellEditArmed = true;
+    if (m_globals.ActiveSheet)
+        m_globals.ActiveSheet->setText(text);
+    m_chart1->cellChangedByEditLine();
+}
+
+// ---- File toolbar ----
+
+void frmCMain::NewBar_ButtonClick(int position)
+{
+    m_newBar->dispatch(position, QString());
+    afterCommand();
+}

@@ -1,0 +1,41 @@
+#include "printdestination.h"
+
+#include "core/engine/printoutputs.h"
+#include "core/print/pageone.h"
+#include "core/print/pdfpageoutput.h"
+#include "printerpageoutput.h"
+
+PrintDestination::PrintDestination(const QString &pdfPath, bool alwaysPdf, const QString &document,
+                                   const QString &otherOutput)
+    : m_pdfPath(pdfPath), m_previous(currentPageOutput())
+{
+    // Asking for the printer starts the printing system; a PDF run never
+    // needs it.
+    const QPrinterInfo printer = alwaysPdf ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
+    if (printer.isNull()) {
+        m_refusal = printOutputRefusal(pdfPath, document, otherOutput);
+        if (!m_refusal.isEmpty()) {
+            setCurrentPageOutput(nullptr);
+            return;
+        }
+        m_pdf = std::make_shared<PdfPageOutput>(pdfPath, localePaper());
+        setCurrentPageOutput(m_pdf);
+    } else {
+        setCurrentPageOutput(std::make_shared<PrinterPageOutput>(printer));
+    }
+}
+
+PrintDestination::~PrintDestination()
+{
+    setCurrentPageOutput(m_previous);
+}
+
+int PrintDestination::pdfPages() const
+{
+    return m_pdf ? m_pdf->pageCount() : 0;
+}
+
+bool PrintDestination::finish(QString *error)
+{
+    return !m_pdf || m_pdf->finish(error);
+}

@@ -1,0 +1,27 @@
+#include "printerpageoutput.h"
+
+#include "core/engine/automationerror.h"
+#include "core/engine/spreadsheetmodel.h"
+#include "core/print/pageone.h"
+#include "core/print/pagepainter.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+PrinterPageOutput::PrinterPageOutput(const QPrinterInfo &printer) : m_printer(printer) {}
+
+void PrinterPageOutput::printPageOne(const Worksheet &sheet)
+{
+    QPrinter printer(m_printer, QPrinter::HighResolution);
+    printer.setDocName(sheet.name);
+    const QPageLayout layout = spreadsheetPageLayout(printer.pageLayout().pageSize());
+    printer.setPageLayout(layout);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw AutomationError{QStringLiteral("PrintOut"),
+                              QStringLiteral("the printer refused the job")};
+    paintPageOne(painter, layout, printer.resolution(), sheet);
+    if (!painter.end())
+        throw AutomationError{QStringLiteral("PrintOut"),
+                              QStringLiteral("the printer refused the job")};
+}

@@ -1,0 +1,207 @@
+#include "core/chart/surface.h"
+#include "core/common/colors.h"
+#include "core/workbook/workbook.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(WorkbookChange)
+
+namespace {
+
+using Edit = std::function<void(Workbook &)>;
+
+// A workbook with a few texts, formats and a chart on Sheet2.
+void fill(Workbook &book)
+{
+    SheetModel &sheet2 = *book.sheet(2);
+    sheet2.setCellField(1, 1, &GridCell::text, QStringLiteral("Sales"));
+    sheet2.setCellField(2, 1, &GridCell::text, QStringLiteral("12.5"));
+    sheet2.setCellField(2, 1, &GridCell::bold, true);
+    sheet2.setCellField(3, 2, &GridCell::backColor, std::int32_t(0x0000FF));
+    sheet2.setRowHeight(4, 600);
+    sheet2.setColWidth(5, 2000);
+    book.sheet(3)->setCellField(25, 25, &GridCell::text, QStringLiteral("last"));
+    ChartDefinition chart = ChartDefinition::startupState();
+    chart.ExcelChartType = QStringLiteral("51");
+    book.setChartDefinition(2, chart);
+    book.setSheetHasChart(2, true);
+    book.chartPicture(2)->setBackColor(0x0000FF00);
+}
+
+} // namespace
+
+// The workbook model on its own, with no window: every change goes through
+// it and is announced once, and New, Open and Save act on the whole.
+class tst_WorkbookModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void changesAreAnnounced_data();
+    void changesAreAnnounced();
+    void sameValueChangesNothing();
+    void saveAndOpenGiveTheWorkbookBack();
+    void failedOpenChangesNothing();
+    void newClearsTextsColoursAndSizes();
+};
+
+void tst_WorkbookModel::changesAreAnnounced_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<WorkbookChange>("expected");
+
+    QTest::newRow("text") << Edit([](Workbook &b) {
+        b.sheet(2)->setCellField(3, 4, &GridCell::text, QStringLiteral("x"));
+    }) << WorkbookChange{2, {{3, 4, 3, 4}, false}, false};
+    QTest::newRow("bold") << Edit([](Workbook &b) {
+        b.sheet(1)->setCellField(5, 6, &GridCell::bold, true);
+    }) << WorkbookChange{1, {{5, 6, 5, 6}, false}, false};
+    QTest::newRow("row height") << Edit([](Workbook &b) { b.sheet(3)->setRowHeight(7, 900); })
+                                << WorkbookChange{3, {{7, 0, 7, 25}, true}, false};
+    QTest::newRow("column width") << Edit([](Workbook &b) { b.sheet(3)->setColWidth(2, 90); })
+                                  << WorkbookChange{3, {{0, 2, 25, 2}, true}, false};
+    QTest::newRow("paste, corners in any order") << Edit([](Workbook &b) {
+        b.sheet(1)->setClipText({4, 3, 2, 1}, QStringLiteral("a\tb"));
+    }) << WorkbookChange{1, {{2, 1, 4, 3}, false}, false};
+    QTest::newRow("sort") << Edit([](Workbook &b) {
+        b.sheet(2)->sortRows({1, 1, 25, 25}, SortOrder::GenericAscending);
+    }) << WorkbookChange{2, {{1, 1, 25, 25}, false}, false};
+    QTest::newRow("chart definition")
+        << Edit([](Workbook &b) { b.setChartDefinition(3, ChartDefinition::startupState()); })
+        << WorkbookChange{3, {}, true};
+    QTest::newRow("chart flag") << Edit([](Workbook &b) { b.setSheetHasChart(1, true); })
+                                << WorkbookChange{1, {}, true};
+    QTest::newRow("whole workbook")
+        << Edit([](Workbook &b) { b.setSnapshot(b.snapshot()); }) << WorkbookChange{};
+}
+
+void tst_WorkbookModel::changesAreAnnounced()
+{
+    QFETCH(Edit, edit);
+    QFETCH(WorkbookChange, expected);
+    Workbook book;
+    QSignalSpy announced(&book, &Workbook::contentChanged);
+    QSignalSpy flag(&book, &Workbook::changed);
+    edit(book);
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(announced.at(0).at(0).value<WorkbookChange>(), expected);
+    QVERIFY(book.isChanged());
+    QCOMPARE(flag.count(), 1);
+    QCOMPARE(flag.at(0).at(0).toBool(), true);
+    // A second change keeps the flag raised without raising it again.
+    book.sheet(1)->setCellField(1, 1, &GridCell::italic, true);
+    QCOMPARE(flag.count(), 1);
+}
+
+void tst_WorkbookModel::sameValueChangesNothing()
+{
+    Workbook book;
+    book.sheet(1)->setCellField(2, 2, &GridCell::text, QStringLiteral("kept"));
+    book.markUnchanged();
+    QSignalSpy announced(&book, &Workbook::contentChanged);
+    book.sheet(1)->setCellField(2, 2, &GridCell::text, QStringLiteral("kept"));
+    book.sheet(1)->setCellField(2, 2, &GridCell::bold, false);
+    book.sheet(1)->setCellField(99, 2, &GridCell::text, QStringLiteral("outside"));
+    book.sheet(1)->setRowHeight(3, -5);
+    QCOMPARE(announced.count(), 0);
+    QVERIFY(!book.isChanged());
+}
+
+void tst_WorkbookModel::saveAndOpenGiveTheWorkbookBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.grd");
+    Workbook saved;
+    fill(saved);
+    QList<int> savedSheets;
+    QString error;
+    QVERIFY2(saved.save(
+                 path,
+                 [&](int sheet, int) {
+                     if (savedSheets.isEmpty() || savedSheets.last() != sheet)
+                         savedSheets << sheet;
+                 },
+                 &error),
+             qPrintable(error));
+    QCOMPARE(savedSheets, (QList<int>{1, 2, 3}));
+    QVERIFY(!saved.isChanged());
+    QCOMPARE(saved.documentPath(), path);
+
+    Workbook opened;
+    opened.setSheetHasChart(3, true); // a chart the document does not have
+    opened.chartPicture(3)->setBackColor(0x000000FF);
+    QSignalSpy announced(&opened, &Workbook::contentChanged);
+    QVERIFY2(opened.open(path, {}, &error), qPrintable(error));
+    QCOMPARE(announced.count(), 1);
+    QVERIFY(announced.at(0).at(0).value<WorkbookChange>().isWhole());
+    QVERIFY(!opened.isChanged());
+    QCOMPARE(opened.documentPath(), path);
+
+    const WorkbookSnapshot before = saved.snapshot();
+    const WorkbookSnapshot after = opened.snapshot();
+    for (std::size_t s = 1; s <= 3; ++s)
+        QCOMPARE(after.Sheets[s], before.Sheets[s]);
+    QCOMPARE(after.SheetHasChart, before.SheetHasChart);
+    QCOMPARE(after.Charts[2].ExcelChartType, QStringLiteral("51"));
+    QCOMPARE(after.ChartPictures[2], before.ChartPictures[2]);
+    // Sheet3 has no chart in the document: no picture either.
+    QVERIFY(!opened.sheetHasChart(3));
+    QVERIFY(after.ChartPictures[3].isNull());
+}
+
+void tst_WorkbookModel::failedOpenChangesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("broken.grd");
+    QFile broken(path);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("#TRUE#\r\nnot a document\r\n");
+    broken.close();
+
+    Workbook book;
+    fill(book);
+    const WorkbookSnapshot before = book.snapshot();
+    QSignalSpy announced(&book, &Workbook::contentChanged);
+    QString error;
+    QVERIFY(!book.open(path, {}, &error));
+    QVERIFY2(error.contains("broken.grd"), qPrintable(error));
+    QVERIFY(!book.open(dir.filePath("missing.grd"), {}, &error));
+    QVERIFY2(error.contains("missing.grd"), qPrintable(error));
+    QCOMPARE(announced.count(), 0);
+    QVERIFY(book.snapshot() == before);
+    QVERIFY(book.isChanged());
+    QVERIFY(book.documentPath().isEmpty());
+}
+
+void tst_WorkbookModel::newClearsTextsColoursAndSizes()
+{
+    QTemporaryDir dir;
+    Workbook book;
+    fill(book);
+    QString error;
+    QVERIFY2(book.save(dir.filePath("book.grd"), {}, &error), qPrintable(error));
+    book.sheet(2)->setCellField(6, 6, &GridCell::foreColor, std::int32_t(0x00FF00));
+
+    QList<int> clearedSheets;
+    book.newWorkbook([&](int sheet, int) {
+        if (clearedSheets.isEmpty() || clearedSheets.last() != sheet)
+            clearedSheets << sheet;
+    });
+    QCOMPARE(clearedSheets, (QList<int>{3, 2, 1}));
+    const GridData &sheet2 = book.sheet(2)->data();
+    QCOMPARE(sheet2.cell(1, 1).text, QString());
+    QCOMPARE(sheet2.cell(3, 2).backColor, White);
+    QCOMPARE(sheet2.cell(6, 6).foreColor, 0);
+    QCOMPARE(sheet2.rowHeight(4), GridData::DefaultRowHeight);
+    QCOMPARE(sheet2.colWidth(5), GridData::DefaultColWidth);
+    QCOMPARE(book.sheet(3)->data().cell(25, 25).text, QString());
+    // Bold and the charts stay.
+    QVERIFY(sheet2.cell(2, 1).bold);
+    QVERIFY(book.sheetHasChart(2));
+    QVERIFY(book.documentPath().isEmpty());
+    QVERIFY(!book.isChanged());
+}
+
+QTEST_MAIN(tst_WorkbookModel)
+#include "tst_workbookmodel.moc"
