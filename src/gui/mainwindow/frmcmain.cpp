@@ -171,24 +171,25 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
     createToolbars();
     createFormatKeys();
     createChildWindows();
-    m_documents = new DocumentCommands(m_globals, *m_workbook, *m_chart1, *m_graph, this);
+    m_documents =
+        new DocumentCommands(m_globals, *m_workbook, *m_sheetWindow, *m_chartWindow, this);
     showDocumentInTitle();
     connect(m_workbook, &Workbook::documentPathChanged, this, &frmCMain::showDocumentInTitle);
     connect(m_workbook, &Workbook::changed, this, &frmCMain::showDocumentInTitle);
     connect(m_documents, &DocumentCommands::chartWindowWanted, this, [this] {
         placeChartWindow();
-        m_graphWindow->show();
+        m_chartSubWindow->show();
     });
     const auto commandEnded = [this] {
         // Only a sheet with a chart shows one below it.
-        showChartOf(m_chart1->TabSheet()->currentIndex() + 1);
+        showChartOf(m_sheetWindow->TabSheet()->currentIndex() + 1);
         afterCommand();
     };
     connect(m_documents, &DocumentCommands::commandEnded, this, commandEnded);
-    m_printCommand = new PrintCommand(m_globals, *m_workbook, *m_chart1, this);
+    m_printCommand = new PrintCommand(m_globals, *m_workbook, *m_sheetWindow, this);
     connect(m_printCommand, &PrintCommand::commandEnded, this, commandEnded);
-    m_format = std::make_unique<FormatCommands>(m_globals, m_chart1->txtCell());
-    m_edit = std::make_unique<EditCommands>(m_globals, m_chart1->txtCell(), m_txtEdit);
+    m_format = std::make_unique<FormatCommands>(m_globals, m_sheetWindow->txtCell());
+    m_edit = std::make_unique<EditCommands>(m_globals, m_sheetWindow->txtCell(), m_txtEdit);
     qApp->installEventFilter(this);
 }
 
@@ -426,15 +427,15 @@ void frmCMain::createChildWindows()
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
     setCentralWidget(m_mdi);
 
-    m_chart1 = new frmChart1(m_globals, *m_workbook, *this);
-    m_chart1Window = m_mdi->addSubWindow(m_chart1, Qt::FramelessWindowHint);
-    m_chart1Window->resize(m_chart1->size());
-    m_graph = new frmGraph(*m_workbook);
-    m_graphWindow = m_mdi->addSubWindow(m_graph, Qt::FramelessWindowHint);
-    m_graphWindow->resize(m_graph->size());
-    m_graphWindow->hide();
+    m_sheetWindow = new frmChart1(m_globals, *m_workbook, *this);
+    m_sheetSubWindow = m_mdi->addSubWindow(m_sheetWindow, Qt::FramelessWindowHint);
+    m_sheetSubWindow->resize(m_sheetWindow->size());
+    m_chartWindow = new frmGraph(*m_workbook);
+    m_chartSubWindow = m_mdi->addSubWindow(m_chartWindow, Qt::FramelessWindowHint);
+    m_chartSubWindow->resize(m_chartWindow->size());
+    m_chartSubWindow->hide();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
-        if (window == m_graphWindow)
+        if (window == m_chartSubWindow)
             placeChartWindow();
     });
 }
@@ -442,29 +443,29 @@ void frmCMain::createChildWindows()
 void frmCMain::Startup()
 {
     fillFontLists();
-    m_chart1Window->move(0, 0);
-    m_chart1->Bar()->setValue(0);
+    m_sheetSubWindow->move(0, 0);
+    m_sheetWindow->Bar()->setValue(0);
     m_globals.SeriesListsFilled = false;
     m_picEquals->setPixmap(toolbarIcon("Equals").pixmap(16, 16));
-    m_globals.ActiveSheet = m_chart1->sheet(1);
-    const int sheetSize = int(roundHalfEven(m_chart1->sheet(1)->FontSize()));
+    m_globals.ActiveSheet = m_sheetWindow->sheet(1);
+    const int sheetSize = int(roundHalfEven(m_sheetWindow->sheet(1)->FontSize()));
     const int sizeIndex = m_cmbFont->findText(QString::number(sheetSize));
     if (sizeIndex >= 0)
         m_cmbFont->setCurrentIndex(sizeIndex);
     m_globals.CellEditArmed = false;
 
-    m_chart1Window->show();
-    m_chart1->InitializeSheets();
+    m_sheetSubWindow->show();
+    m_sheetWindow->InitializeSheets();
 
     for (int s = FirstSheet; s <= LastSheet; ++s)
         m_workbook->setChartDefinition(s, ChartDefinition::startupState());
     m_globals.ExcelStarted = false;
 
-    m_graph->hideAllPictures();
+    m_chartWindow->hideAllPictures();
     placeChartWindow();
-    m_graphWindow->show();
-    m_globals.ActiveSheet = m_chart1->sheet(1);
-    m_chart1->TabSheet()->setCurrentIndex(0);
+    m_chartSubWindow->show();
+    m_globals.ActiveSheet = m_sheetWindow->sheet(1);
+    m_sheetWindow->TabSheet()->setCurrentIndex(0);
     // The windows are laid out as a click on the first tab lays them out.
     showChartOf(1);
     Fonts();
@@ -478,7 +479,7 @@ void frmCMain::Startup()
 
 void frmCMain::placeChartWindow()
 {
-    m_graphWindow->move(0, m_chart1Window->y() + m_chart1Window->height());
+    m_chartSubWindow->move(0, m_sheetSubWindow->y() + m_sheetSubWindow->height());
 }
 
 bool frmCMain::event(QEvent *event)
@@ -494,8 +495,8 @@ void frmCMain::armEditor()
     m_globals.CellEditArmed = true;
     // The keyboard reaches the current cell from the start, and again
     // whenever the editor is not in sight.
-    if (first || !m_chart1->txtCell()->isVisible())
-        m_chart1->followCurrentCell();
+    if (first || !m_sheetWindow->txtCell()->isVisible())
+        m_sheetWindow->followCurrentCell();
 }
 
 bool frmCMain::eventFilter(QObject *watched, QEvent *event)
@@ -510,21 +511,21 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
     if (m_mdi && watched == m_mdi->viewport() && event->type() == QEvent::Resize)
         tileChildWindows();
     // Escape in the edit line ends the entry as it does in the cell editor.
-    if (m_chart1 && watched == m_txtEdit && event->type() == QEvent::KeyPress &&
+    if (m_sheetWindow && watched == m_txtEdit && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        m_chart1->cancelEntry();
+        m_sheetWindow->cancelEntry();
         return true;
     }
     // Ctrl+Tab and Ctrl+Shift+Tab in the cell editor bring the next or the
     // previous sheet to the front; the child window area would take them to
     // cycle through its windows.
-    if (m_chart1 && event->type() == QEvent::KeyPress && watched == m_chart1->txtCell()) {
+    if (m_sheetWindow && event->type() == QEvent::KeyPress && watched == m_sheetWindow->txtCell()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (tab && (key->modifiers() & Qt::ControlModifier)) {
             const bool back =
                 key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-            m_chart1->switchTab(back ? -1 : 1);
+            m_sheetWindow->switchTab(back ? -1 : 1);
             return true;
         }
     }
@@ -624,7 +625,7 @@ void frmCMain::createPalettes()
 {
     if (m_paletteEditor)
         return;
-    QLineEdit *txtCell = m_chart1->txtCell();
+    QLineEdit *txtCell = m_sheetWindow->txtCell();
     m_paletteEditor = new frmE(m_globals, this);
     m_backPalette = new frmBackColor(m_globals, *m_paletteEditor, txtCell, this);
     m_forePalette = new frmForeColor(m_globals, *m_paletteEditor, m_backPalette, txtCell, this);
@@ -655,10 +656,10 @@ void frmCMain::createChartWizard()
     m_chartWizard->setChooser(m_chartChooser);
     m_chartWizard->setChartDrawer(&m_chartRenderer);
     m_chartFinisher = new ChartFinisher(
-        m_globals, *m_workbook, *m_chart1, *m_graph, *m_chartWizard,
+        m_globals, *m_workbook, *m_sheetWindow, *m_chartWindow, *m_chartWizard,
         [this] {
             placeChartWindow();
-            m_graphWindow->show();
+            m_chartSubWindow->show();
             // Sheet above, chart below, both in view, as a tab click lays them out.
             tileChildWindows();
         },
@@ -697,7 +698,7 @@ void frmCMain::GraphCommand()
 {
     frmCreate *wizard = chartWizard();
     // The sheet in front, whatever the last command left ActiveSheet on.
-    m_globals.ActiveSheet = m_chart1->sheet(m_chart1->TabSheet()->currentIndex() + 1);
+    m_globals.ActiveSheet = m_sheetWindow->sheet(m_sheetWindow->TabSheet()->currentIndex() + 1);
     // The run under way was prepared for the old selection.
     if (wizard->isVisible())
         wizard->cmdCancel_Click();
@@ -803,24 +804,24 @@ QLineEdit *frmCMain::editLine()
 
 void frmCMain::showChartOf(int sheet)
 {
-    m_chart1Window->move(0, 0);
-    m_graphWindow->hide();
-    m_graph->hideAllPictures();
-    m_graph->picGraph(sheet)->show();
+    m_sheetSubWindow->move(0, 0);
+    m_chartSubWindow->hide();
+    m_chartWindow->hideAllPictures();
+    m_chartWindow->picGraph(sheet)->show();
     if (m_workbook->sheetHasChart(sheet))
-        m_graphWindow->show();
+        m_chartSubWindow->show();
     tileChildWindows();
 }
 
 void frmCMain::afterCommand()
 {
-    m_chart1->followCurrentCell();
+    m_sheetWindow->followCurrentCell();
 }
 
 void frmCMain::tileChildWindows()
 {
     QList<QMdiSubWindow *> visible;
-    for (QMdiSubWindow *window : {m_chart1Window, m_graphWindow})
+    for (QMdiSubWindow *window : {m_sheetSubWindow, m_chartSubWindow})
         if (window->isVisible())
             visible.append(window);
     if (visible.isEmpty())
@@ -839,7 +840,7 @@ void frmCMain::FontBar_ButtonClick(int position, const QString &key)
     m_globals.SavedSelection = selectionOf(*grid);
     releaseAlignmentButtons();
     m_fontBar->dispatch(position, key);
-    ReSelect(*grid, m_globals.SavedSelection, m_chart1->txtCell());
+    ReSelect(*grid, m_globals.SavedSelection, m_sheetWindow->txtCell());
     afterCommand();
 }
 
@@ -864,7 +865,7 @@ void frmCMain::txtEdit_Change(const QString &text)
     m_globals.CellEditArmed = true;
     if (m_globals.ActiveSheet)
         m_globals.ActiveSheet->setText(text);
-    m_chart1->cellChangedByEditLine();
+    m_sheetWindow->cellChangedByEditLine();
 }
 
 // ---- File toolbar ----

@@ -46,8 +46,8 @@ public:
     // once the window is on the screen.
     void Startup();
 
-    frmChart1 *sheetWindow() const { return m_chart1; }
-    frmGraph *chartWindow() const { return m_graph; }
+    frmChart1 *sheetWindow() const { return m_sheetWindow; }
+    frmGraph *chartWindow() const { return m_chartWindow; }
     ButtonBar *NewBar() const { return m_newBar; }
     ButtonBar *FontBar() const { return m_fontBar; }
     QComboBox *cmbFontname() const { return m_cmbFontname; }
@@ -154,10 +154,10 @@ private:
 
     Globals &m_globals;
     QMdiArea *m_mdi = nullptr;
-    frmChart1 *m_chart1 = nullptr;
-    frmGraph *m_graph = nullptr;
-    QMdiSubWindow *m_chart1Window = nullptr;
-    QMdiSubWindow *m_graphWindow = nullptr;
+    frmChart1 *m_sheetWindow = nullptr;
+    frmGraph *m_chartWindow = nullptr;
+    QMdiSubWindow *m_sheetSubWindow = nullptr;
+    QMdiSubWindow *m_chartSubWindow = nullptr;
     ButtonBar *m_newBar = nullptr;
     ButtonBar *m_fontBar = nullptr;
     QToolBar *m_editBar = nullptr;

@@ -1,8 +1,8 @@
 #include "printdestination.h"
 
-#include "core/engine/printoutputs.h"
 #include "core/print/pageone.h"
 #include "core/print/pdfpageoutput.h"
+#include "core/print/printoutputs.h"
 #include "printerpageoutput.h"
 
 PrintDestination::PrintDestination(const QString &pdfPath, bool alwaysPdf, const QString &document,

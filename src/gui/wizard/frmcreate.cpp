@@ -469,11 +469,11 @@ void frmCreate::createControls()
     m_FillBox = controls.get<QComboBox>("FillBox");
     m_CLine = controls.get<QComboBox>("CLine");
     m_DWidth = controls.get<QComboBox>("DWidth");
-    for (int i : {2, 3, 4, 8, 9})
+    for (int i : {LineFontNameBox, PatternBox, LineFontSizeBox, BarFontNameBox, BarFontSizeBox})
         m_cmbFontName[std::size_t(i)] = controls.get<QComboBox>("cmbFontName", i);
-    for (int i : {5, 6, 7})
+    for (int i : {BarBoldBox, BarUnderlineBox, BarItalicBox})
         m_chkStyles[std::size_t(i)] = controls.get<QCheckBox>("chkStyles", i);
-    for (int i : {6, 7, 8})
+    for (int i : {LineBoldBox, LineUnderlineBox, LineItalicBox})
         m_chkStyles2[std::size_t(i)] = controls.get<QCheckBox>("chkStyles2", i);
     for (const char *label :
          {"Label2", "Label6", "Label7", "Label12", "Label13", "Label1", "Label8", "Label16",
@@ -489,12 +489,12 @@ void frmCreate::createControls()
         m_DWidth->addItem(DrawList().icon(i), QString());
     m_DWidth->setIconSize(DrawList().size());
     m_DWidth->setCurrentIndex(-1);
-    for (int i : {2, 8})
+    for (int i : {LineFontNameBox, BarFontNameBox})
         m_cmbFontName[std::size_t(i)]->addItems(fontNameEntries());
-    for (int i : {4, 9})
+    for (int i : {LineFontSizeBox, BarFontSizeBox})
         m_cmbFontName[std::size_t(i)]->addItems(styleFontSizes());
-    m_cmbFontName[3]->addItems(patternNames());
-    for (int i : {2, 3, 4, 8, 9})
+    m_cmbFontName[PatternBox]->addItems(patternNames());
+    for (int i : {LineFontNameBox, PatternBox, LineFontSizeBox, BarFontNameBox, BarFontSizeBox})
         m_cmbFontName[std::size_t(i)]->setCurrentIndex(-1);
 }
 
@@ -518,13 +518,13 @@ void frmCreate::connectHandlers()
     connect(m_FillBox, &QComboBox::activated, this, &frmCreate::FillBox_Click);
     connect(m_CLine, &QComboBox::activated, this, &frmCreate::CLine_Click);
     connect(m_DWidth, &QComboBox::activated, this, &frmCreate::DWidth_Click);
-    for (int i : {2, 3, 4, 8, 9})
+    for (int i : {LineFontNameBox, PatternBox, LineFontSizeBox, BarFontNameBox, BarFontSizeBox})
         connect(m_cmbFontName[std::size_t(i)], &QComboBox::activated, this,
                 [this, i] { cmbFontName_Click(i); });
-    for (int i : {5, 6, 7})
+    for (int i : {BarBoldBox, BarUnderlineBox, BarItalicBox})
         connect(m_chkStyles[std::size_t(i)], &QCheckBox::clicked, this,
                 [this, i] { chkStyles_Click(i); });
-    for (int i : {6, 7, 8})
+    for (int i : {LineBoldBox, LineUnderlineBox, LineItalicBox})
         connect(m_chkStyles2[std::size_t(i)], &QCheckBox::clicked, this,
                 [this, i] { chkStyles2_Click(i); });
 }
@@ -901,16 +901,17 @@ void frmCreate::CheckFont()
 {
     const StyleLayout &layout = StyleLayout::bar();
     FlexGrid &grid = *m_ColorGrid;
-    followRow(grid, m_cmbFontName[8], layout.fontNameCol, m_cmbFontName[9], layout.fontSizeCol,
-              {m_chkStyles[5], m_chkStyles[6], m_chkStyles[7]},
+    followRow(grid, m_cmbFontName[BarFontNameBox], layout.fontNameCol,
+              m_cmbFontName[BarFontSizeBox], layout.fontSizeCol,
+              {m_chkStyles[BarBoldBox], m_chkStyles[BarUnderlineBox], m_chkStyles[BarItalicBox]},
               {layout.boldCol, layout.underlineCol, layout.italicCol});
     // The pattern box shows the row's pattern, when it has one.
     const GridData &data = grid.data();
     if (data.contains(grid.Row(), layout.pictureCol)) {
         const int pattern = FillList().indexOf(data.cell(grid.Row(), layout.pictureCol).picture);
         if (pattern > 0) {
-            const QSignalBlocker blocker(m_cmbFontName[3]);
-            m_cmbFontName[3]->setCurrentIndex(pattern - 1);
+            const QSignalBlocker blocker(m_cmbFontName[PatternBox]);
+            m_cmbFontName[PatternBox]->setCurrentIndex(pattern - 1);
         }
     }
 }
@@ -918,9 +919,11 @@ void frmCreate::CheckFont()
 void frmCreate::CheckFont1()
 {
     const StyleLayout &layout = StyleLayout::line();
-    followRow(*m_GridLine, m_cmbFontName[2], layout.fontNameCol, m_cmbFontName[4],
-              layout.fontSizeCol, {m_chkStyles2[6], m_chkStyles2[7], m_chkStyles2[8]},
-              {layout.boldCol, layout.underlineCol, layout.italicCol});
+    followRow(
+        *m_GridLine, m_cmbFontName[LineFontNameBox], layout.fontNameCol,
+        m_cmbFontName[LineFontSizeBox], layout.fontSizeCol,
+        {m_chkStyles2[LineBoldBox], m_chkStyles2[LineUnderlineBox], m_chkStyles2[LineItalicBox]},
+        {layout.boldCol, layout.underlineCol, layout.italicCol});
 }
 
 void frmCreate::ColorGrid_Click()
@@ -928,9 +931,10 @@ void frmCreate::ColorGrid_Click()
     CheckFont();
     const StyleBoxEnabling enabling = styleBoxEnabling(m_ColorGrid->Row());
     for (QWidget *box : std::initializer_list<QWidget *>{
-             m_chkStyles[5], m_chkStyles[6], m_chkStyles[7], m_cmbFontName[8], m_cmbFontName[9]})
+             m_chkStyles[BarBoldBox], m_chkStyles[BarUnderlineBox], m_chkStyles[BarItalicBox],
+             m_cmbFontName[BarFontNameBox], m_cmbFontName[BarFontSizeBox]})
         box->setEnabled(enabling.titleBoxes);
-    m_cmbFontName[3]->setEnabled(enabling.seriesBoxes);
+    m_cmbFontName[PatternBox]->setEnabled(enabling.seriesBoxes);
     m_FillBox->setEnabled(enabling.seriesBoxes);
     m_Box->setEnabled(true);
 }
@@ -940,7 +944,9 @@ void frmCreate::GridLine_Click()
     CheckFont1();
     const StyleBoxEnabling enabling = styleBoxEnabling(m_GridLine->Row());
     for (QWidget *box : std::initializer_list<QWidget *>{
-             m_cmbFontName[2], m_cmbFontName[4], m_chkStyles2[6], m_chkStyles2[7], m_chkStyles2[8]})
+             m_cmbFontName[LineFontNameBox], m_cmbFontName[LineFontSizeBox],
+             m_chkStyles2[LineBoldBox], m_chkStyles2[LineUnderlineBox],
+             m_chkStyles2[LineItalicBox]})
         box->setEnabled(enabling.titleBoxes);
     m_DWidth->setEnabled(enabling.seriesBoxes);
     m_CLine->setEnabled(true);
@@ -992,15 +998,15 @@ void frmCreate::cmbFontName_Click(int index)
         return;
     const QString entry = box->currentText();
     switch (index) {
-    case 8:
-    case 9:
+    case BarFontNameBox:
+    case BarFontSizeBox:
         pickText(*m_ColorGrid, index, entry);
         break;
-    case 2:
-    case 4:
+    case LineFontNameBox:
+    case LineFontSizeBox:
         pickText(*m_GridLine, index, entry);
         break;
-    case 3:
+    case PatternBox:
         m_ColorGrid->setCol(StyleLayout::bar().pictureCol);
         m_ColorGrid->setCellAlignment(AlignCenterBottom);
         m_ColorGrid->setCellPicture(FillList().image(box->currentIndex() + 1));

@@ -137,9 +137,26 @@ public:
     QComboBox *FillBox() const { return m_FillBox; }
     QComboBox *CLine() const { return m_CLine; }
     QComboBox *DWidth() const { return m_DWidth; }
-    QComboBox *cmbFontName(int index) const; // 2, 3, 4, 8, 9
-    QCheckBox *chkStyles(int index) const;   // 5, 6, 7
-    QCheckBox *chkStyles2(int index) const;  // 6, 7, 8
+    // The elements of the style pages' control arrays, by what they hold.
+    // A box's index is the style grid column it writes.
+    enum FontBox : int {
+        LineFontNameBox = 2,
+        PatternBox = 3,
+        LineFontSizeBox = 4,
+        BarFontNameBox = 8,
+        BarFontSizeBox = 9,
+    };
+    enum StyleCheckBox : int {
+        BarBoldBox = 5,
+        BarUnderlineBox = 6,
+        BarItalicBox = 7,
+        LineBoldBox = 6,
+        LineUnderlineBox = 7,
+        LineItalicBox = 8,
+    };
+    QComboBox *cmbFontName(int index) const; // a FontBox
+    QCheckBox *chkStyles(int index) const;   // BarBoldBox .. BarItalicBox
+    QCheckBox *chkStyles2(int index) const;  // LineBoldBox .. LineItalicBox
 
 protected:
     void closeEvent(QCloseEvent *event) override;
