@@ -67,13 +67,8 @@ struct ChartObjectTarget {
 // A property of a bool field, read and written as a boolean.
 template <class T, auto Owner, auto Field> EngineMember<T> booleanProperty(const char *name)
 {
-    return {name,
-            [](T &t, const CallArguments &a) -> QVariant {
-                a.expect(0, 0);
-                return (*(t.*Owner)).*Field;
-            },
+    return {name, [](T &t, const CallArguments &a) -> QVariant { return (*(t.*Owner)).*Field; },
             [](T &t, const QVariant &v, const CallArguments &a) {
-                a.expect(0, 0);
                 (*(t.*Owner)).*Field = booleanValue(v, a.member());
             }};
 }
@@ -83,11 +78,9 @@ template <auto Field> EngineMember<ChartObjectTarget> placeProperty(const char *
 {
     return {name,
             [](ChartObjectTarget &t, const CallArguments &a) -> QVariant {
-                a.expect(0, 0);
                 return t.object(a.member()).*Field;
             },
             [](ChartObjectTarget &t, const QVariant &v, const CallArguments &a) {
-                a.expect(0, 0);
                 t.object(a.member()).*Field = numberWithin(v, a.member(), 0, MaxObjectPoints);
             }};
 }
@@ -136,7 +129,6 @@ std::span<const EngineMember<ChartsTarget>> ChartsTarget::members()
     static const EngineMember<ChartsTarget> table[] = {
         {"Add", nullptr, nullptr,
          [](ChartsTarget &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              const auto book = t.app->activeWorkbook;
              if (!book)
                  throw AutomationError{a.member(), QStringLiteral("No workbook is open")};
@@ -157,13 +149,8 @@ std::span<const EngineMember<ChartTarget>> ChartTarget::members()
 {
     using T = ChartTarget;
     static const EngineMember<T> table[] = {
-        {"ChartType",
-         [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
-             return t.chart->type;
-         },
+        {"ChartType", [](T &t, const CallArguments &a) -> QVariant { return t.chart->type; },
          [](T &t, const QVariant &v, const CallArguments &a) {
-             a.expect(0, 0);
              const double type = numberValue(v, a.member());
              if (type != ColumnClusteredChart && type != LineChartCode &&
                  type != LineMarkersChart) {
@@ -176,14 +163,16 @@ std::span<const EngineMember<ChartTarget>> ChartTarget::members()
          [](T &t, const CallArguments &a) -> QVariant {
              locate(t, a);
              return chartObject(t.app, t.chart);
-         }},
+         },
+         MemberArguments::own()},
         {"ChartWizard", nullptr, nullptr,
          [](T &t, const CallArguments &a) -> QVariant {
              a.expect(0, 1, {QStringLiteral("PlotBy")});
              if (const QVariant plotBy = a.at(0, QStringLiteral("PlotBy")); plotBy.isValid())
                  t.chart->plotByRows = wholeNumberWithin(plotBy, a.member(), 1, 2) == 1;
              return {};
-         }},
+         },
+         MemberArguments::own()},
         booleanProperty<T, &T::chart, &Chart::hasLegend>("HasLegend"),
         booleanProperty<T, &T::chart, &Chart::hasTitle>("HasTitle"),
         {"SeriesCollection",
@@ -194,7 +183,8 @@ std::span<const EngineMember<ChartTarget>> ChartTarget::members()
              if (!(index >= 1 && index <= double(count)))
                  throw AutomationError::outOfRange(a.member());
              return engineObject(SeriesTarget{t.chart, std::size_t(index) - 1});
-         }},
+         },
+         nullptr, nullptr, MemberArguments::own()},
         {"Axes",
          [](T &t, const CallArguments &a) -> QVariant {
              a.expect(1, 2, {QStringLiteral("Type"), QStringLiteral("AxisGroup")});
@@ -204,23 +194,21 @@ std::span<const EngineMember<ChartTarget>> ChartTarget::members()
                  (group.isValid() && numberValue(group, a.member()) != 1))
                  throw AutomationError::outOfRange(a.member());
              return engineObject(AxisTarget{t.chart, std::size_t(type) - 1});
-         }},
+         },
+         nullptr, nullptr, MemberArguments::own()},
         {"ChartTitle",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              if (!t.chart->hasTitle)
                  throw AutomationError{a.member(), QStringLiteral("The chart has no title")};
              return engineObject(TitleTarget{std::shared_ptr<ChartText>(t.chart, &t.chart->title)});
          }},
         {"PlotArea",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              return engineObject(
                  AreaTarget{std::shared_ptr<FillColor>(t.chart, &t.chart->plotArea)});
          }},
         {"ChartArea",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              return engineObject(
                  AreaTarget{std::shared_ptr<FillColor>(t.chart, &t.chart->chartArea)});
          }},
@@ -233,12 +221,10 @@ std::span<const EngineMember<SeriesTarget>> SeriesTarget::members()
     static const EngineMember<SeriesTarget> table[] = {
         {"Name",
          [](SeriesTarget &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              const auto data = chartData(*t.chart);
              return t.index < data.series.size() ? data.series[t.index].name : QString();
          },
          [](SeriesTarget &t, const QVariant &v, const CallArguments &a) {
-             a.expect(0, 0);
              if (t.chart->seriesNames.size() <= t.index)
                  t.chart->seriesNames.resize(t.index + 1);
              t.chart->seriesNames[t.index] = textValue(v, a.member());
@@ -252,17 +238,12 @@ std::span<const EngineMember<AxisTarget>> AxisTarget::members()
     using T = AxisTarget;
     static const EngineMember<T> table[] = {
         {"HasTitle",
-         [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
-             return t.chart->axes[t.index].hasTitle;
-         },
+         [](T &t, const CallArguments &a) -> QVariant { return t.chart->axes[t.index].hasTitle; },
          [](T &t, const QVariant &v, const CallArguments &a) {
-             a.expect(0, 0);
              t.chart->axes[t.index].hasTitle = booleanValue(v, a.member());
          }},
         {"AxisTitle",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              ChartAxis &axis = t.chart->axes[t.index];
              if (!axis.hasTitle)
                  throw AutomationError{a.member(), QStringLiteral("The axis has no title")};
@@ -270,7 +251,6 @@ std::span<const EngineMember<AxisTarget>> AxisTarget::members()
          }},
         {"TickLabels",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              return engineObject(
                  TickLabelsTarget{std::shared_ptr<ChartAxis>(t.chart, &t.chart->axes[t.index])});
          }},
@@ -284,21 +264,14 @@ std::span<const EngineMember<TitleTarget>> TitleTarget::members()
     static const EngineMember<T> table[] = {
         {"Characters",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              return engineObject(TitleTarget{t.text});
          }},
-        {"Text",
-         [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
-             return t.text->text;
-         },
+        {"Text", [](T &t, const CallArguments &a) -> QVariant { return t.text->text; },
          [](T &t, const QVariant &v, const CallArguments &a) {
-             a.expect(0, 0);
              t.text->text = textValue(v, a.member());
          }},
         {"Font",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              return fontObject(
                  FontTarget{nullptr, {}, std::shared_ptr<FontStyle>(t.text, &t.text->font)});
          }},
@@ -312,17 +285,14 @@ std::span<const EngineMember<TickLabelsTarget>> TickLabelsTarget::members()
     static const EngineMember<T> table[] = {
         {"Font",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              return fontObject(
                  FontTarget{nullptr, {}, std::shared_ptr<FontStyle>(t.axis, &t.axis->tickFont)});
          }},
         {"Orientation",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              return t.axis->tickOrientation == 0 ? -4128 : t.axis->tickOrientation;
          },
          [](T &t, const QVariant &v, const CallArguments &a) {
-             a.expect(0, 0);
              t.axis->tickOrientation = tickOrientation(v, a.member());
          }},
     };
@@ -334,7 +304,6 @@ std::span<const EngineMember<AreaTarget>> AreaTarget::members()
     static const EngineMember<AreaTarget> table[] = {
         {"Interior",
          [](AreaTarget &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              return interiorObject(InteriorTarget{nullptr, {}, t.fill});
          }},
     };
@@ -347,7 +316,6 @@ std::span<const EngineMember<ChartObjectTarget>> ChartObjectTarget::members()
     static const EngineMember<T> table[] = {
         {"Activate", nullptr, nullptr,
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              const ChartObject &object = t.object(a.member());
              const auto book = t.sheet->book.lock();
              if (book != t.app->activeWorkbook || book->activeSheet != t.sheet) {

@@ -38,11 +38,9 @@ template <auto Field, auto Read> FontMember fontProperty(const char *name)
 {
     return {name,
             [](FontTarget &t, const CallArguments &a) -> QVariant {
-                a.expect(0, 0);
                 return QVariant(t.first().*Field);
             },
             [](FontTarget &t, const QVariant &v, const CallArguments &a) {
-                a.expect(0, 0);
                 const auto value = Read(v, a.member());
                 t.forEach([&](FontStyle &font) { font.*Field = value; });
             }};
@@ -83,14 +81,12 @@ std::span<const EngineMember<InteriorTarget>> InteriorTarget::members()
     static const Member table[] = {
         {"Color",
          [](InteriorTarget &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              if (t.single)
                  return t.single->value_or(0xFFFFFF);
              const SheetCell *cell = t.sheet->findCell(t.block.top, t.block.left);
              return cell ? cell->format.interior.value_or(0xFFFFFF) : 0xFFFFFF;
          },
          [](InteriorTarget &t, const QVariant &v, const CallArguments &a) {
-             a.expect(0, 0);
              const int color = colorValue(v, a.member());
              if (t.single) {
                  *t.single = color;

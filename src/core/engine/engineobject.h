@@ -6,14 +6,29 @@
 
 #include <span>
 
-// One member of an engine object: how it is read, written and called. A
-// member without a read but with a call is called when read (the way a
-// late-bound caller treats a method used like a property).
+// The arguments a member takes. Most take none, which is checked before the
+// member runs; a member that takes some reads and checks them itself.
+struct MemberArguments {
+    bool checkedByMember = false;
+
+    static constexpr MemberArguments own() { return {true}; }
+    void check(const CallArguments &args) const
+    {
+        if (!checkedByMember)
+            args.expect(0, 0);
+    }
+};
+
+// One member of an engine object: how it is read, written and called, and
+// the arguments it takes. A member without a read but with a call is called
+// when read (the way a late-bound caller treats a method used like a
+// property).
 template <class Target> struct EngineMember {
     const char *name;
     QVariant (*get)(Target &target, const CallArguments &args) = nullptr;
     void (*put)(Target &target, const QVariant &value, const CallArguments &args) = nullptr;
     QVariant (*call)(Target &target, const CallArguments &args) = nullptr;
+    MemberArguments arguments{};
 };
 
 // An automation object of the built-in engine: a small target (which sheet,
@@ -27,6 +42,8 @@ public:
     {
         const EngineMember<Target> &m = find(member);
         const CallArguments arguments(member, args);
+        if (m.get || m.call)
+            m.arguments.check(arguments);
         if (m.get)
             return m.get(m_target, arguments);
         if (m.call)
@@ -38,6 +55,8 @@ public:
     {
         const EngineMember<Target> &m = find(member);
         const CallArguments arguments(member, args, named);
+        if (m.call || (m.get && named.isEmpty()))
+            m.arguments.check(arguments);
         if (m.call)
             return m.call(m_target, arguments);
         if (m.get && named.isEmpty())
@@ -49,7 +68,9 @@ public:
         const EngineMember<Target> &m = find(member);
         if (!m.put)
             throw AutomationError::unknownMember(member);
-        m.put(m_target, value, CallArguments(member, args));
+        const CallArguments arguments(member, args);
+        m.arguments.check(arguments);
+        m.put(m_target, value, arguments);
     }
 
 private:

@@ -111,11 +111,9 @@ std::span<const EngineMember<WorksheetTarget>> WorksheetTarget::members()
     static const EngineMember<T> table[] = {
         {"Name",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              return liveSheet(t.sheet, a.member()).name;
          },
          [](T &t, const QVariant &v, const CallArguments &a) {
-             a.expect(0, 0);
              Worksheet &sheet = liveSheet(t.sheet, a.member());
              const QString name = textValue(v, a.member());
              if (const QString fault = sheetNameFault(name); !fault.isEmpty())
@@ -129,7 +127,6 @@ std::span<const EngineMember<WorksheetTarget>> WorksheetTarget::members()
          }},
         {"Delete", nullptr, nullptr,
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              deleteSheet(t, a.member());
              return {};
          }},
@@ -142,7 +139,8 @@ std::span<const EngineMember<WorksheetTarget>> WorksheetTarget::members()
              const int column =
                  wholeIndex(a.at(1, QStringLiteral("ColumnIndex")), a.member(), MaxSheetColumns);
              return rangeObject(t, CellBlock{row, column, row, column});
-         }},
+         },
+         nullptr, nullptr, MemberArguments::own()},
         {"Range",
          [](T &t, const CallArguments &a) -> QVariant {
              a.expect(1, 2, {QStringLiteral("Cell1"), QStringLiteral("Cell2")});
@@ -154,7 +152,8 @@ std::span<const EngineMember<WorksheetTarget>> WorksheetTarget::members()
              if (!block)
                  throw AutomationError{a.member(), QStringLiteral("No cells are named ") + address};
              return rangeObject(t, *block);
-         }},
+         },
+         nullptr, nullptr, MemberArguments::own()},
         {"ChartObjects",
          [](T &t, const CallArguments &a) -> QVariant {
              a.expect(1, 1, {QStringLiteral("Index")});
@@ -162,12 +161,14 @@ std::span<const EngineMember<WorksheetTarget>> WorksheetTarget::members()
              const int index = wholeIndex(a.at(0, QStringLiteral("Index")), a.member(),
                                           int(sheet.chartObjects.size()));
              return chartObjectObject(t.app, t.sheet, index - 1);
-         }},
+         },
+         nullptr, nullptr, MemberArguments::own()},
         {"PrintOut", nullptr, nullptr,
          [](T &t, const CallArguments &a) -> QVariant {
              printOut(t, a);
              return {};
-         }},
+         },
+         MemberArguments::own()},
     };
     return table;
 }
@@ -213,66 +214,53 @@ std::span<const EngineMember<RangeTarget>> RangeTarget::members()
     static const EngineMember<T> table[] = {
         {"Value",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              const SheetCell *cell = t.first();
              return cell ? cell->value : QVariant();
          },
          [](T &t, const QVariant &v, const CallArguments &a) {
-             a.expect(0, 0);
              liveSheet(t.sheet, a.member());
              const QVariant value = cellValue(v, a.member());
              t.writable(a.member()).forEachCell([&](SheetCell &cell) { cell.value = value; });
          }},
         {"Interior",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              t.writable(a.member());
              return interiorObject(InteriorTarget{t.sheet, t.block, nullptr});
          }},
         {"Font",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              t.writable(a.member());
              return fontObject(FontTarget{t.sheet, t.block, nullptr});
          }},
         {"HorizontalAlignment",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              const SheetCell *cell = t.first();
              return cell ? cell->format.horizontalAlignment : AlignGeneralCode;
          },
          [](T &t, const QVariant &v, const CallArguments &a) {
-             a.expect(0, 0);
              const int code = horizontalAlignment(v, a.member());
              t.writable(a.member()).forEachCell([&](SheetCell &cell) {
                  cell.format.horizontalAlignment = code;
              });
          }},
         {"RowHeight",
-         [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
-             return t.sheet->rowHeight(t.block.top);
-         },
+         [](T &t, const CallArguments &a) -> QVariant { return t.sheet->rowHeight(t.block.top); },
          [](T &t, const QVariant &v, const CallArguments &a) {
-             a.expect(0, 0);
              const double points = numberWithin(v, a.member(), 0, 409);
              for (int r = t.block.top; r <= t.block.bottom; ++r)
                  t.sheet->rowHeights[r] = points;
          }},
         {"ColumnWidth",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              return t.sheet->columnWidth(t.block.left);
          },
          [](T &t, const QVariant &v, const CallArguments &a) {
-             a.expect(0, 0);
              const double characters = numberWithin(v, a.member(), 0, 255);
              for (int c = t.block.left; c <= t.block.right; ++c)
                  t.sheet->columnWidths[c] = characters;
          }},
         {"Select", nullptr, nullptr,
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              Worksheet &sheet = liveSheet(t.sheet, a.member());
              const auto book = sheet.book.lock();
              if (book != t.app->activeWorkbook || book->activeSheet != t.sheet) {

@@ -91,35 +91,25 @@ std::span<const EngineMember<ApplicationTarget>> ApplicationTarget::members()
     static const EngineMember<T> table[] = {
         {"Workbooks",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              return engineObject(WorkbooksTarget{t.app});
          }},
         {"DisplayAlerts",
-         [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
-             return t.app->displayAlerts;
-         },
+         [](T &t, const CallArguments &a) -> QVariant { return t.app->displayAlerts; },
          [](T &t, const QVariant &v, const CallArguments &a) {
-             a.expect(0, 0);
              t.app->displayAlerts = booleanValue(v, a.member());
          }},
         {"Sheets",
          [](T &t, const CallArguments &a) -> QVariant {
              return sheetsOrItem(SheetsTarget{t.app, activeBook(*t.app, a.member())}, a);
-         }},
+         },
+         nullptr, nullptr, MemberArguments::own()},
         {"ActiveSheet",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              return worksheetObject(t.app, activeBook(*t.app, a.member())->activeSheet);
          }},
-        {"Charts",
-         [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
-             return chartsObject(t.app);
-         }},
+        {"Charts", [](T &t, const CallArguments &a) -> QVariant { return chartsObject(t.app); }},
         {"ActiveChart",
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              return t.app->activeChart ? chartObject(t.app, t.app->activeChart) : QVariant();
          }},
     };
@@ -132,7 +122,6 @@ std::span<const EngineMember<WorkbooksTarget>> WorkbooksTarget::members()
     static const EngineMember<T> table[] = {
         {"Add", nullptr, nullptr,
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              auto book = std::make_shared<EngineWorkbook>();
              book->name = QStringLiteral("Book%1").arg(++t.app->booksMade);
              for (int i = 1; i <= std::max(1, t.app->sheetsInNewWorkbook); ++i)
@@ -144,10 +133,7 @@ std::span<const EngineMember<WorkbooksTarget>> WorkbooksTarget::members()
              return engineObject(WorkbookTarget{t.app, book});
          }},
         {"Count",
-         [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
-             return int(t.app->workbooks.size());
-         }},
+         [](T &t, const CallArguments &a) -> QVariant { return int(t.app->workbooks.size()); }},
     };
     return table;
 }
@@ -159,12 +145,9 @@ std::span<const EngineMember<WorkbookTarget>> WorkbookTarget::members()
         {"Worksheets",
          [](T &t, const CallArguments &a) -> QVariant {
              return sheetsOrItem(SheetsTarget{t.app, t.book}, a);
-         }},
-        {"Name",
-         [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
-             return t.book->name;
-         }},
+         },
+         nullptr, nullptr, MemberArguments::own()},
+        {"Name", [](T &t, const CallArguments &a) -> QVariant { return t.book->name; }},
     };
     return table;
 }
@@ -174,18 +157,15 @@ std::span<const EngineMember<SheetsTarget>> SheetsTarget::members()
     using T = SheetsTarget;
     static const EngineMember<T> table[] = {
         {"Count",
-         [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
-             return int(t.book->sheets.size());
-         }},
+         [](T &t, const CallArguments &a) -> QVariant { return int(t.book->sheets.size()); }},
         {"Item",
          [](T &t, const CallArguments &a) -> QVariant {
              a.expect(1, 1, {QStringLiteral("Index")});
              return sheetItem(t, a.at(0, QStringLiteral("Index")), a.member());
-         }},
+         },
+         nullptr, nullptr, MemberArguments::own()},
         {"Add", nullptr, nullptr,
          [](T &t, const CallArguments &a) -> QVariant {
-             a.expect(0, 0);
              EngineWorkbook &book = *t.book;
              auto sheet =
                  newSheet(t.book, QStringLiteral("Sheet%1").arg(highestSheetNumber(book) + 1));

@@ -49,13 +49,20 @@ template <class Statement> AutomationError failureOf(Statement statement)
     return {};
 }
 
+// A statement of a caller of the engine.
+using EngineCall = std::function<void(EngineFixture &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(EngineCall)
 
 class tst_SpreadsheetEngine : public QObject {
     Q_OBJECT
 
 private slots:
     void unknownMembersFail();
+    void membersWithoutArgumentsRefuseThem_data();
+    void membersWithoutArgumentsRefuseThem();
     void memberNamesIgnoreCase();
     void limits_data();
     void limits();
@@ -244,6 +251,34 @@ void tst_SpreadsheetEngine::sheetNamesAreUnique()
     first.call("Delete");
     QCOMPARE(failureOf([&] { first.value("Name"); }).reason,
              QStringLiteral("The worksheet has been deleted"));
+}
+
+void tst_SpreadsheetEngine::membersWithoutArgumentsRefuseThem_data()
+{
+    QTest::addColumn<EngineCall>("statement");
+    QTest::newRow("read ActiveSheet(1)")
+        << EngineCall([](EngineFixture &f) { f.app.value("ActiveSheet", {1}); });
+    QTest::newRow("read Workbooks.Count(1)")
+        << EngineCall([](EngineFixture &f) { f.app.object("Workbooks").value("Count", {1}); });
+    QTest::newRow("write DisplayAlerts(1)")
+        << EngineCall([](EngineFixture &f) { f.app.set("DisplayAlerts", false, {1}); });
+    QTest::newRow("call Workbooks.Add(1)")
+        << EngineCall([](EngineFixture &f) { f.app.object("Workbooks").call("Add", {1}); });
+    QTest::newRow("call Add with a named argument") << EngineCall([](EngineFixture &f) {
+        f.app.object("Workbooks").call("Add", {}, {{"Template", 1}});
+    });
+    QTest::newRow("read a sheet's Name(1)")
+        << EngineCall([](EngineFixture &f) { f.sheet().value("Name", {1}); });
+}
+
+void tst_SpreadsheetEngine::membersWithoutArgumentsRefuseThem()
+{
+    QFETCH(EngineCall, statement);
+    EngineFixture f;
+    const AutomationError error = failureOf([&] { statement(f); });
+    QVERIFY2(error.reason.contains("Wrong number of arguments") ||
+                 error.reason.startsWith("Named argument not found"),
+             qPrintable(error.reason));
 }
 
 void tst_SpreadsheetEngine::indexesOutsideTheSheet_data()
