@@ -5,6 +5,7 @@
 
 class PageOutput;
 class PdfPageOutput;
+struct PrinterChoice;
 
 // Where the pages of one print command go, and the engine's output for as
 // long as it lives: the default printer, or, when the machine has none or a
@@ -17,6 +18,8 @@ public:
     // saved), `otherOutput` another file the command writes (empty: none).
     PrintDestination(const QString &pdfPath, bool alwaysPdf, const QString &document,
                      const QString &otherOutput = {});
+    // The pages go to the printer as chosen.
+    explicit PrintDestination(const PrinterChoice &printer);
     ~PrintDestination();
     PrintDestination(const PrintDestination &) = delete;
     PrintDestination &operator=(const PrintDestination &) = delete;

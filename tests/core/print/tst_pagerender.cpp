@@ -312,7 +312,7 @@ void tst_PageRender::pdfHoldsOnePagePerPrintOut()
     }
     {
         // Dropped without finish(): the older file stays.
-        PdfPageOutput dropped(path, QPageSize(QPageSize::A4));
+        PdfPageOutput dropped(path, QPageSize(QPageSize::A4), "book.grd");
         dropped.printPageOne(sheets[0]);
     }
     QFile older(path);
@@ -320,7 +320,7 @@ void tst_PageRender::pdfHoldsOnePagePerPrintOut()
     QCOMPARE(older.readAll(), QByteArray("older"));
     older.close();
 
-    PdfPageOutput pdf(path, QPageSize(QPageSize::A4));
+    PdfPageOutput pdf(path, QPageSize(QPageSize::A4), "book.grd");
     for (const Worksheet &sheet : sheets)
         pdf.printPageOne(sheet);
     QString error;
