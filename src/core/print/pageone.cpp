@@ -14,15 +14,16 @@ QPageLayout spreadsheetPageLayout(const QPageSize &paper)
 
 namespace {
 
-// The locale that names the paper, as the C library chooses it.
+// The locale that names the paper, as the C library chooses it: LC_ALL,
+// else LC_PAPER, else LANG; the C locale when none is set.
 QLocale paperLocale()
 {
-    for (const char *variable : {"LC_ALL", "LC_PAPER"}) {
+    for (const char *variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
         const QString name = qEnvironmentVariable(variable);
         if (!name.isEmpty())
             return QLocale(name);
     }
-    return QLocale::system();
+    return QLocale::c();
 }
 
 } // namespace

@@ -27,8 +27,8 @@ struct PageOne {
 QPageLayout spreadsheetPageLayout(const QPageSize &paper);
 
 // The paper of the user's locale: the locale of LC_ALL, else of LC_PAPER,
-// else the program's (LANG); Letter in the countries that print on it (the
-// United States, Canada, Mexico, ...), A4 elsewhere.
+// else of LANG; Letter in the countries that print on it (the United
+// States, Canada, Mexico, ...), A4 elsewhere and in the C locale.
 QPageSize localePaper();
 
 // printable: the printable area's size in points.

@@ -9,6 +9,7 @@
 #include "gui/print/frmprint.h"
 #include "gui/print/printcommand.h"
 #include "gui/print/printtarget.h"
+#include "pdfinfo.h"
 #include "printcommandsteps.h"
 
 #include <QFileDialog>
@@ -132,6 +133,8 @@ private slots:
     void okPrintsBesideTheDocument();
     void existingPdfIsReplacedOnlyOnYes_data();
     void existingPdfIsReplacedOnlyOnYes();
+    void pdfOfAWorkbookNeverSaved_data();
+    void pdfOfAWorkbookNeverSaved();
     void cancelledSaveDialogPrintsNothing_data();
     void cancelledSaveDialogPrintsNothing();
     void failureIsReported_data();
@@ -251,6 +254,10 @@ void tst_PrintCommand::okPrintsBesideTheDocument()
     QCOMPARE(save.proposed, pdf);
     QVERIFY(answerer.texts.isEmpty());
     QCOMPARE(pdfPages(pdf), 3);
+    const QMap<QString, QString> info = pdfInfo(pdf);
+    QCOMPARE(info.value("Title"), QStringLiteral("book.grd"));
+    QVERIFY2(info.value("Creator").startsWith("Tabro WorkSheet"),
+             qPrintable(info.value("Creator")));
     QVERIFY(!print->isVisible());
     verifyRunEnded(f);
     QCOMPARE(f.globals.ActiveSheet, &f.sheet(1));
@@ -292,6 +299,45 @@ void tst_PrintCommand::existingPdfIsReplacedOnlyOnYes()
         QCOMPARE(pdfPages(pdf), 1);
     else
         QCOMPARE(fileBytes(pdf), QByteArray("older"));
+}
+
+void tst_PrintCommand::pdfOfAWorkbookNeverSaved_data()
+{
+    QTest::addColumn<QString>("paperLocale");
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("LC_PAPER of the US") << "en_US.UTF-8"
+                                        << "letter";
+    QTest::newRow("LC_PAPER of France") << "fr_FR.UTF-8"
+                                        << "A4";
+}
+
+void tst_PrintCommand::pdfOfAWorkbookNeverSaved()
+{
+    QFETCH(QString, paperLocale);
+    QFETCH(QString, paper);
+    const QByteArray allBefore = qgetenv("LC_ALL");
+    const QByteArray paperBefore = qgetenv("LC_PAPER");
+    qunsetenv("LC_ALL");
+    qputenv("LC_PAPER", paperLocale.toUtf8());
+    MainWindowFixture f;
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("pages.pdf");
+    {
+        BoxAnswerer answerer({QMessageBox::Yes});
+        startCommand(f, "toolbar");
+    }
+    toggleItem(dialog(f), 0);
+    PdfDialogAnswer save({pdf});
+    QTest::mouseClick(dialog(f)->cmdOK(), Qt::LeftButton);
+    for (const auto &[name, value] : {std::pair{"LC_ALL", allBefore}, {"LC_PAPER", paperBefore}}) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QCOMPARE(pdfPages(pdf), 1);
+    QCOMPARE(pdfInfo(pdf).value("Title"), QStringLiteral("Book1"));
+    QCOMPARE(pdfPaper(pdf), paper);
 }
 
 void tst_PrintCommand::cancelledSaveDialogPrintsNothing_data()
