@@ -27,6 +27,9 @@ packages=(
   # window manager, keys typed through the window system, a session bus and
   # the accessibility bus of a screen reader.
   xvfb openbox xdotool dbus at-spi2-core
+  # Printing to a printer is tested on a print server of the test's own;
+  # the PDFs' title, creator and paper are read back with pdfinfo.
+  cups-daemon cups-client poppler-utils
 )
 # Extra packages a caller may ask for (the fuzz script asks for clang).
 packages+=("$@")

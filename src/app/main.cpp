@@ -6,6 +6,7 @@
 #include "gui/kit/globals.h"
 #include "gui/mainwindow/frmcmain.h"
 #include "gui/mainwindow/toolbaricons.h"
+#include "gui/mainwindow/windowplace.h"
 #include "headlessprint.h"
 #include "programidentity.h"
 #include "startupframereport.h"
@@ -57,7 +58,7 @@ int main(int argc, char *argv[])
     frmCMain window(globals);
     if (request.reportFirstFrame)
         reportFirstFrame(window);
-    window.showMaximized();
+    showAsLastClosed(window);
     waitUntilOnScreen(window);
     fonts.finish(); // the window has painted its text
     window.Startup();

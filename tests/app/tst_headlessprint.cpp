@@ -1,6 +1,7 @@
 #include "core/document/griddocument.h"
 #include "core/print/printfixture.h"
 #include "core/print/xlsxreadback.h"
+#include "pdfinfo.h"
 #include "programenvironment.h"
 
 #include <QFile>
@@ -109,6 +110,8 @@ private slots:
     void printsToPdfAndXlsx_data();
     void printsToPdfAndXlsx();
     void withoutPrinterPagesGoBesideTheDocument();
+    void pdfSaysWhatItIs_data();
+    void pdfSaysWhatItIs();
     void refusals_data();
     void refusals();
     void failures();
@@ -170,6 +173,50 @@ void tst_HeadlessPrint::withoutPrinterPagesGoBesideTheDocument()
     const QString pdf = folder.filePath("book.pdf");
     QCOMPARE(run.output, "No printer is set up; the printed pages are in " + pdf + "\n");
     QCOMPARE(pdfPageCount(pdf), 1);
+}
+
+void tst_HeadlessPrint::pdfSaysWhatItIs_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("paperLocale");
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("LANG of the US") << "en_US.UTF-8"
+                                    << ""
+                                    << "letter";
+    QTest::newRow("LANG of Germany") << "de_DE.UTF-8"
+                                     << ""
+                                     << "A4";
+    QTest::newRow("LC_PAPER of Germany over LANG") << "en_US.UTF-8"
+                                                   << "de_DE.UTF-8"
+                                                   << "A4";
+    QTest::newRow("LC_PAPER of the US over LANG") << "de_DE.UTF-8"
+                                                  << "en_US.UTF-8"
+                                                  << "letter";
+}
+
+void tst_HeadlessPrint::pdfSaysWhatItIs()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, paperLocale);
+    QFETCH(QString, paper);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString book = writeBook(folder);
+    const QString pdf = folder.filePath("out.pdf");
+    QProcessEnvironment environment = environmentWithoutDisplay();
+    for (const char *name : {"LC_ALL", "LC_PAPER", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert("LANG", lang);
+    if (!paperLocale.isEmpty())
+        environment.insert("LC_PAPER", paperLocale);
+    const Run run = runProgram({"--print", book, "--sheets", "2", "--pdf", pdf}, environment);
+    QCOMPARE(ownLines(run.errors), QStringList());
+    QCOMPARE(run.exitCode, 0);
+    const QMap<QString, QString> info = pdfInfo(pdf);
+    QVERIFY2(!info.contains("error"), qPrintable(info.value("error")));
+    QCOMPARE(info.value("Title"), QStringLiteral("book.grd"));
+    QCOMPARE(info.value("Creator"), QStringLiteral("Tabro WorkSheet " TABRO_EXPECTED_VERSION));
+    QCOMPARE(pdfPaper(pdf), paper);
 }
 
 void tst_HeadlessPrint::refusals_data()

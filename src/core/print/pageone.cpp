@@ -12,11 +12,44 @@ QPageLayout spreadsheetPageLayout(const QPageSize &paper)
                        QPageLayout::Point);
 }
 
+namespace {
+
+// The locale that names the paper, as the C library chooses it: LC_ALL,
+// else LC_PAPER, else LANG; the C locale when none is set.
+QLocale paperLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return QLocale(name);
+    }
+    return QLocale::c();
+}
+
+} // namespace
+
 QPageSize localePaper()
 {
-    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
-                         ? QPageSize::Letter
-                         : QPageSize::A4);
+    static constexpr QLocale::Territory LetterTerritories[] = {
+        QLocale::UnitedStates,
+        QLocale::Canada,
+        QLocale::Mexico,
+        QLocale::Chile,
+        QLocale::Colombia,
+        QLocale::CostaRica,
+        QLocale::DominicanRepublic,
+        QLocale::ElSalvador,
+        QLocale::Guatemala,
+        QLocale::Nicaragua,
+        QLocale::Panama,
+        QLocale::PuertoRico,
+        QLocale::Venezuela,
+        QLocale::Philippines,
+    };
+    const QLocale::Territory territory = paperLocale().territory();
+    const bool letter = std::find(std::begin(LetterTerritories), std::end(LetterTerritories),
+                                  territory) != std::end(LetterTerritories);
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
 namespace {

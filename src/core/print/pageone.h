@@ -26,8 +26,9 @@ struct PageOne {
 // 0.75 inch top and bottom.
 QPageLayout spreadsheetPageLayout(const QPageSize &paper);
 
-// The paper of the user's locale: Letter where the locale measures in inches
-// of the US system, A4 elsewhere.
+// The paper of the user's locale: the locale of LC_ALL, else of LC_PAPER,
+// else of LANG; Letter in the countries that print on it (the United
+// States, Canada, Mexico, ...), A4 elsewhere and in the C locale.
 QPageSize localePaper();
 
 // printable: the printable area's size in points.

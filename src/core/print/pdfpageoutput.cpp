@@ -6,7 +6,9 @@
 #include "pageone.h"
 #include "pagepainter.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -48,13 +50,22 @@ PageJob pageJobOf(const Worksheet &sheet)
     return job;
 }
 
+// "Tabro WorkSheet 1.2.0": the program and the version it gives itself.
+QString pdfCreator()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    const QString program = QStringLiteral("Tabro WorkSheet");
+    return version.isEmpty() ? program : program + u' ' + version;
+}
+
 } // namespace
 
 // The thread that paints the pages into the PDF writer, one after another.
 class PdfPageOutput::Painter {
 public:
-    Painter(QIODevice &file, const QPageSize &paper)
-        : m_file(file), m_layout(spreadsheetPageLayout(paper)), m_thread([this] { run(); })
+    Painter(QIODevice &file, const QPageSize &paper, const QString &title)
+        : m_file(file), m_layout(spreadsheetPageLayout(paper)), m_title(title),
+          m_creator(pdfCreator()), m_thread([this] { run(); })
     {
     }
 
@@ -112,7 +123,8 @@ private:
                 writer = std::make_unique<QPdfWriter>(&m_file);
                 writer->setResolution(PdfResolution);
                 writer->setPageLayout(m_layout);
-                writer->setCreator(QStringLiteral("Tabro WorkSheet"));
+                writer->setTitle(m_title);
+                writer->setCreator(m_creator);
                 painter.begin(writer.get());
             } else {
                 writer->newPage();
@@ -124,6 +136,8 @@ private:
 
     QIODevice &m_file;
     const QPageLayout m_layout;
+    const QString m_title;
+    const QString m_creator;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<PageJob> m_jobs;
@@ -144,11 +158,16 @@ QString pdfPathBeside(const QString &documentPath)
     return path + QStringLiteral(".pdf");
 }
 
-PdfPageOutput::PdfPageOutput(const QString &path, const QPageSize &paper)
+QString pdfTitle(const QString &documentPath)
+{
+    return documentPath.isEmpty() ? QStringLiteral("Book1") : QFileInfo(documentPath).fileName();
+}
+
+PdfPageOutput::PdfPageOutput(const QString &path, const QPageSize &paper, const QString &title)
     : m_path(path), m_file(std::make_unique<QSaveFile>(path))
 {
     if (m_file->open(QIODevice::WriteOnly))
-        m_painter = std::make_unique<Painter>(*m_file, paper);
+        m_painter = std::make_unique<Painter>(*m_file, paper, title);
 }
 
 PdfPageOutput::~PdfPageOutput() = default;

@@ -11,6 +11,10 @@
 // documents folder for a workbook never saved.
 QString pdfPathBeside(const QString &documentPath);
 
+// The title of the PDF of a document: its file name, "Book1" for a workbook
+// never saved.
+QString pdfTitle(const QString &documentPath);
+
 class QSaveFile;
 
 // Printed pages gathered into one PDF, page after page. The file is written
@@ -23,7 +27,9 @@ class QSaveFile;
 // them at once.
 class PdfPageOutput final : public PageOutput {
 public:
-    PdfPageOutput(const QString &path, const QPageSize &paper);
+    // The PDF says what it is: its title, and the program with its version
+    // as its creator.
+    PdfPageOutput(const QString &path, const QPageSize &paper, const QString &title);
     ~PdfPageOutput() override;
     PdfPageOutput(const PdfPageOutput &) = delete;
     PdfPageOutput &operator=(const PdfPageOutput &) = delete;

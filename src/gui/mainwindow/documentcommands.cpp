@@ -141,6 +141,7 @@ bool DocumentCommands::saveDocument(const QString &path, QString *errorOut, cons
     }
     homeAllSheets();
     m_globals.ActiveSheet = m_sheetWindow.sheet(LastSheet);
+    emit documentUsed(path);
     emit commandEnded();
     return true;
 }
@@ -185,6 +186,7 @@ bool DocumentCommands::openDocument(const QString &path, QString *errorOut)
     m_chartWindow.picGraph(2)->hide();
     m_chartWindow.picGraph(3)->hide();
     m_chartWindow.picGraph(1)->show();
+    emit documentUsed(path);
     emit commandEnded();
     return true;
 }

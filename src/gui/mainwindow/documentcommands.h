@@ -51,6 +51,8 @@ public:
 signals:
     // An opened document has a chart: the chart window is to be placed and shown.
     void chartWindowWanted();
+    // A document was opened or saved under the name.
+    void documentUsed(const QString &path);
     // New, Open or Save has ended, done or not. While they run they walk
     // ActiveSheet over the sheets and leave it on the last one; the windows
     // then make the sheet in front the one acted on again.

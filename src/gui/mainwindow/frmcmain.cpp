@@ -8,6 +8,7 @@
 #include "core/common/twips.h"
 #include "core/workbook/workbook.h"
 #include "documentcommands.h"
+#include "documentdrop.h"
 #include "frmgraph.h"
 #include "gui/kit/bringtofront.h"
 #include "gui/kit/controltable.h"
@@ -27,12 +28,16 @@
 #include "gui/wizard/chartfinisher.h"
 #include "gui/wizard/frmcgraph.h"
 #include "gui/wizard/frmcreate.h"
+#include "recentdocuments.h"
 #include "toolbaricons.h"
+#include "windowplace.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -186,6 +191,10 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
         afterCommand();
     };
     connect(m_documents, &DocumentCommands::commandEnded, this, commandEnded);
+    connect(m_documents, &DocumentCommands::documentUsed, m_recentDocuments, &RecentDocuments::add);
+    connect(m_recentDocuments, &RecentDocuments::openRequested, this,
+            &frmCMain::openChosenDocument);
+    setAcceptDrops(true);
     m_printCommand = new PrintCommand(m_globals, *m_workbook, *m_sheetWindow, this);
     connect(m_printCommand, &PrintCommand::commandEnded, this, commandEnded);
     m_format = std::make_unique<FormatCommands>(m_globals, m_sheetWindow->txtCell());
@@ -252,6 +261,7 @@ void frmCMain::createMenus()
     file->addAction(m_mnuPrint);
     file->addSeparator();
     file->addAction(m_mnuExit);
+    m_recentDocuments = new RecentDocuments(*file, m_mnuExit, this);
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("E&dit"));
     edit->setObjectName("mnuEd");
@@ -570,7 +580,31 @@ void frmCMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+    rememberPlace(*this);
     QCoreApplication::quit();
+}
+
+void frmCMain::openChosenDocument(const QString &path)
+{
+    if (mayLeaveWorkbook())
+        m_documents->openDocument(path);
+    afterCommand();
+}
+
+void frmCMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedDocument(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmCMain::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedDocument(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drop ends before the questions and the wait messages of opening.
+    QTimer::singleShot(0, this, [this, path] { openChosenDocument(path); });
 }
 
 void frmCMain::mnuExit_Click()

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
+class RecentDocuments;
 class Workbook;
 class frmBackColor;
 class frmCGraph;
@@ -107,6 +108,9 @@ public:
     // ends at once, Cancel does nothing. New and Open ask the same question
     // first and go on on the same answers.
     void mnuExit_Click();
+    // A document of the recent list or dropped on the window: opened as Open
+    // does, after the question about unsaved changes.
+    void openChosenDocument(const QString &path);
 
     // Stacks the visible child windows one above the other.
     void tileChildWindows();
@@ -120,6 +124,9 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A file dropped on the window is opened.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createMenus();
@@ -192,4 +199,5 @@ private:
     ChartRenderer m_chartRenderer; // draws the wizard's charts
     ChartFinisher *m_chartFinisher = nullptr;
     PrintCommand *m_printCommand = nullptr;
+    RecentDocuments *m_recentDocuments = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "printcommand.h"
 
-#include "core/common/printabletext.h"
-#include "core/print/pdfpageoutput.h"
 #include "core/workbook/workbook.h"
 #include "frmprint.h"
 #include "gui/kit/globals.h"
@@ -9,9 +7,8 @@
 #include "gui/sheets/flexgrid.h"
 #include "gui/sheets/frmchart1.h"
 #include "printdestination.h"
+#include "printtarget.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -102,30 +99,35 @@ void PrintCommand::Install()
 
 void PrintCommand::PrintChecked()
 {
+    const std::array<bool, 4> checked = m_frmPrint->checkedSheets();
+    const bool anyChecked = checked[1] || checked[2] || checked[3];
+    std::optional<PrintTarget> target;
+    if (anyChecked) {
+        target = PrintTarget::ask(m_dialogParent, m_workbook.documentPath());
+        if (!target) { // the user cancelled: nothing is printed, nothing changes
+            emit commandEnded();
+            return;
+        }
+    }
     QString error;
     bool printed = false;
-    QString pdfMessage;
     {
         const Hourglass hourglass;
         m_sheetWindow.TabSheet()->setCurrentIndex(0);
         m_sheetWindow.TabSheet_Click(0);
         const WorkbookSnapshot book = m_workbook.snapshot();
-        const QString pdfPath = pdfPathBeside(m_workbook.documentPath());
-        // A workbook never saved prints into the documents folder, made when missing.
-        if (m_workbook.documentPath().isEmpty())
-            QDir().mkpath(QFileInfo(pdfPath).absolutePath());
-        PrintDestination destination(pdfPath, false, m_workbook.documentPath());
-        const std::array<bool, 4> checked = m_frmPrint->checkedSheets();
-        if (!destination.refusal().isEmpty() && (checked[1] || checked[2] || checked[3])) {
-            error = QStringLiteral("Nothing was printed: %1").arg(destination.refusal());
+        // Nothing checked, nothing is printed: no destination is needed.
+        std::optional<PrintDestination> destination;
+        if (target && !target->pdfPath.isEmpty())
+            destination.emplace(target->pdfPath, true, m_workbook.documentPath());
+        else if (target)
+            destination.emplace(target->printer);
+        if (destination && !destination->refusal().isEmpty()) {
+            error = QStringLiteral("Nothing was printed: %1").arg(destination->refusal());
         } else {
             WaitPanelObserver observer(m_sheetWindow);
-            printed =
-                m_run.printSheets(book, checked, observer, &error) && destination.finish(&error);
-        }
-        if (printed && destination.pdfPages() > 0) {
-            pdfMessage = QStringLiteral("No printer is set up: the printed pages are in %1.")
-                             .arg(printableText(destination.pdfPath()));
+            printed = m_run.printSheets(book, checked, observer, &error) &&
+                      (!destination || destination->finish(&error));
         }
     }
     for (int s = 1; s <= 3; ++s) {
@@ -134,8 +136,6 @@ void PrintCommand::PrintChecked()
     }
     if (!printed)
         report(error);
-    else if (!pdfMessage.isEmpty())
-        QMessageBox::information(m_dialogParent, Title, pdfMessage);
     emit commandEnded();
 }
 

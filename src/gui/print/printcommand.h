@@ -12,12 +12,12 @@ struct Globals;
 
 // The print command of the File menu and the file toolbar: asks whether the
 // spreadsheet program may be used, starts the engine with a fresh workbook,
-// shows the print dialog, and prints the checked sheets when its OK is
-// pressed, behind the wait panel. Pages go to the default printer, or, on a
-// machine without one, into one PDF beside the document; a PDF there that a
-// print must not write (printoutputs.h) is refused. Every failure is
-// reported in a message saying where and why, and leaves the windows as the
-// end of a run does.
+// shows the print dialog, and when its OK is pressed asks where the pages of
+// the checked sheets go (printtarget.h) and prints them there, behind the
+// wait panel. A PDF that a print must not write (printoutputs.h) is refused.
+// Every failure is reported in a message saying where and why, and leaves
+// the windows as the end of a run does; a cancelled choice prints nothing
+// and changes nothing.
 class PrintCommand : public QObject {
     Q_OBJECT
 

@@ -18,11 +18,16 @@ PrintDestination::PrintDestination(const QString &pdfPath, bool alwaysPdf, const
             setCurrentPageOutput(nullptr);
             return;
         }
-        m_pdf = std::make_shared<PdfPageOutput>(pdfPath, localePaper());
+        m_pdf = std::make_shared<PdfPageOutput>(pdfPath, localePaper(), pdfTitle(document));
         setCurrentPageOutput(m_pdf);
     } else {
-        setCurrentPageOutput(std::make_shared<PrinterPageOutput>(printer));
+        setCurrentPageOutput(std::make_shared<PrinterPageOutput>(PrinterChoice{printer}));
     }
+}
+
+PrintDestination::PrintDestination(const PrinterChoice &printer) : m_previous(currentPageOutput())
+{
+    setCurrentPageOutput(std::make_shared<PrinterPageOutput>(printer));
 }
 
 PrintDestination::~PrintDestination()

@@ -5,18 +5,22 @@
 
 class PageOutput;
 class PdfPageOutput;
+struct PrinterChoice;
 
 // Where the pages of one print command go, and the engine's output for as
-// long as it lives: the default printer, or, when the machine has none or a
-// PDF is asked for, one PDF holding all the command's pages. A PDF that a
-// print must not write (see printoutputs.h) is refused: it is not opened,
-// and the command prints nothing.
+// long as it lives: a printer, or one PDF holding all the command's pages.
+// A PDF that a print must not write (see printoutputs.h) is refused: it is
+// not opened, and the command prints nothing.
 class PrintDestination {
 public:
-    // `document` is the document being printed (empty: a workbook never
-    // saved), `otherOutput` another file the command writes (empty: none).
+    // The default printer, or the PDF at `pdfPath` when the machine has none
+    // or `alwaysPdf` is set. `document` is the document being printed (empty:
+    // a workbook never saved), `otherOutput` another file the command writes
+    // (empty: none).
     PrintDestination(const QString &pdfPath, bool alwaysPdf, const QString &document,
                      const QString &otherOutput = {});
+    // The pages go to the printer as chosen.
+    explicit PrintDestination(const PrinterChoice &printer);
     ~PrintDestination();
     PrintDestination(const PrintDestination &) = delete;
     PrintDestination &operator=(const PrintDestination &) = delete;

@@ -8,13 +8,15 @@
 #include <QPainter>
 #include <QPrinter>
 
-PrinterPageOutput::PrinterPageOutput(const QPrinterInfo &printer) : m_printer(printer) {}
+PrinterPageOutput::PrinterPageOutput(const PrinterChoice &choice) : m_choice(choice) {}
 
 void PrinterPageOutput::printPageOne(const Worksheet &sheet)
 {
-    QPrinter printer(m_printer, QPrinter::HighResolution);
+    QPrinter printer(m_choice.printer, QPrinter::HighResolution);
     printer.setDocName(sheet.name);
-    const QPageLayout layout = spreadsheetPageLayout(printer.pageLayout().pageSize());
+    printer.setCopyCount(m_choice.copies);
+    const QPageLayout layout = spreadsheetPageLayout(
+        m_choice.paper.isValid() ? m_choice.paper : printer.pageLayout().pageSize());
     printer.setPageLayout(layout);
     QPainter painter;
     if (!painter.begin(&printer))

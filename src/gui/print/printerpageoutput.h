@@ -2,15 +2,23 @@
 
 #include "core/print/pageoutput.h"
 
+#include <QPageSize>
 #include <QPrinterInfo>
+
+// A printer, and how it prints the pages of a command.
+struct PrinterChoice {
+    QPrinterInfo printer;
+    int copies = 1;
+    QPageSize paper; // an invalid size: the printer's own
+};
 
 // Printed pages sent to a printer, each page its own print job.
 class PrinterPageOutput final : public PageOutput {
 public:
-    explicit PrinterPageOutput(const QPrinterInfo &printer);
+    explicit PrinterPageOutput(const PrinterChoice &choice);
 
     void printPageOne(const Worksheet &sheet) override;
 
 private:
-    QPrinterInfo m_printer;
+    PrinterChoice m_choice;
 };

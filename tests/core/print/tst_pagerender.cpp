@@ -8,6 +8,7 @@
 #include "core/print/printrun.h"
 #include "imagecompare.h"
 #include "largestworkbook.h"
+#include "pdfinfo.h"
 #include "printfixture.h"
 #include "recordingfixture.h"
 
@@ -117,6 +118,10 @@ private slots:
     void pdfHoldsOnePagePerPrintOut();
     void pdfNamedAfterTheDocument_data();
     void pdfNamedAfterTheDocument();
+    void pdfSaysWhatItIs_data();
+    void pdfSaysWhatItIs();
+    void paperOfTheLocale_data();
+    void paperOfTheLocale();
 };
 
 void tst_PageRender::pageOneHolds_data()
@@ -312,7 +317,7 @@ void tst_PageRender::pdfHoldsOnePagePerPrintOut()
     }
     {
         // Dropped without finish(): the older file stays.
-        PdfPageOutput dropped(path, QPageSize(QPageSize::A4));
+        PdfPageOutput dropped(path, QPageSize(QPageSize::A4), "book.grd");
         dropped.printPageOne(sheets[0]);
     }
     QFile older(path);
@@ -320,7 +325,7 @@ void tst_PageRender::pdfHoldsOnePagePerPrintOut()
     QCOMPARE(older.readAll(), QByteArray("older"));
     older.close();
 
-    PdfPageOutput pdf(path, QPageSize(QPageSize::A4));
+    PdfPageOutput pdf(path, QPageSize(QPageSize::A4), "book.grd");
     for (const Worksheet &sheet : sheets)
         pdf.printPageOne(sheet);
     QString error;
@@ -350,6 +355,99 @@ void tst_PageRender::pdfNamedAfterTheDocument()
     QFETCH(QString, pdf);
     QCOMPARE(pdfPathBeside(document), pdf);
     QVERIFY(pdfPathBeside(QString()).endsWith("/Book1.pdf"));
+}
+
+void tst_PageRender::pdfSaysWhatItIs_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QPageSize>("paper");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("paperName");
+    QTest::newRow("document on A4") << "/data/q1/book.grd" << QPageSize(QPageSize::A4) << "book.grd"
+                                    << "A4";
+    QTest::newRow("never saved, on Letter") << QString() << QPageSize(QPageSize::Letter) << "Book1"
+                                            << "letter";
+}
+
+void tst_PageRender::pdfSaysWhatItIs()
+{
+    QFETCH(QString, document);
+    QFETCH(QPageSize, paper);
+    QFETCH(QString, title);
+    QFETCH(QString, paperName);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out.pdf");
+    RecordingFixture fixture;
+    const auto sheets = printThroughEngine(fixture, probeBook(false), {false, true, false, false});
+    QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
+    PdfPageOutput pdf(path, paper, pdfTitle(document));
+    for (const Worksheet &sheet : sheets)
+        pdf.printPageOne(sheet);
+    QString error;
+    QVERIFY2(pdf.finish(&error), qPrintable(error));
+    const QMap<QString, QString> info = pdfInfo(path);
+    QVERIFY2(!info.contains("error"), qPrintable(info.value("error")));
+    QCOMPARE(info.value("Title"), title);
+    QCOMPARE(info.value("Creator"), QStringLiteral("Tabro WorkSheet 9.8.7"));
+    QCOMPARE(pdfPaper(path), paperName);
+}
+
+void tst_PageRender::paperOfTheLocale_data()
+{
+    QTest::addColumn<QString>("all");
+    QTest::addColumn<QString>("paperLocale");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::newRow("LANG of the US") << ""
+                                    << ""
+                                    << "en_US.UTF-8" << QPageSize::Letter;
+    QTest::newRow("LANG of Germany") << ""
+                                     << ""
+                                     << "de_DE.UTF-8" << QPageSize::A4;
+    QTest::newRow("LANG of Britain") << ""
+                                     << ""
+                                     << "en_GB.UTF-8" << QPageSize::A4;
+    QTest::newRow("LC_PAPER of Canada over LANG") << ""
+                                                  << "fr_CA.UTF-8"
+                                                  << "de_DE.UTF-8" << QPageSize::Letter;
+    QTest::newRow("LC_PAPER of Germany over LANG") << ""
+                                                   << "de_DE.UTF-8"
+                                                   << "en_US.UTF-8" << QPageSize::A4;
+    QTest::newRow("LC_ALL over LC_PAPER") << "en_US.UTF-8"
+                                          << "de_DE.UTF-8"
+                                          << "de_DE.UTF-8" << QPageSize::Letter;
+    QTest::newRow("C") << ""
+                       << ""
+                       << "C.UTF-8" << QPageSize::A4;
+    QTest::newRow("none set") << ""
+                              << ""
+                              << "" << QPageSize::A4;
+}
+
+void tst_PageRender::paperOfTheLocale()
+{
+    QFETCH(QString, all);
+    QFETCH(QString, paperLocale);
+    QFETCH(QString, lang);
+    QFETCH(QPageSize::PageSizeId, paper);
+    const std::pair<const char *, QString> variables[] = {
+        {"LC_ALL", all}, {"LC_PAPER", paperLocale}, {"LANG", lang}};
+    QList<std::pair<const char *, QByteArray>> before;
+    for (const auto &[name, value] : variables) {
+        before.append({name, qgetenv(name)});
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value.toUtf8());
+    }
+    const QPageSize chosen = localePaper();
+    for (const auto &[name, value] : before) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QCOMPARE(chosen.id(), paper);
 }
 
 QTEST_MAIN(tst_PageRender)

@@ -238,9 +238,11 @@ void tst_TypingAfterCommand::typingAfterACommand()
              QTRY_VERIFY(print->isVisible());
              print->lstSheet()->setCurrentRow(3); // "All"
              QTest::keyClick(print->lstSheet(), Qt::Key_Space);
-             MessageBoxAnswer printed(QMessageBox::Ok);
+             // No printer here: the pages go into the PDF the save dialog
+             // proposes beside the document.
+             FileDialogAnswer pdf(dir.filePath("book.pdf"));
              QTest::mouseClick(print->cmdOK(), Qt::LeftButton);
-             QVERIFY(printed.seen());
+             QVERIFY(pdf.seen());
          }},
     };
     const GridData dataBefore = grid.data();

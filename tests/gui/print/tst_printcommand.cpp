@@ -8,7 +8,12 @@
 #include "gui/mainwindow/buttonbar.h"
 #include "gui/print/frmprint.h"
 #include "gui/print/printcommand.h"
+#include "gui/print/printtarget.h"
+#include "pdfinfo.h"
+#include "printcommandsteps.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -20,60 +25,9 @@
 
 #include <sys/stat.h>
 
+using namespace printsteps;
+
 namespace {
-
-// Answers the message boxes the program shows, in order, as a user would:
-// each box's text is noted and the next answer's button pressed.
-class BoxAnswerer {
-public:
-    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers) : m_answers(answers)
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
-        m_timer.start();
-    }
-
-    QStringList texts;
-    QStringList titles;
-    QList<QMessageBox::Icon> icons;
-    QList<QMessageBox::StandardButtons> buttons;
-
-private:
-    void answer()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || m_answers.isEmpty())
-            return;
-        texts << box->text();
-        titles << box->windowTitle();
-        icons << box->icon();
-        buttons << box->standardButtons();
-        QTest::mouseClick(box->button(m_answers.takeFirst()), Qt::LeftButton);
-    }
-
-    QList<QMessageBox::StandardButton> m_answers;
-    QTimer m_timer;
-};
-
-void startCommand(MainWindowFixture &f, const QString &from)
-{
-    if (from == "menu")
-        QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier);
-    else
-        f.window->NewBar()->click(8);
-}
-
-frmPrint *dialog(MainWindowFixture &f)
-{
-    return f.window->printCommand().printDialog();
-}
-
-// Checks an item of the dialog's list as the user does: on it, Space.
-void toggleItem(frmPrint *print, int item)
-{
-    print->lstSheet()->setCurrentRow(item);
-    QTest::keyClick(print->lstSheet(), Qt::Key_Space);
-}
 
 QList<bool> marks(frmPrint *print)
 {
@@ -91,6 +45,65 @@ int pdfPages(const QString &path)
     const auto count =
         QRegularExpression(R"(/Count (\d+))").match(QString::fromLatin1(file.readAll()));
     return count.hasMatch() ? count.captured(1).toInt() : 0;
+}
+
+// Answers the save dialog for the PDF each time it is shown, with the names
+// in order: a name is typed over the proposed one (empty: the proposed one
+// is kept) and confirmed with Enter; "cancel" presses Escape. The dialog's
+// title and the file it proposed the first time are noted.
+class PdfDialogAnswer {
+public:
+    explicit PdfDialogAnswer(QStringList names) : m_names(std::move(names))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start();
+    }
+
+    QString title;
+    QString proposed;
+    int shown = 0;
+
+private:
+    void answer()
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || m_names.isEmpty() || m_answering)
+            return;
+        m_answering = true; // the dialog's own question runs inside the answer
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field);
+        if (shown++ == 0) {
+            title = dialog->windowTitle();
+            proposed = QDir(dialog->directory()).filePath(field->text());
+        }
+        const QString name = m_names.takeFirst();
+        if (name == u"cancel") {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else {
+            if (!name.isEmpty())
+                field->setText(name);
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        m_answering = false;
+    }
+
+    QStringList m_names;
+    QTimer m_timer;
+    bool m_answering = false;
+};
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The windows as every print run leaves them.
@@ -112,11 +125,18 @@ class tst_PrintCommand : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void question_data();
     void question();
     void dialogChecksAllAndKeepsItsMarks();
     void okPrintsBesideTheDocument();
+    void existingPdfIsReplacedOnlyOnYes_data();
+    void existingPdfIsReplacedOnlyOnYes();
+    void pdfOfAWorkbookNeverSaved_data();
+    void pdfOfAWorkbookNeverSaved();
+    void cancelledSaveDialogPrintsNothing_data();
+    void cancelledSaveDialogPrintsNothing();
     void failureIsReported_data();
     void failureIsReported();
     void nothingCheckedPrintsNothing();
@@ -126,10 +146,17 @@ private slots:
     void dialogIsPlacedWhenFirstShown();
 };
 
+void tst_PrintCommand::initTestCase()
+{
+    // The machine's printers are left out: the print server named here is
+    // none, so the window's prints go into PDF files.
+    qputenv("CUPS_SERVER", QByteArrayLiteral("/nonexistent/tabro-print-server.sock"));
+}
+
 void tst_PrintCommand::init()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a printer; the tests print into PDF files only");
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this machine's printers are still seen; the tests print into PDF files only");
 }
 
 void tst_PrintCommand::question_data()
@@ -215,16 +242,144 @@ void tst_PrintCommand::okPrintsBesideTheDocument()
     }
     frmPrint *print = dialog(f);
     toggleItem(print, 3);
+    // No printer is set up: the save dialog proposes the PDF beside the
+    // document, and the name it proposes is kept.
+    PdfDialogAnswer save({""});
     BoxAnswerer answerer({QMessageBox::Ok});
     QTest::mouseClick(print->cmdOK(), Qt::LeftButton);
 
     const QString pdf = folder.filePath("book.pdf");
-    QCOMPARE(answerer.texts,
-             QStringList{"No printer is set up: the printed pages are in " + pdf + "."});
+    QCOMPARE(save.shown, 1);
+    QCOMPARE(save.title, PrintTarget::pdfDialogTitle());
+    QCOMPARE(save.proposed, pdf);
+    QVERIFY(answerer.texts.isEmpty());
     QCOMPARE(pdfPages(pdf), 3);
+    const QMap<QString, QString> info = pdfInfo(pdf);
+    QCOMPARE(info.value("Title"), QStringLiteral("book.grd"));
+    QVERIFY2(info.value("Creator").startsWith("Tabro WorkSheet"),
+             qPrintable(info.value("Creator")));
     QVERIFY(!print->isVisible());
     verifyRunEnded(f);
     QCOMPARE(f.globals.ActiveSheet, &f.sheet(1));
+}
+
+void tst_PrintCommand::existingPdfIsReplacedOnlyOnYes_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("Yes replaces it") << QMessageBox::Yes;
+    QTest::newRow("No keeps it") << QMessageBox::No;
+}
+
+void tst_PrintCommand::existingPdfIsReplacedOnlyOnYes()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    MainWindowFixture f;
+    QTemporaryDir folder;
+    QString error;
+    QVERIFY2(f.window->documents().saveDocument(folder.filePath("book.grd"), &error),
+             qPrintable(error));
+    const QString pdf = folder.filePath("book.pdf");
+    writeFile(pdf, "older");
+    {
+        BoxAnswerer answerer({QMessageBox::Yes});
+        startCommand(f, "toolbar");
+    }
+    toggleItem(dialog(f), 1);
+    // On No the dialog stays open, and is then cancelled.
+    const bool yes = answer == QMessageBox::Yes;
+    PdfDialogAnswer save(yes ? QStringList{""} : QStringList{"", "cancel"});
+    BoxAnswerer answerer({answer});
+    QTest::mouseClick(dialog(f)->cmdOK(), Qt::LeftButton);
+
+    QCOMPARE(save.shown, yes ? 1 : 2);
+    // The question is the dialog's own, the only one asked.
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts.first().contains("already exists"), qPrintable(answerer.texts.first()));
+    if (yes)
+        QCOMPARE(pdfPages(pdf), 1);
+    else
+        QCOMPARE(fileBytes(pdf), QByteArray("older"));
+}
+
+void tst_PrintCommand::pdfOfAWorkbookNeverSaved_data()
+{
+    QTest::addColumn<QString>("paperLocale");
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("LC_PAPER of the US") << "en_US.UTF-8"
+                                        << "letter";
+    QTest::newRow("LC_PAPER of France") << "fr_FR.UTF-8"
+                                        << "A4";
+}
+
+void tst_PrintCommand::pdfOfAWorkbookNeverSaved()
+{
+    QFETCH(QString, paperLocale);
+    QFETCH(QString, paper);
+    const QByteArray allBefore = qgetenv("LC_ALL");
+    const QByteArray paperBefore = qgetenv("LC_PAPER");
+    qunsetenv("LC_ALL");
+    qputenv("LC_PAPER", paperLocale.toUtf8());
+    MainWindowFixture f;
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("pages.pdf");
+    {
+        BoxAnswerer answerer({QMessageBox::Yes});
+        startCommand(f, "toolbar");
+    }
+    toggleItem(dialog(f), 0);
+    PdfDialogAnswer save({pdf});
+    QTest::mouseClick(dialog(f)->cmdOK(), Qt::LeftButton);
+    for (const auto &[name, value] : {std::pair{"LC_ALL", allBefore}, {"LC_PAPER", paperBefore}}) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QCOMPARE(pdfPages(pdf), 1);
+    QCOMPARE(pdfInfo(pdf).value("Title"), QStringLiteral("Book1"));
+    QCOMPARE(pdfPaper(pdf), paper);
+}
+
+void tst_PrintCommand::cancelledSaveDialogPrintsNothing_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("document") << true;
+    QTest::newRow("workbook never saved") << false;
+}
+
+void tst_PrintCommand::cancelledSaveDialogPrintsNothing()
+{
+    QFETCH(bool, saved);
+    MainWindowFixture f;
+    RecordingFixture engine;
+    QTemporaryDir folder;
+    if (saved) {
+        QString error;
+        QVERIFY2(f.window->documents().saveDocument(folder.filePath("book.grd"), &error),
+                 qPrintable(error));
+    }
+    {
+        BoxAnswerer answerer({QMessageBox::Yes});
+        startCommand(f, "menu");
+    }
+    toggleItem(dialog(f), 3);
+    f.sheet(2).setRow(5);
+    f.window->sheetWindow()->TabSheet()->setCurrentIndex(1);
+    engine.log->clear();
+    PdfDialogAnswer save({"cancel"});
+    BoxAnswerer answerer({QMessageBox::Ok});
+    QTest::mouseClick(dialog(f)->cmdOK(), Qt::LeftButton);
+
+    QCOMPARE(save.shown, 1);
+    // A workbook never saved has its PDF proposed as Book1.pdf.
+    QCOMPARE(QFileInfo(save.proposed).fileName(), saved ? "book.pdf" : "Book1.pdf");
+    QVERIFY(answerer.texts.isEmpty());
+    QVERIFY(engine.log->lines().isEmpty());
+    QVERIFY(!QFile::exists(save.proposed));
+    // The windows are as the user left them.
+    QCOMPARE(f.window->sheetWindow()->TabSheet()->currentIndex(), 1);
+    QCOMPARE(f.sheet(2).Row(), 5);
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void tst_PrintCommand::failureIsReported_data()
@@ -263,6 +418,7 @@ void tst_PrintCommand::failureIsReported()
     }
     toggleItem(dialog(f), 3);
     engine.log->failAt(failing, "the printer refused the job", occurrence);
+    PdfDialogAnswer save({""});
     BoxAnswerer answerer({QMessageBox::Ok});
     QTest::mouseClick(dialog(f)->cmdOK(), Qt::LeftButton);
     QCOMPARE(answerer.texts, QStringList{message});
@@ -306,41 +462,51 @@ void tst_PrintCommand::engineThatCannotStartIsReported()
 
 void tst_PrintCommand::pdfThatMustNotBeWrittenIsRefused_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("a FIFO") << "fifo";
-    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a FIFO") << "book.pdf"
+                            << "it is not a regular file";
+    QTest::newRow("the document") << "book.grd"
+                                  << "it is the document being printed";
+    QTest::newRow("a chart bitmap") << "book1.bmp"
+                                    << "it is the chart bitmap of Sheet1 of the document";
 }
 
 void tst_PrintCommand::pdfThatMustNotBeWrittenIsRefused()
 {
-    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
 
     MainWindowFixture f;
     QTemporaryDir folder;
+    f.window->workbook().setSheetHasChart(1, true);
     QString error;
     QVERIFY2(f.window->documents().saveDocument(folder.filePath("book.grd"), &error),
              qPrintable(error));
-    // Where the pages of book.grd would go.
-    const QString pdf = folder.filePath("book.pdf");
-    if (kind == "fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(pdf).constData(), 0644), 0);
-    else
-        QVERIFY(QDir(folder.path()).mkdir("book.pdf"));
+    const QString chosen = folder.filePath(name);
+    if (name == "book.pdf")
+        QCOMPARE(::mkfifo(QFile::encodeName(chosen).constData(), 0644), 0);
+    const QByteArray before = name == "book.pdf" ? QByteArray() : fileBytes(chosen);
     {
         BoxAnswerer answerer({QMessageBox::Yes});
         startCommand(f, "menu");
     }
     toggleItem(dialog(f), 1);
-    BoxAnswerer answerer({QMessageBox::Ok});
+    // The file is there: the dialog's question is answered Yes.
+    PdfDialogAnswer save({chosen});
+    BoxAnswerer answerer({QMessageBox::Yes, QMessageBox::Ok});
     QTest::mouseClick(dialog(f)->cmdOK(), Qt::LeftButton);
-    QCOMPARE(answerer.texts, QStringList{"Nothing was printed: " + pdf +
-                                         " is not written: it is not a regular "
-                                         "file."});
+    QCOMPARE(answerer.texts.size(), 2);
+    QCOMPARE(answerer.texts.last(),
+             "Nothing was printed: " + chosen + " is not written: " + reason + ".");
     verifyRunEnded(f);
-    const QFileInfo info(pdf);
-    QVERIFY(info.exists() && !info.isFile());
-    QCOMPARE(info.isDir(), kind == "folder");
+    const QFileInfo info(chosen);
+    QVERIFY(info.exists());
+    if (name == "book.pdf")
+        QVERIFY(!info.isFile());
+    else
+        QCOMPARE(fileBytes(chosen), before);
 }
 
 void tst_PrintCommand::dialogIsPlacedWhenFirstShown()
