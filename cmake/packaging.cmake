@@ -17,8 +17,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads the plugin that talks to the display at run time, so no library
 # dependency names it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The faces that stand in for the classic desktop fonts the sheets name.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# The faces that stand in for the classic desktop fonts the sheets name, and
+# Qt's own translations of its dialogs and buttons.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
 # The first line is the synopsis; CPack indents the lines after it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${TABRO_SYNOPSIS}
 Tabro WorkSheet is a small desktop workbook: three sheets of 25 x 25 cells

@@ -14,6 +14,9 @@ packages=(
   clang-format
   # Tests read .xlsx files back with it.
   unzip
+  # The program's catalogues are made with Qt's Linguist tools; Qt's own
+  # translations of its dialogs and buttons are loaded at start.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # The program's icon is drawn from its scalable picture.
   qt6-svg-dev
   # Checking the install and building the Debian package.

@@ -9,10 +9,12 @@
 #include "gui/mainwindow/windowplace.h"
 #include "headlessprint.h"
 #include "programidentity.h"
+#include "programtranslations.h"
 #include "startupframereport.h"
 #include "waituntilonscreen.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 
 #include <csignal>
@@ -50,6 +52,7 @@ int main(int argc, char *argv[])
     char *applicationArgv[] = {programName, nullptr};
     QApplication app(applicationArgc, applicationArgv);
     applyProgramIdentity();
+    installProgramTranslations(QLocale::system());
     substituteFonts();
     // The toolbar's letters are drawn there too, while the window is built.
     fonts.fillFontDatabase(drawAheadPicturesSetFromFont);

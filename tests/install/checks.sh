@@ -35,10 +35,11 @@ check_installed_tree() {
   local entry="$root/share/applications/tabro.desktop"
   desktop-file-validate "$entry" >&2 || fail "desktop-file-validate refuses $entry"
   local line
-  for line in "Name=Tabro WorkSheet" "Exec=tabro %f" "Icon=tabro" \
+  for line in "Name=Tabro WorkSheet" "Name[de]=Tabro WorkSheet" "Exec=tabro %f" "Icon=tabro" \
               "MimeType=application/x-tabro-grd;" "Categories=Office;Spreadsheet;"; do
     grep -qxF "$line" "$entry" || fail "the desktop entry lacks '$line'"
   done
+  grep -q '^Comment\[de\]=' "$entry" || fail "the desktop entry has no German comment"
 
   local png size
   for png in "$root"/share/icons/hicolor/*x*/apps/tabro.png; do

@@ -7,6 +7,7 @@
 #include "core/common/printabletext.h"
 #include "core/common/rounding.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <array>
 
@@ -14,15 +15,16 @@ namespace {
 
 QString refusal(const QString &reason)
 {
-    return QStringLiteral("The chart was not finished: %1").arg(reason);
+    return QCoreApplication::translate("ChartFinish", "The chart was not finished: %1").arg(reason);
 }
 
 // The whole number of one data cell, or the message refusing it.
 std::optional<std::int32_t> readCell(const QString &text, const QString &cellName, QString &error)
 {
     if (text.trimmed().isEmpty()) {
-        error = refusal(QStringLiteral("cell %1 is empty. Every cell of the chart's data must "
-                                       "hold a whole number.")
+        error = refusal(QCoreApplication::translate(
+                            "ChartFinish", "cell %1 is empty. Every cell of the chart's data must "
+                                           "hold a whole number.")
                             .arg(cellName));
         return std::nullopt;
     }
@@ -32,14 +34,16 @@ std::optional<std::int32_t> readCell(const QString &text, const QString &cellNam
     if (!number)
         number = shownNumber(text, QLocale());
     if (!number) {
-        error = refusal(QStringLiteral("cell %1 holds \"%2\", which is not a whole number.")
+        error = refusal(QCoreApplication::translate(
+                            "ChartFinish", "cell %1 holds \"%2\", which is not a whole number.")
                             .arg(cellName, printableText(text)));
         return std::nullopt;
     }
     const std::optional<std::int32_t> whole = toInt32(*number);
     if (!whole)
         error = refusal(
-            QStringLiteral("cell %1 holds \"%2\", which is outside -2147483648 to 2147483647.")
+            QCoreApplication::translate(
+                "ChartFinish", "cell %1 holds \"%2\", which is outside -2147483648 to 2147483647.")
                 .arg(cellName, printableText(text)));
     return whole;
 }
@@ -71,8 +75,9 @@ FinishedChart finishChart(const ChartDrawInputs &inputs, SheetOrigin origin,
     constexpr int Limit = ChartDefinition::MaxCount;
     if (series > Limit || categories > Limit || inputs.seriesNames.size() > Limit ||
         inputs.categoryNames.size() > Limit)
-        return {std::nullopt, refusal(QStringLiteral("a chart holds at most %1 series and %1 "
-                                                     "categories.")
+        return {std::nullopt, refusal(QCoreApplication::translate(
+                                          "ChartFinish", "a chart holds at most %1 series and %1 "
+                                                         "categories.")
                                           .arg(Limit))};
 
     ChartDefinition definition = previous;

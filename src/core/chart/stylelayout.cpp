@@ -1,5 +1,7 @@
 #include "stylelayout.h"
 
+#include <QCoreApplication>
+
 const StyleLayout &StyleLayout::bar()
 {
     static const StyleLayout layout = [] {
@@ -48,10 +50,16 @@ const StyleLayout &StyleLayout::forKind(const ChartKindFlags &kind)
 
 QStringList styleRowLabels()
 {
-    return {"Title of Graph",
-            "X Axis Title",
-            "Y Axis Title",
-            "Background Color of Graph",
-            "Border and GridLines Color",
-            "Inside Background Color of Graph"};
+    const char *const labels[] = {
+        QT_TRANSLATE_NOOP("StyleGrid", "Title of Graph"),
+        QT_TRANSLATE_NOOP("StyleGrid", "X Axis Title"),
+        QT_TRANSLATE_NOOP("StyleGrid", "Y Axis Title"),
+        QT_TRANSLATE_NOOP("StyleGrid", "Background Color of Graph"),
+        QT_TRANSLATE_NOOP("StyleGrid", "Border and GridLines Color"),
+        QT_TRANSLATE_NOOP("StyleGrid", "Inside Background Color of Graph"),
+    };
+    QStringList texts;
+    for (const char *label : labels)
+        texts << QCoreApplication::translate("StyleGrid", label);
+    return texts;
 }

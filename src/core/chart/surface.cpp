@@ -4,6 +4,7 @@
 #include "core/common/colors.h"
 #include "core/common/twips.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImageWriter>
 #include <QPainter>
@@ -509,7 +510,8 @@ bool Surface::loadPicture(const QString &path, QString *error)
     const std::optional<QImage> picture = readBitmapFile(path, &reason);
     if (!picture) {
         if (error)
-            *error = QStringLiteral("Cannot read bitmap %1: %2").arg(path, reason);
+            *error = QCoreApplication::translate("Surface", "Cannot read bitmap %1: %2")
+                         .arg(path, reason);
         return false;
     }
     setPicture(*picture);
@@ -521,7 +523,8 @@ bool Surface::saveImage(const QString &path, QString *error) const
     QImageWriter writer(path, "bmp");
     if (!writer.write(Image())) {
         if (error)
-            *error = QStringLiteral("Cannot write bitmap %1: %2").arg(path, writer.errorString());
+            *error = QCoreApplication::translate("Surface", "Cannot write bitmap %1: %2")
+                         .arg(path, writer.errorString());
         return false;
     }
     return true;

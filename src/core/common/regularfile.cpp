@@ -1,5 +1,6 @@
 #include "regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -22,14 +23,15 @@ QString notRegular(mode_t mode)
     if (S_ISREG(mode))
         return QString();
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is a folder, not a regular file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a FIFO (a named pipe), not a regular file");
+        return QCoreApplication::translate("RegularFile",
+                                           "it is a FIFO (a named pipe), not a regular file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is a device, not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a regular file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is a socket, not a regular file");
+    return QCoreApplication::translate("RegularFile", "it is not a regular file");
 }
 
 class Descriptor {

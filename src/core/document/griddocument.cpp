@@ -12,6 +12,7 @@
 #include "core/common/regularfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
@@ -82,10 +83,10 @@ bool encodeBitmap(const QString &path, const QImage &image, int sheet, QByteArra
                   QString *error)
 {
     if (image.isNull())
-        return fail(
-            error,
-            StagedFiles::cannotWrite(
-                path, QStringLiteral("Sheet%1 has a chart but no chart picture").arg(sheet)));
+        return fail(error, StagedFiles::cannotWrite(
+                               path, QCoreApplication::translate(
+                                         "GridDocument", "Sheet%1 has a chart but no chart picture")
+                                         .arg(sheet)));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
@@ -96,7 +97,7 @@ bool encodeBitmap(const QString &path, const QImage &image, int sheet, QByteArra
 
 std::nullopt_t cannotOpen(const QString &documentPath, const QString &reason, QString *error)
 {
-    fail(error, QStringLiteral("Cannot open %1:\n%2")
+    fail(error, QCoreApplication::translate("GridDocument", "Cannot open %1:\n%2")
                     .arg(printableText(QDir::toNativeSeparators(documentPath)), reason));
     return std::nullopt;
 }
@@ -156,8 +157,9 @@ bool readDocument(QIODevice &device, const PerSheet<ChartDefinition> &previousCh
         bytes += piece;
     }
     if (bytes.size() > maxDocumentBytes())
-        return fail(error, QStringLiteral("Line %1: the document goes on past %2 bytes, more "
-                                          "than any workbook document has")
+        return fail(error, QCoreApplication::translate(
+                               "GridDocument", "Line %1: the document goes on past %2 bytes, more "
+                                               "than any workbook document has")
                                .arg(bytes.count('\n') + 1)
                                .arg(maxDocumentBytes()));
     return readDocumentBytes(bytes, previousCharts, content, error, progress);
@@ -256,15 +258,17 @@ std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
         const QString recorded = opened.Content.BitmapPaths[std::size_t(s)];
         const QString name = recordedFileName(recorded);
         if (name.isEmpty() || name == u"." || name == u"..")
-            return cannotOpen(
-                QStringLiteral("Line %1: the chart bitmap path \"%2\" of Sheet%3 names no file")
-                    .arg(line)
-                    .arg(printableText(recorded))
-                    .arg(s));
+            return cannotOpen(QCoreApplication::translate(
+                                  "GridDocument",
+                                  "Line %1: the chart bitmap path \"%2\" of Sheet%3 names no file")
+                                  .arg(line)
+                                  .arg(printableText(recorded))
+                                  .arg(s));
         const QString bitmapPath = folder.filePath(name);
         if (!QFileInfo::exists(bitmapPath))
             return cannotOpen(
-                QStringLiteral("Line %1: the chart bitmap %2 of Sheet%3 does not exist")
+                QCoreApplication::translate(
+                    "GridDocument", "Line %1: the chart bitmap %2 of Sheet%3 does not exist")
                     .arg(line)
                     .arg(printableText(QDir::toNativeSeparators(bitmapPath)))
                     .arg(s));
@@ -272,7 +276,8 @@ std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
         std::optional<QImage> image = readBitmapFile(bitmapPath, &reason);
         if (!image)
             return cannotOpen(
-                QStringLiteral("Line %1: the chart bitmap %2 of Sheet%3 cannot be read: %4")
+                QCoreApplication::translate(
+                    "GridDocument", "Line %1: the chart bitmap %2 of Sheet%3 cannot be read: %4")
                     .arg(line)
                     .arg(printableText(QDir::toNativeSeparators(bitmapPath)))
                     .arg(s)

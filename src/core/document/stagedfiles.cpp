@@ -3,6 +3,7 @@
 #include "core/common/printabletext.h"
 #include "core/common/regularfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,7 +179,7 @@ void StagedFiles::removeStaged()
 
 QString StagedFiles::cannotWrite(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Cannot write file %1:\n%2.")
+    return QCoreApplication::translate("StagedFiles", "Cannot write file %1:\n%2.")
         .arg(printableText(QDir::toNativeSeparators(path)), reason);
 }
 
@@ -192,12 +193,15 @@ bool StagedFiles::add(const QString &path, QByteArrayView bytes)
 {
     const QFileInfo target(path);
     if (target.absolutePath() != m_folder)
-        return fail(path, QStringLiteral("it lies outside the document's folder"));
+        return fail(path, QCoreApplication::translate("StagedFiles",
+                                                      "it lies outside the document's folder"));
     if (target.isDir())
-        return fail(path, QStringLiteral("Filename refers to a directory"));
+        return fail(path,
+                    QCoreApplication::translate("StagedFiles", "Filename refers to a directory"));
     if (target.exists() && !target.isWritable())
-        return fail(path, QStringLiteral("Existing file %1 is not writable")
-                              .arg(printableText(QDir::toNativeSeparators(path))));
+        return fail(path,
+                    QCoreApplication::translate("StagedFiles", "Existing file %1 is not writable")
+                        .arg(printableText(QDir::toNativeSeparators(path))));
     return stage(target.absoluteFilePath(), bytes);
 }
 
@@ -248,9 +252,11 @@ bool completeInterruptedSave(const QString &documentPath, const QStringList &own
     const QString recordPath = folder + u'/' + recordName;
     const auto refuse = [&](const QString &problem) {
         if (reason)
-            *reason = QStringLiteral("%1, the record of a save that was stopped before its end, "
-                                     "cannot be used: %2")
-                          .arg(printableText(QDir::toNativeSeparators(recordPath)), problem);
+            *reason =
+                QCoreApplication::translate(
+                    "StagedFiles", "%1, the record of a save that was stopped before its end, "
+                                   "cannot be used: %2")
+                    .arg(printableText(QDir::toNativeSeparators(recordPath)), problem);
         return false;
     };
     struct stat status {};
@@ -261,7 +267,7 @@ bool completeInterruptedSave(const QString &documentPath, const QStringList &own
         return true;
     }
     if (!S_ISREG(status.st_mode))
-        return refuse(QStringLiteral("it is not a regular file"));
+        return refuse(QCoreApplication::translate("StagedFiles", "it is not a regular file"));
     QString why;
     const std::optional<QByteArray> bytes =
         readRegularFile(recordPath, MaxRecordBytes, u"commit record", &why);
@@ -275,7 +281,7 @@ bool completeInterruptedSave(const QString &documentPath, const QStringList &own
         const QString target = folder + u'/' + name;
         const QString temporary = temporaryOf(target, record.save);
         if (isRegularFile(temporary) && !renameFile(temporary, target, why))
-            return refuse(QStringLiteral("%1 cannot replace %2: %3")
+            return refuse(QCoreApplication::translate("StagedFiles", "%1 cannot replace %2: %3")
                               .arg(printableText(QDir::toNativeSeparators(temporary)),
                                    QDir::toNativeSeparators(target), why));
     }

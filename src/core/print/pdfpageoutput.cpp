@@ -175,9 +175,10 @@ PdfPageOutput::~PdfPageOutput() = default;
 void PdfPageOutput::printPageOne(const Worksheet &sheet)
 {
     if (!m_painter) {
-        throw AutomationError{QStringLiteral("PrintOut"),
-                              QStringLiteral("%1 cannot be written: %2")
-                                  .arg(printableText(m_path), m_file->errorString())};
+        throw AutomationError{
+            QStringLiteral("PrintOut"),
+            QCoreApplication::translate("PdfPageOutput", "%1 cannot be written: %2")
+                .arg(printableText(m_path), m_file->errorString())};
     }
     m_painter->add(pageJobOf(sheet));
     ++m_pages;
@@ -195,7 +196,7 @@ bool PdfPageOutput::finish(QString *error)
     }
     const bool written = ended && m_file->commit();
     if (!written)
-        *error = QStringLiteral("%1 cannot be written: %2")
+        *error = QCoreApplication::translate("PdfPageOutput", "%1 cannot be written: %2")
                      .arg(printableText(m_path), m_file->errorString());
     return written;
 }

@@ -2,6 +2,7 @@
 
 #include "core/document/griddocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,25 +28,27 @@ QString whyNot(const QString &output, const QString &document, const QString &ot
 {
     const QFileInfo info(output);
     if (info.exists() && !info.isFile())
-        return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("PrintOutputs", "it is not a regular file");
     const QString file = fileOf(output);
     if (!document.isEmpty()) {
         if (file == fileOf(document))
-            return QStringLiteral("it is the document being printed");
+            return QCoreApplication::translate("PrintOutputs", "it is the document being printed");
         // The bitmaps beside the document as named, and beside the file it
         // leads to.
         for (const QString &path : {QFileInfo(document).absoluteFilePath(), fileOf(document)}) {
             for (int sheet = 1; sheet <= 3; ++sheet) {
                 if (file == fileOf(chartBitmapPath(path, sheet)))
-                    return QStringLiteral("it is the chart bitmap of Sheet%1 of the document")
+                    return QCoreApplication::translate(
+                               "PrintOutputs", "it is the chart bitmap of Sheet%1 of the document")
                         .arg(sheet);
             }
         }
     }
     if (!otherOutput.isEmpty() && file == fileOf(otherOutput))
-        return QStringLiteral("it is also the print's other output");
+        return QCoreApplication::translate("PrintOutputs", "it is also the print's other output");
     if (namesDocument(output) || namesDocument(file))
-        return QStringLiteral("a name ending in \".grd\" is kept for documents");
+        return QCoreApplication::translate("PrintOutputs",
+                                           "a name ending in \".grd\" is kept for documents");
     return {};
 }
 
@@ -56,5 +59,6 @@ QString printOutputRefusal(const QString &output, const QString &document,
 {
     const QString reason = whyNot(output, document, otherOutput);
     return reason.isEmpty() ? QString()
-                            : QStringLiteral("%1 is not written: %2.").arg(output, reason);
+                            : QCoreApplication::translate("PrintOutputs", "%1 is not written: %2.")
+                                  .arg(output, reason);
 }

@@ -9,6 +9,8 @@
 #include "core/engine/createobject.h"
 #include "sheettransfer.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -41,7 +43,10 @@ int listCount(const std::array<QString, 27> &list)
     return std::clamp(int(wholeNumber(list[0]).value_or(0)), 0, ChartDefinition::MaxCount);
 }
 
-const char *const TitleNames[] = {"", "chart", "X axis", "Y axis"};
+// The titles as a message names them.
+const char *const TitleNames[] = {"", QT_TRANSLATE_NOOP("PrintRun", "chart"),
+                                  QT_TRANSLATE_NOOP("PrintRun", "X axis"),
+                                  QT_TRANSLATE_NOOP("PrintRun", "Y axis")};
 
 } // namespace
 
@@ -53,37 +58,43 @@ PrintRun::PrintRun(bool &excelStarted) : m_excelStarted(excelStarted) {}
 
 QString PrintRun::waitCaption(int sheet)
 {
-    return QStringLiteral("Please wait.....while Data is being Transfered from %1 to Print.")
-        .arg(sheetName(sheet));
+    return QCoreApplication::translate(
+               "PrintRun", "Please wait.....while Data is being Transfered from Sheet%1 to Print.")
+        .arg(sheet);
 }
 
 QString PrintRun::chartFault(const ChartDefinition &chart)
 {
     const auto type = wholeNumber(chart.ExcelChartType);
     if (!type || (*type != 51 && *type != 4 && *type != 65)) {
-        return QStringLiteral("its chart type \"%1\" is none of 51, 4 and 65")
+        return QCoreApplication::translate("PrintRun",
+                                           "its chart type \"%1\" is none of 51, 4 and 65")
             .arg(printableText(chart.ExcelChartType));
     }
     const int series = chart.DataRowCount.value_or(0);
     if (series < 1 || series > ChartDefinition::MaxCount)
-        return QStringLiteral("it has %1 series, not 1 to 26").arg(series);
+        return QCoreApplication::translate("PrintRun", "it has %1 series, not 1 to 26").arg(series);
     if (chart.DataColCount < 1 || chart.DataColCount > ChartDefinition::MaxCount)
-        return QStringLiteral("it has %1 categories, not 1 to 26").arg(chart.DataColCount);
+        return QCoreApplication::translate("PrintRun", "it has %1 categories, not 1 to 26")
+            .arg(chart.DataColCount);
     for (int k = 1; k <= 3; ++k) {
         const TitleStyle &style = chart.TitleStyles[std::size_t(k)];
         const QString size = style.FontSize.value_or(QString());
         const auto points = wholeNumber(size);
         if (!size.trimmed().isEmpty() &&
             !(points && *points >= MinFontPoints && *points <= MaxFontPoints)) {
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "PrintRun",
                        "the font size \"%1\" of the %2 title is no size of 1 to 409 points")
-                .arg(printableText(size), QLatin1String(TitleNames[k]));
+                .arg(printableText(size), QCoreApplication::translate("PrintRun", TitleNames[k]));
         }
         const auto color = wholeNumber(style.Color);
         if (!style.Color.trimmed().isEmpty() &&
             !(color && *color >= 0 && *color <= MaxColorValue)) {
-            return QStringLiteral("the colour \"%1\" of the %2 title is no colour number")
-                .arg(printableText(style.Color), QLatin1String(TitleNames[k]));
+            return QCoreApplication::translate(
+                       "PrintRun", "the colour \"%1\" of the %2 title is no colour number")
+                .arg(printableText(style.Color),
+                     QCoreApplication::translate("PrintRun", TitleNames[k]));
         }
     }
     return QString();
@@ -95,7 +106,8 @@ bool PrintRun::StartExcel(QString *error)
         startEngine();
         return true;
     } catch (const AutomationError &failure) {
-        *error = QStringLiteral("Printing could not start: %1.").arg(reasonOf(failure));
+        *error = QCoreApplication::translate("PrintRun", "Printing could not start: %1.")
+                     .arg(reasonOf(failure));
         return false;
     }
 }
@@ -134,8 +146,11 @@ bool PrintRun::printSheets(const WorkbookSnapshot &book, const std::array<bool, 
         if (!checked[std::size_t(s)] || !book.SheetHasChart[std::size_t(s)])
             continue;
         if (const QString fault = chartFault(book.Charts[std::size_t(s)]); !fault.isEmpty()) {
-            *error = QStringLiteral("The chart of %1 cannot be rebuilt: %2. Nothing was printed.")
-                         .arg(sheetName(s), fault);
+            *error =
+                QCoreApplication::translate(
+                    "PrintRun", "The chart of Sheet%1 cannot be rebuilt: %2. Nothing was printed.")
+                    .arg(s)
+                    .arg(fault);
             return false;
         }
     }
@@ -146,8 +161,9 @@ bool PrintRun::printSheets(const WorkbookSnapshot &book, const std::array<bool, 
             printSheet(book, s, observer);
         } catch (const AutomationError &failure) {
             observer.transferEnded();
-            *error =
-                QStringLiteral("Printing stopped at %1: %2.").arg(sheetName(s), reasonOf(failure));
+            *error = QCoreApplication::translate("PrintRun", "Printing stopped at Sheet%1: %2.")
+                         .arg(s)
+                         .arg(reasonOf(failure));
             return false;
         }
     }

@@ -82,8 +82,11 @@ void paintPatternSample(QPainter &painter, int index, const QSize &size)
 const PictureList &GList()
 {
     static const PictureList list(8, KindPictureSize, paintKindPicture,
-                                  {QString(), "Bar Chart", QString(), "Line Chart", QString(),
-                                   "Circle Line Chart", QString(), "Square Line Chart"});
+                                  {QString(), QT_TRANSLATE_NOOP("WizardLists", "Bar Chart"),
+                                   QString(), QT_TRANSLATE_NOOP("WizardLists", "Line Chart"),
+                                   QString(), QT_TRANSLATE_NOOP("WizardLists", "Circle Line Chart"),
+                                   QString(),
+                                   QT_TRANSLATE_NOOP("WizardLists", "Square Line Chart")});
     return list;
 }
 

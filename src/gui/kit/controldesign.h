@@ -54,6 +54,8 @@ struct ControlDesign {
     const char *name; // design name, e.g. "txtENum"; "" for an unnamed caption
     ControlKind kind;
     QRect twips; // left, top, width, height in the container, twips
+    // The English caption, marked QT_TRANSLATE_NOOP("ControlDesign", ...);
+    // the control shows its translation.
     const char *caption = "";
     int index = NoIndex;
     const char *container = nullptr; // design name of an earlier row; null for the window

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -110,7 +111,7 @@ void ControlTable::place(QWidget *widget, const ControlDesign &design)
             widget->setFixedWidth(pixels.width());
     }
     if (*design.caption)
-        setCaption(widget, QString::fromUtf8(design.caption));
+        setCaption(widget, QCoreApplication::translate("ControlDesign", design.caption));
     if (design.font.family)
         widget->setFont(designFont(design.font));
 }

@@ -14,10 +14,11 @@
 
 namespace {
 
-const QString GridFilter = QStringLiteral("Grid Files (*.grd)");
-const char *const SavingCaption = "Please wait..........while program file is saving.";
-// %1 is the sheet being saved.
-const char *const SavingSheetCaption = "Please wait..........while program file is saving Sheet%1.";
+// The caption of a save while it writes a sheet; %1 is the sheet.
+QString savingSheetPattern()
+{
+    return DocumentCommands::tr("Please wait..........while program file is saving Sheet%1.");
+}
 
 } // namespace
 
@@ -30,12 +31,12 @@ DocumentCommands::DocumentCommands(Globals &globals, Workbook &workbook, frmChar
 
 QString DocumentCommands::savingCaption()
 {
-    return QString::fromLatin1(SavingCaption);
+    return tr("Please wait..........while program file is saving.");
 }
 
 QString DocumentCommands::savingSheetCaption(int sheet)
 {
-    return QString::fromLatin1(SavingSheetCaption).arg(sheet);
+    return savingSheetPattern().arg(sheet);
 }
 
 void DocumentCommands::homeAllSheets()
@@ -50,8 +51,7 @@ void DocumentCommands::homeAllSheets()
 
 void DocumentCommands::NewWorkbook()
 {
-    const QString clearing =
-        QStringLiteral("Please wait......while Data is being Cleared from Sheet%1.");
+    const QString clearing = tr("Please wait......while Data is being Cleared from Sheet%1.");
     WaitPanel wait(m_sheetWindow, clearing.arg(LastSheet), WaitPointer::Unchanged);
     int shownSheet = 0;
     m_workbook.newWorkbook([&](int sheet, int row) {
@@ -92,7 +92,7 @@ void DocumentCommands::reportFailure(const QString &message, QString *errorOut)
 
 QString DocumentCommands::chooseDocument(bool forSaving) const
 {
-    QFileDialog dialog(m_dialogParent, QString(), QString(), GridFilter);
+    QFileDialog dialog(m_dialogParent, QString(), QString(), tr("Grid Files (*.grd)"));
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // A name typed without an ending is saved as a ".grd" document.
@@ -113,9 +113,9 @@ void DocumentCommands::SaveFile(const QString &caption)
 void DocumentCommands::Save()
 {
     if (m_workbook.documentPath().isEmpty())
-        SaveFile(SavingCaption);
+        SaveFile(savingCaption());
     else
-        saveDocument(m_workbook.documentPath(), nullptr, SavingCaption);
+        saveDocument(m_workbook.documentPath(), nullptr, savingCaption());
 }
 
 bool DocumentCommands::saveDocument(const QString &path, QString *errorOut, const QString &caption)
@@ -124,9 +124,9 @@ bool DocumentCommands::saveDocument(const QString &path, QString *errorOut, cons
     QString error;
     bool saved = false;
     {
-        WaitPanel wait(m_sheetWindow, caption.isEmpty() ? QString(SavingCaption) : caption);
+        WaitPanel wait(m_sheetWindow, caption.isEmpty() ? savingCaption() : caption);
         wait.showProgress(0);
-        const DocumentProgress showProgress = wait.sheetProgress(SavingSheetCaption);
+        const DocumentProgress showProgress = wait.sheetProgress(savingSheetPattern());
         const DocumentProgress progress = [this, &showProgress](int s, int row) {
             m_globals.ActiveSheet = m_sheetWindow.sheet(s);
             showProgress(s, row);
@@ -159,15 +159,11 @@ bool DocumentCommands::openDocument(const QString &path, QString *errorOut)
     QString error;
     bool opened = false;
     {
-        WaitPanel wait(
-            m_sheetWindow,
-            QStringLiteral("Please wait..........while Data is being Transfered to Sheet1."));
+        const QString transferring =
+            tr("Please wait..........while Data is being Transfered to Sheet%1.");
+        WaitPanel wait(m_sheetWindow, transferring.arg(1));
         wait.showProgress(0);
-        opened =
-            m_workbook.open(path,
-                            wait.sheetProgress(QStringLiteral(
-                                "Please wait..........while Data is being Transfered to Sheet%1.")),
-                            &error);
+        opened = m_workbook.open(path, wait.sheetProgress(transferring), &error);
     }
     if (!opened) {
         reportFailure(error, errorOut);

@@ -90,32 +90,32 @@ std::vector<ToolbarEntry> frmCMain::newBarLayout()
     const Dispatch P = Dispatch::ByPosition;
     return {
         {1, "", "", B::Spacer},
-        {2, "New", "New", B::Button, P, [this] { mnuNew_Click(); }},
+        {2, "New", tr("New"), B::Button, P, [this] { mnuNew_Click(); }},
         {3, "", "", B::Spacer},
-        {4, "Open", "Open", B::Button, P, [this] { mnuOpen_Click(); }},
+        {4, "Open", tr("Open"), B::Button, P, [this] { mnuOpen_Click(); }},
         {5, "", "", B::Spacer},
-        {6, "Save", "Save", B::Button, P,
+        {6, "Save", tr("Save"), B::Button, P,
          [this] { m_documents->SaveFile(DocumentCommands::savingSheetCaption(1)); }},
         {7, "", "", B::Spacer},
-        {8, "Print", "Print", B::Button, P, [this] { mnuPrint_Click(); }},
+        {8, "Print", tr("Print"), B::Button, P, [this] { mnuPrint_Click(); }},
         {9, "", "", B::Spacer},
         {10, "", "", B::Blank},
         {11, "", "", B::Blank},
         {12, "", "", B::Spacer},
-        {13, "Cut", "Cut", B::Button, P, [this] { mnuCut_Click(); }},
+        {13, "Cut", tr("Cut"), B::Button, P, [this] { mnuCut_Click(); }},
         {14, "", "", B::Spacer},
-        {15, "Copy", "Copy", B::Button, P, [this] { mnuCopy_Click(); }},
+        {15, "Copy", tr("Copy"), B::Button, P, [this] { mnuCopy_Click(); }},
         {16, "", "", B::Spacer},
-        {17, "Paste", "Paste", B::Button, P, [this] { mnuPaste_Click(); }},
+        {17, "Paste", tr("Paste"), B::Button, P, [this] { mnuPaste_Click(); }},
         {18, "", "", B::Spacer},
         {19, "", "", B::Blank},
         {20, "", "", B::Blank},
         {21, "", "", B::Spacer},
-        {22, "Ascend", "Ascending", B::Button, P, [this] { m_edit->Sort(1); }},
+        {22, "Ascend", tr("Ascending"), B::Button, P, [this] { m_edit->Sort(1); }},
         {23, "", "", B::Spacer},
-        {24, "Descend", "Descending", B::Button, P, [this] { m_edit->Sort(2); }},
+        {24, "Descend", tr("Descending"), B::Button, P, [this] { m_edit->Sort(2); }},
         {25, "", "", B::Separator},
-        {26, "Graph", "Graph", B::Button, P, [this] { GraphCommand(); }},
+        {26, "Graph", tr("Graph"), B::Button, P, [this] { GraphCommand(); }},
         {27, "", "", B::Separator},
     };
 }
@@ -130,37 +130,37 @@ std::vector<ToolbarEntry> frmCMain::fontBarLayout()
     for (int position = 1; position <= 12; ++position)
         layout.push_back({position, "", "", B::Room});
     std::vector<ToolbarEntry> buttons = {
-        {13, "Bold", "Bold", B::Check, Key,
+        {13, "Bold", tr("Bold"), B::Check, Key,
          [this] { m_format->Bold(m_fontBar->isPressed("Bold")); }},
         {14, "", "", B::Spacer},
-        {15, "Italics", "Italics", B::Check, Key,
+        {15, "Italics", tr("Italics"), B::Check, Key,
          [this] { m_format->Italics(m_fontBar->isPressed("Italics")); }},
         {16, "", "", B::Separator},
-        {17, "Under", "UnderLine", B::Check, Key,
+        {17, "Under", tr("UnderLine"), B::Check, Key,
          [this] { m_format->UnderLine(m_fontBar->isPressed("Under")); }},
         {18, "", "", B::Spacer},
-        {19, "Left", "Left Align", B::Toggle, Key,
+        {19, "Left", tr("Left Align"), B::Toggle, Key,
          [this] {
              m_format->LeftAlign();
              CheckFont();
          }},
-        {20, "Center", "Center", B::Toggle, Key,
+        {20, "Center", tr("Center"), B::Toggle, Key,
          [this] {
              m_format->Center();
              CheckFont();
          }},
-        {21, "Right", "Right Align", B::Toggle, Key,
+        {21, "Right", tr("Right Align"), B::Toggle, Key,
          [this] {
              m_format->RightAlign();
              CheckFont();
          }},
         {22, "", "", B::Spacer},
-        {23, "Currency", "Currency", B::Button, P, [this] { m_format->Currentcy(); }},
-        {24, "Percent", "Percent", B::Button, P, [this] { m_format->Percent(); }},
+        {23, "Currency", tr("Currency"), B::Button, P, [this] { m_format->Currentcy(); }},
+        {24, "Percent", tr("Percent"), B::Button, P, [this] { m_format->Percent(); }},
         {25, "", "", B::Spacer},
-        {26, "Back", "BackColor", B::Button, Key, [this] { showPalette(backPalette()); }},
+        {26, "Back", tr("BackColor"), B::Button, Key, [this] { showPalette(backPalette()); }},
         {27, "", "", B::Spacer},
-        {28, "Fore", "ForeColor", B::Button, Key, [this] { showPalette(forePalette()); }},
+        {28, "Fore", tr("ForeColor"), B::Button, Key, [this] { showPalette(forePalette()); }},
     };
     std::move(buttons.begin(), buttons.end(), std::back_inserter(layout));
     return layout;
@@ -220,21 +220,22 @@ void frmCMain::createMenus()
         void (frmCMain::*handler)();
     };
     const MenuCommand commands[] = {
-        {&frmCMain::m_mnuNew, "mnuNew", "&New........", "Ctrl+N", &frmCMain::mnuNew_Click},
-        {&frmCMain::m_mnuOpen, "mnuOpen", "&Open......." + QString(20, u' '), "Ctrl+O",
+        {&frmCMain::m_mnuNew, "mnuNew", tr("&New........"), "Ctrl+N", &frmCMain::mnuNew_Click},
+        {&frmCMain::m_mnuOpen, "mnuOpen", tr("&Open.......") + QString(20, u' '), "Ctrl+O",
          &frmCMain::mnuOpen_Click},
-        {&frmCMain::m_mnuSave, "mnuSave", "&Save", "Ctrl+S", &frmCMain::mnuSave_Click},
-        {&frmCMain::m_mnuSaveAs, "mnuSaveAs", "Save &As.......", "Ctrl+A",
+        {&frmCMain::m_mnuSave, "mnuSave", tr("&Save"), "Ctrl+S", &frmCMain::mnuSave_Click},
+        {&frmCMain::m_mnuSaveAs, "mnuSaveAs", tr("Save &As......."), "Ctrl+A",
          &frmCMain::mnuSaveAs_Click},
-        {&frmCMain::m_mnuPrint, "mnuPrint", "P&rint", "Ctrl+P", &frmCMain::mnuPrint_Click},
-        {&frmCMain::m_mnuExit, "mnuExit", "E&xit", "Ctrl+X", &frmCMain::mnuExit_Click},
-        {&frmCMain::m_mnuCut, "mnuCut", "&Cut" + QString(29, u' '), "Ctrl+C",
+        {&frmCMain::m_mnuPrint, "mnuPrint", tr("P&rint"), "Ctrl+P", &frmCMain::mnuPrint_Click},
+        {&frmCMain::m_mnuExit, "mnuExit", tr("E&xit"), "Ctrl+X", &frmCMain::mnuExit_Click},
+        {&frmCMain::m_mnuCut, "mnuCut", tr("&Cut") + QString(29, u' '), "Ctrl+C",
          &frmCMain::mnuCut_Click},
-        {&frmCMain::m_mnuCopy, "mnuCopy", "&Copy", "Ctrl+Y", &frmCMain::mnuCopy_Click},
-        {&frmCMain::m_mnuPaste, "mnuPaste", "&Paste", "Ctrl+V", &frmCMain::mnuPaste_Click},
-        {&frmCMain::m_mnuSelect, "mnuSelect", "S&elect All", "Ctrl+L", &frmCMain::mnuSelect_Click},
-        {&frmCMain::m_mnuRHeight, "mnuRHeight", "Row &Height", "", &frmCMain::mnuRHeight_Click},
-        {&frmCMain::m_mnuCWidth, "mnuCWidth", "Column &Width", "", &frmCMain::mnuCWidth_Click},
+        {&frmCMain::m_mnuCopy, "mnuCopy", tr("&Copy"), "Ctrl+Y", &frmCMain::mnuCopy_Click},
+        {&frmCMain::m_mnuPaste, "mnuPaste", tr("&Paste"), "Ctrl+V", &frmCMain::mnuPaste_Click},
+        {&frmCMain::m_mnuSelect, "mnuSelect", tr("S&elect All"), "Ctrl+L",
+         &frmCMain::mnuSelect_Click},
+        {&frmCMain::m_mnuRHeight, "mnuRHeight", tr("Row &Height"), "", &frmCMain::mnuRHeight_Click},
+        {&frmCMain::m_mnuCWidth, "mnuCWidth", tr("Column &Width"), "", &frmCMain::mnuCWidth_Click},
     };
     // Each command's action is made once; the menus below are assembled from them.
     for (const MenuCommand &command : commands) {
@@ -254,7 +255,7 @@ void frmCMain::createMenus()
         this->*command.action = action;
     }
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("mnuFile");
     file->addActions({m_mnuNew, m_mnuOpen, m_mnuSave, m_mnuSaveAs});
     file->addSeparator();
@@ -263,18 +264,18 @@ void frmCMain::createMenus()
     file->addAction(m_mnuExit);
     m_recentDocuments = new RecentDocuments(*file, m_mnuExit, this);
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("E&dit"));
+    QMenu *edit = menuBar()->addMenu(tr("E&dit"));
     edit->setObjectName("mnuEd");
     edit->addActions({m_mnuCut, m_mnuCopy, m_mnuPaste});
     edit->addSeparator();
     edit->addAction(m_mnuSelect);
 
-    QMenu *format = menuBar()->addMenu(QStringLiteral("&Format"));
+    QMenu *format = menuBar()->addMenu(tr("&Format"));
     format->setObjectName("mnuFormat");
-    QMenu *rows = format->addMenu("&Rows....." + QString(23, u' '));
+    QMenu *rows = format->addMenu(tr("&Rows.....") + QString(23, u' '));
     rows->setObjectName("mnuRow");
     rows->addAction(m_mnuRHeight);
-    QMenu *columns = format->addMenu("&Columns");
+    QMenu *columns = format->addMenu(tr("&Columns"));
     columns->setObjectName("mnuColumn");
     columns->addAction(m_mnuCWidth);
 }
@@ -348,6 +349,7 @@ void frmCMain::createToolbars()
     m_newBar = new ButtonBar("NewBar", newBarLayout(), {}, this);
     connect(m_newBar, &ButtonBar::ButtonClick, this,
             [this](int position, const QString &) { NewBar_ButtonClick(position); });
+    m_newBar->setWindowTitle(tr("NewBar"));
     addToolBar(Qt::TopToolBarArea, m_newBar);
     addToolBarBreak();
 
@@ -375,10 +377,11 @@ void frmCMain::createToolbars()
     connect(m_cmbFont, &QComboBox::activated, this, &frmCMain::cmbFont_Click);
     m_fontBar = new ButtonBar("FontBar", fontBarLayout(), {m_cmbFontname, m_cmbFont}, this);
     connect(m_fontBar, &ButtonBar::ButtonClick, this, &frmCMain::FontBar_ButtonClick);
+    m_fontBar->setWindowTitle(tr("FontBar"));
     addToolBar(Qt::TopToolBarArea, m_fontBar);
     addToolBarBreak();
 
-    m_editBar = new QToolBar("EditBar", this);
+    m_editBar = new QToolBar(tr("EditBar"), this);
     m_editBar->setObjectName("EditBar");
     m_editBar->setMovable(false);
     m_picEquals->setFixedHeight(20);
@@ -625,10 +628,9 @@ bool frmCMain::mayLeaveWorkbook()
     if (!m_workbook->isChanged())
         return true;
     const QString path = m_workbook->documentPath();
-    const QString question =
-        path.isEmpty() ? QStringLiteral("Do you want to save the changes to the workbook?")
-                       : QStringLiteral("Do you want to save the changes to %1?")
-                             .arg(printableText(QFileInfo(path).fileName()));
+    const QString question = path.isEmpty() ? tr("Do you want to save the changes to the workbook?")
+                                            : tr("Do you want to save the changes to %1?")
+                                                  .arg(printableText(QFileInfo(path).fileName()));
     const auto answer = QMessageBox::question(
         this, ProgramTitle, question,
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);

@@ -62,8 +62,8 @@ void RecentDocuments::choose(int index)
     store(list);
     showList();
     QMessageBox::warning(m_dialogParent, QStringLiteral("Tabro WorkSheet"),
-                         QStringLiteral("%1 is no longer there; it is taken off the list of "
-                                        "recent documents.")
+                         tr("%1 is no longer there; it is taken off the list of "
+                            "recent documents.")
                              .arg(printableText(document)));
 }
 

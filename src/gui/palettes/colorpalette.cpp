@@ -25,7 +25,7 @@ const PaletteDesign BackColorPaletteDesign = {
     .heightTwips = 2925,
     .leftTwips = 5750,
     .topTwips = 1350,
-    .heading = "BackRound",
+    .heading = QT_TRANSLATE_NOOP("ControlDesign", "BackRound"),
     .boxName = "picBox",
     .swatchName = "picColor",
     .swatch19 = 0x00C0C0C0,
@@ -44,7 +44,7 @@ const PaletteDesign ForeColorPaletteDesign = {
     .heightTwips = 3045,
     .leftTwips = 6250,
     .topTwips = 1350,
-    .heading = "ForeColor",
+    .heading = QT_TRANSLATE_NOOP("ControlDesign", "ForeColor"),
     .boxName = "picBox1",
     .swatchName = "picColor1",
     // Swatch 19 has no colour of its own: it keeps the box's default colour,
@@ -103,7 +103,7 @@ std::vector<ControlDesign> controlsOf(const PaletteDesign &design)
          .kind = K::CommandButton,
          .twips = {(design.widthTwips - design.editButtonWidthTwips) / 2, design.editButtonTopTwips,
                    design.editButtonWidthTwips, EditButtonHeightTwips},
-         .caption = "&Edit Colors",
+         .caption = QT_TRANSLATE_NOOP("ControlDesign", "&Edit Colors"),
          .font = {"Arial", 9.75, true}});
     return rows;
 }

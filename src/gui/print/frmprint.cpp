@@ -22,11 +22,14 @@ constexpr ControlDesign Design[] = {
      .kind = K::ListBox,
      .twips = {120, 240, 2415, 900},
      .container = "fraSheet"},
-    {.name = "cmdOK", .kind = K::CommandButton, .twips = {2940, 150, 1335, 435}, .caption = "&OK"},
+    {.name = "cmdOK",
+     .kind = K::CommandButton,
+     .twips = {2940, 150, 1335, 435},
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "&OK")},
     {.name = "cmdCancel",
      .kind = K::CommandButton,
      .twips = {2940, 720, 1335, 435},
-     .caption = "&Cancel"},
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "&Cancel")},
 };
 
 } // namespace
@@ -35,7 +38,7 @@ frmPrint::frmPrint(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmPrint"));
-    setWindowTitle(QStringLiteral("Print Data"));
+    setWindowTitle(tr("Print Data"));
     setModal(false);
     setFixedSize(twipsSizeToPixels(WindowTwips.width(), WindowTwips.height()));
 
@@ -45,8 +48,9 @@ frmPrint::frmPrint(QWidget *parent)
     m_cmdOK = controls.get<QPushButton>("cmdOK");
     m_cmdCancel = controls.get<QPushButton>("cmdCancel");
 
-    for (const char *text : {"Sheet1", "Sheet2", "Sheet3", "All"}) {
-        auto *item = new QListWidgetItem(QString::fromLatin1(text), m_lstSheet);
+    for (const QString &text :
+         {tr("Sheet%1").arg(1), tr("Sheet%1").arg(2), tr("Sheet%1").arg(3), tr("All")}) {
+        auto *item = new QListWidgetItem(text, m_lstSheet);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }

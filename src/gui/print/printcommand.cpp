@@ -69,8 +69,8 @@ PrintCommand::PrintCommand(Globals &globals, Workbook &workbook, frmChart1 &shee
 
 QString PrintCommand::question()
 {
-    return QStringLiteral("Printing this Document requires the use of Microsoft Excel, Is "
-                          "Microsoft installed on Computer?");
+    return tr("Printing this Document requires the use of Microsoft Excel, Is "
+              "Microsoft installed on Computer?");
 }
 
 void PrintCommand::Install()
@@ -123,7 +123,7 @@ void PrintCommand::PrintChecked()
         else if (target)
             destination.emplace(target->printer);
         if (destination && !destination->refusal().isEmpty()) {
-            error = QStringLiteral("Nothing was printed: %1").arg(destination->refusal());
+            error = tr("Nothing was printed: %1").arg(destination->refusal());
         } else {
             WaitPanelObserver observer(m_sheetWindow);
             printed = m_run.printSheets(book, checked, observer, &error) &&

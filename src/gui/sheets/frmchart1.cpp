@@ -72,7 +72,7 @@ frmChart1::frmChart1(Globals &globals, Workbook &workbook, SheetWindowHost &host
         grid->setRows(SheetRows);
         grid->setCols(SheetCols);
         m_sheets[std::size_t(s)] = grid;
-        m_tabSheet->addTab(page, QStringLiteral("Sheet%1").arg(s));
+        m_tabSheet->addTab(page, tr("Sheet%1").arg(s));
 
         connect(grid, &FlexGrid::SelChange, this, [this, grid] { Sheet_SelChange(grid); });
         connect(grid, &FlexGrid::EnterCell, this, [this, grid] { Sheet_EnterCell(grid); });
@@ -183,7 +183,7 @@ void frmChart1::InitializeSheets()
     for (int s = FirstSheet; s <= LastSheet; ++s)
         formatHeaders(*sheet(s));
 
-    const QString caption = QStringLiteral("Please wait.....while Sheet%1 is being initialized.");
+    const QString caption = tr("Please wait.....while Sheet%1 is being initialized.");
     WaitPanel wait(*this, caption.arg(LastSheet));
     show();
     wait.showProgress(0);

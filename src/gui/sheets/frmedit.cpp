@@ -28,11 +28,14 @@ constexpr ControlDesign Design[] = {
      .twips = {120, 150, 1455, 255},
      .font = {"Arial", 8.25, true}},
     {.name = "txtENum", .kind = K::TextBox, .twips = {1620, 120, 1095, 335}},
-    {.name = "cmdOK", .kind = K::CommandButton, .twips = {3195, 120, 1215, 375}, .caption = "&OK"},
+    {.name = "cmdOK",
+     .kind = K::CommandButton,
+     .twips = {3195, 120, 1215, 375},
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "&OK")},
     {.name = "cmdCancel",
      .kind = K::CommandButton,
      .twips = {3195, 570, 1215, 375},
-     .caption = "&Cancel"},
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "&Cancel")},
     // Says why an entry was refused.
     {.name = "lblStatus", .kind = K::Label, .twips = {120, 540, 2955, 450}},
 };
@@ -85,8 +88,8 @@ void frmEdit::openFor(SizeEditMode mode)
     // Fifteen significant digits, as a double is written for the user:
     // 600 / 96 shows as 6.25, 1000 / 30 as 33.3333333333333.
     m_txtENum->setText(QString::number(units, 'g', 15));
-    setWindowTitle(width ? QStringLiteral("Edit Column Width") : QStringLiteral("Edit Row Height"));
-    m_lblW->setText(width ? QStringLiteral("Column Width") : QStringLiteral("Row Height"));
+    setWindowTitle(width ? tr("Edit Column Width") : tr("Edit Row Height"));
+    m_lblW->setText(width ? tr("Column Width") : tr("Row Height"));
     m_lblStatus->clear();
 
     // A dialog left open behind the main window comes to the front again.

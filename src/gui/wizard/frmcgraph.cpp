@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -35,18 +36,21 @@ constexpr ControlDesign Design[] = {
     {.name = "picType", .kind = K::Custom, .twips = {240, 960, 930, 590}, .index = 2},
     {.name = "picType", .kind = K::Custom, .twips = {240, 1680, 930, 590}, .index = 3},
     {.name = "picType", .kind = K::Custom, .twips = {1320, 240, 930, 590}, .index = 4},
-    {.name = "Label3", .kind = K::Label, .twips = {3480, 240, 0, 0}, .caption = "Graph Type:"},
+    {.name = "Label3",
+     .kind = K::Label,
+     .twips = {3480, 240, 0, 0},
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Graph Type:")},
     {.name = "lblType", .kind = K::Label, .twips = {3240, 480, 1455, 315}},
     {.name = "Label1",
      .kind = K::Label,
      .twips = {3600, 1440, 0, 0},
-     .caption = "Fill Style:",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Fill Style:"),
      .font = LabelFont},
     {.name = "cboType", .kind = K::ComboBox, .twips = {3240, 1680, 1695, 315}},
     {.name = "Label2",
      .kind = K::Label,
      .twips = {3240, 2640, 0, 0},
-     .caption = "Ex.",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Ex."),
      .font = LabelFont},
     {.name = "picSamp", .kind = K::Custom, .twips = {3600, 2280, 855, 735}},
     // The lower frame holding the two buttons.
@@ -54,12 +58,12 @@ constexpr ControlDesign Design[] = {
     {.name = "cmdCancel",
      .kind = K::CommandButton,
      .twips = {240, 240, 1215, 375},
-     .caption = "&Cancel",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "&Cancel"),
      .container = "fraButtons"},
     {.name = "cmdNext",
      .kind = K::CommandButton,
      .twips = {1680, 240, 1215, 375},
-     .caption = "&Next-->",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "&Next-->"),
      .container = "fraButtons"},
 };
 
@@ -71,7 +75,7 @@ frmCGraph::frmCGraph(Globals &globals, frmCreate &wizard, QWidget *parent)
       m_globals(globals), m_wizard(wizard)
 {
     setObjectName(QStringLiteral("frmCGraph"));
-    setWindowTitle(QStringLiteral("Main Graph Form"));
+    setWindowTitle(tr("Main Graph Form"));
     setFixedSize(twipsSizeToPixels(WindowTwips.width(), WindowTwips.height()));
     // The window's own font, which its controls without a font of their own
     // take: the names of the kinds fit the bordered label.
@@ -97,7 +101,7 @@ frmCGraph::frmCGraph(Globals &globals, frmCreate &wizard, QWidget *parent)
     m_lblType->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_lblType->setAlignment(Qt::AlignCenter);
     m_cboType = controls.get<QComboBox>("cboType");
-    m_cboType->addItems({QStringLiteral("Transparent"), QStringLiteral("Solid")});
+    m_cboType->addItems({tr("Transparent"), tr("Solid")});
     m_cboType->setCurrentIndex(-1);
     m_picSamp = controls.get<PictureBox>("picSamp");
     m_cmdCancel = controls.get<QPushButton>("cmdCancel");
@@ -147,7 +151,8 @@ void frmCGraph::picType_Click(int kind)
     for (int k = 1; k <= 4; ++k)
         m_picType[std::size_t(k)]->setImageIndex(2 * k - 1);
     m_picType[std::size_t(kind)]->setImageIndex(2 * kind);
-    m_lblType->setText(GList().key(2 * kind));
+    m_lblType->setText(
+        QCoreApplication::translate("WizardLists", qPrintable(GList().key(2 * kind))));
     m_selectedKind = std::int16_t(kind);
     m_cmdNext->setEnabled(true);
     Types();

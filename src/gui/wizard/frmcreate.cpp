@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,13 +44,22 @@ const QStringList &styleFontSizes()
     return sizes;
 }
 
-const QStringList &patternNames()
+QStringList patternNames()
 {
-    static const QStringList names{"Solid",           "None",
-                                   "Horizontal Line", "Vertical Line",
-                                   "Upward Diagonal", "Downward Diagonal",
-                                   "Cross",           "Diagonal Cross"};
-    return names;
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("WizardLists", "Solid"),
+        QT_TRANSLATE_NOOP("WizardLists", "None"),
+        QT_TRANSLATE_NOOP("WizardLists", "Horizontal Line"),
+        QT_TRANSLATE_NOOP("WizardLists", "Vertical Line"),
+        QT_TRANSLATE_NOOP("WizardLists", "Upward Diagonal"),
+        QT_TRANSLATE_NOOP("WizardLists", "Downward Diagonal"),
+        QT_TRANSLATE_NOOP("WizardLists", "Cross"),
+        QT_TRANSLATE_NOOP("WizardLists", "Diagonal Cross"),
+    };
+    QStringList texts;
+    for (const char *name : names)
+        texts << QCoreApplication::translate("WizardLists", name);
+    return texts;
 }
 
 using K = ControlKind;
@@ -78,19 +88,19 @@ constexpr ControlDesign Design[] = {
     {.name = "lblXMark",
      .kind = K::Label,
      .twips = {240, 2400, 0, 0},
-     .caption = "X",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "X"),
      .container = "picPreview",
      .font = Arial9Bold},
     {.name = "lblYMark",
      .kind = K::Label,
      .twips = {570, 2760, 0, 0},
-     .caption = "Y",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Y"),
      .container = "picPreview",
      .font = Arial9Bold},
     {.name = "lblTitle",
      .kind = K::Label,
      .twips = {4560, 600, 0, 0},
-     .caption = "Title Name of Graph:",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Title Name of Graph:"),
      .index = 1,
      .container = "fraTitle",
      .font = Arial825},
@@ -102,7 +112,7 @@ constexpr ControlDesign Design[] = {
     {.name = "lblTitle",
      .kind = K::Label,
      .twips = {5160, 1080, 0, 0},
-     .caption = "X Axis Title:",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "X Axis Title:"),
      .index = 2,
      .container = "fraTitle",
      .font = Arial825},
@@ -114,7 +124,7 @@ constexpr ControlDesign Design[] = {
     {.name = "lblTitle",
      .kind = K::Label,
      .twips = {5160, 1560, 0, 0},
-     .caption = "Y Axis Title:",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Y Axis Title:"),
      .index = 3,
      .container = "fraTitle",
      .font = Arial825},
@@ -130,7 +140,7 @@ constexpr ControlDesign Design[] = {
     {.name = "Label2",
      .kind = K::Label,
      .twips = {3840, 600, 0, 0},
-     .caption = "Series Name:",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Series Name:"),
      .container = "fraSeries"},
     {.name = "txtSeries",
      .kind = K::TextBox,
@@ -152,7 +162,7 @@ constexpr ControlDesign Design[] = {
     {.name = "Label6",
      .kind = K::Label,
      .twips = {3360, 600, 0, 0},
-     .caption = "Series Name:",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Series Name:"),
      .container = "fraCategories"},
     {.name = "txtXTitle",
      .kind = K::TextBox,
@@ -173,35 +183,35 @@ constexpr ControlDesign Design[] = {
     {.name = "chkStyles",
      .kind = K::CheckBox,
      .twips = {240, 480, 900, 255},
-     .caption = "Bold",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Bold"),
      .index = 5,
      .container = "fraColor",
      .font = Arial825Bold},
     {.name = "chkStyles",
      .kind = K::CheckBox,
      .twips = {1200, 480, 1215, 255},
-     .caption = "UnderLine",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "UnderLine"),
      .index = 6,
      .container = "fraColor",
      .font = Arial825Bold},
     {.name = "chkStyles",
      .kind = K::CheckBox,
      .twips = {240, 840, 900, 255},
-     .caption = "Italics",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Italics"),
      .index = 7,
      .container = "fraColor",
      .font = Arial825Bold},
     {.name = "Label7",
      .kind = K::Label,
      .twips = {2880, 240, 0, 0},
-     .caption = "Back Color:",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Back Color:"),
      .container = "fraColor",
      .font = StyleLabelFont},
     {.name = "Box", .kind = K::ComboBox, .twips = {2520, 480, 1935, 315}, .container = "fraColor"},
     {.name = "Label12",
      .kind = K::Label,
      .twips = {4920, 240, 0, 0},
-     .caption = "Fill Style:",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Fill Style:"),
      .container = "fraColor",
      .font = StyleLabelFont},
     {.name = "cmbFontName",
@@ -212,7 +222,7 @@ constexpr ControlDesign Design[] = {
     {.name = "Label13",
      .kind = K::Label,
      .twips = {6840, 240, 0, 0},
-     .caption = "Fill Color:",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Fill Color:"),
      .container = "fraColor",
      .font = StyleLabelFont},
     {.name = "FillBox",
@@ -222,7 +232,7 @@ constexpr ControlDesign Design[] = {
     {.name = "Label1",
      .kind = K::Label,
      .twips = {8760, 240, 0, 0},
-     .caption = "Font Name:",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Font Name:"),
      .container = "fraColor",
      .font = StyleLabelFont},
     {.name = "cmbFontName",
@@ -233,7 +243,7 @@ constexpr ControlDesign Design[] = {
     {.name = "Label8",
      .kind = K::Label,
      .twips = {10560, 240, 0, 0},
-     .caption = "Font Size:",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Font Size:"),
      .container = "fraColor",
      .font = StyleLabelFont},
     {.name = "cmbFontName",
@@ -251,28 +261,28 @@ constexpr ControlDesign Design[] = {
     {.name = "chkStyles2",
      .kind = K::CheckBox,
      .twips = {240, 240, 840, 255},
-     .caption = "Bold",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Bold"),
      .index = 6,
      .container = "fraLine",
      .font = Arial825Bold},
     {.name = "chkStyles2",
      .kind = K::CheckBox,
      .twips = {240, 600, 1215, 255},
-     .caption = "Underline",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Underline"),
      .index = 7,
      .container = "fraLine",
      .font = Arial825Bold},
     {.name = "chkStyles2",
      .kind = K::CheckBox,
      .twips = {1080, 240, 1095, 255},
-     .caption = "Italics",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Italics"),
      .index = 8,
      .container = "fraLine",
      .font = Arial825Bold},
     {.name = "Label16",
      .kind = K::Label,
      .twips = {3000, 360, 0, 0},
-     .caption = "Draw Width:",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Draw Width:"),
      .container = "fraLine",
      .font = StyleLabelFont},
     {.name = "DWidth",
@@ -282,14 +292,14 @@ constexpr ControlDesign Design[] = {
     {.name = "Label15",
      .kind = K::Label,
      .twips = {5040, 360, 0, 0},
-     .caption = "Line Color:",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Line Color:"),
      .container = "fraLine",
      .font = StyleLabelFont},
     {.name = "CLine", .kind = K::ComboBox, .twips = {4560, 600, 2415, 315}, .container = "fraLine"},
     {.name = "Label9",
      .kind = K::Label,
      .twips = {7680, 360, 0, 0},
-     .caption = "Font Name:",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Font Name:"),
      .container = "fraLine",
      .font = StyleLabelFont},
     {.name = "cmbFontName",
@@ -300,7 +310,7 @@ constexpr ControlDesign Design[] = {
     {.name = "Label14",
      .kind = K::Label,
      .twips = {9600, 360, 0, 0},
-     .caption = "Font Size:",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Font Size:"),
      .container = "fraLine",
      .font = StyleLabelFont},
     {.name = "cmbFontName",
@@ -325,22 +335,22 @@ constexpr ControlDesign Design[] = {
     {.name = "cmdBack",
      .kind = K::CommandButton,
      .twips = {6840, 240, 975, 375},
-     .caption = "<--Back",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "<--Back"),
      .container = "fraBar"},
     {.name = "cmdNext",
      .kind = K::CommandButton,
      .twips = {7920, 240, 975, 375},
-     .caption = "Next-->",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "Next-->"),
      .container = "fraBar"},
     {.name = "cmdFinish",
      .kind = K::CommandButton,
      .twips = {7920, 240, 975, 375},
-     .caption = "&Finish",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "&Finish"),
      .container = "fraBar"},
     {.name = "cmdCancel",
      .kind = K::CommandButton,
      .twips = {9720, 240, 975, 375},
-     .caption = "&Cancel",
+     .caption = QT_TRANSLATE_NOOP("ControlDesign", "&Cancel"),
      .container = "fraBar"},
 };
 
@@ -370,14 +380,15 @@ void drawCategorySketch(Surface &surface)
         surface.Line(x, 500, x, 700, Black);
         surface.setCurrentX(x - 300);
         surface.setCurrentY(800);
-        surface.Print(QStringLiteral("Series %1").arg(i + 1));
+        surface.Print(frmCreate::tr("Series %1").arg(i + 1));
     }
 }
 
 void fillColorBox(QComboBox &box)
 {
     for (int i = 1; i <= ColorTableSize; ++i)
-        box.addItem(ColorList().icon(i), ColorList().key(i));
+        box.addItem(ColorList().icon(i),
+                    QCoreApplication::translate("WizardLists", qPrintable(ColorList().key(i))));
     box.setIconSize(ColorList().size());
     box.setCurrentIndex(-1);
 }
@@ -390,7 +401,7 @@ frmCreate::frmCreate(Globals &globals, QWidget *parent)
       m_globals(globals)
 {
     setObjectName(QStringLiteral("frmCreate"));
-    setWindowTitle(QStringLiteral("Create Graph"));
+    setWindowTitle(tr("Create Graph"));
     setFixedSize(twipsSizeToPixels(WindowTwips.width(), WindowTwips.height()));
     createControls();
     connectHandlers();
@@ -405,7 +416,7 @@ frmCreate::frmCreate(Globals &globals, QWidget *parent)
         setUpStyleGrid(data, grid == m_ColorGrid ? StyleLayout::bar() : StyleLayout::line());
         grid->setData(data);
     }
-    m_DataGrid->setTextMatrix(0, 0, QStringLiteral("X Axis"));
+    m_DataGrid->setTextMatrix(0, 0, tr("X Axis"));
     m_DataGrid->setColWidth(0, DataGridHeaderWidth);
     hideAllFrames();
     m_cmdFinish->hide();
@@ -587,9 +598,9 @@ void frmCreate::fillNameLists()
     m_seriesNameEntry = -1;
     m_categoryNameEntry = -1;
     for (int r = 1; r < m_DataGrid->Rows(); ++r)
-        m_lstSeries->addItem(QStringLiteral("Series %1").arg(r));
+        m_lstSeries->addItem(tr("Series %1").arg(r));
     for (int c = 1; c < m_DataGrid->Cols(); ++c)
-        m_lstXTitle->addItem(QStringLiteral("Series %1").arg(c));
+        m_lstXTitle->addItem(tr("Series %1").arg(c));
 }
 
 void frmCreate::openTitlePage()

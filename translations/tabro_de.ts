@@ -1,0 +1,811 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>ChartFinish</name>
+    <message>
+        <source>The chart was not finished: %1</source>
+        <translation>Das Diagramm wurde nicht fertiggestellt: %1</translation>
+    </message>
+    <message>
+        <source>cell %1 is empty. Every cell of the chart&apos;s data must hold a whole number.</source>
+        <translation>Zelle %1 ist leer. Jede Zelle der Daten des Diagramms muss eine ganze Zahl enthalten.</translation>
+    </message>
+    <message>
+        <source>cell %1 holds &quot;%2&quot;, which is not a whole number.</source>
+        <translation>Zelle %1 enthält „%2“, und das ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>cell %1 holds &quot;%2&quot;, which is outside -2147483648 to 2147483647.</source>
+        <translation>Zelle %1 enthält „%2“, und das liegt außerhalb von -2147483648 bis 2147483647.</translation>
+    </message>
+    <message>
+        <source>a chart holds at most %1 series and %1 categories.</source>
+        <translation>ein Diagramm fasst höchstens %1 Reihen und %1 Kategorien.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlDesign</name>
+    <message>
+        <source>BackRound</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>ForeColor</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Colors</source>
+        <translation>Farben &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Colors</source>
+        <translation>Farben bearbeiten</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation>Rot:</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>Grün:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>Blau:</translation>
+    </message>
+    <message>
+        <source>Update Palette</source>
+        <translation>Palette übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Graph Type:</source>
+        <translation>Diagrammtyp:</translation>
+    </message>
+    <message>
+        <source>Fill Style:</source>
+        <translation>Füllmuster:</translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation>Bsp.</translation>
+    </message>
+    <message>
+        <source>&amp;Next--&gt;</source>
+        <translation>&amp;Weiter--&gt;</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Title Name of Graph:</source>
+        <translation>Titel des Diagramms:</translation>
+    </message>
+    <message>
+        <source>X Axis Title:</source>
+        <translation>Titel der X-Achse:</translation>
+    </message>
+    <message>
+        <source>Y Axis Title:</source>
+        <translation>Titel der Y-Achse:</translation>
+    </message>
+    <message>
+        <source>Series Name:</source>
+        <translation>Name der Reihe:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>UnderLine</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Italics</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Back Color:</source>
+        <translation>Hintergrundfarbe:</translation>
+    </message>
+    <message>
+        <source>Fill Color:</source>
+        <translation>Füllfarbe:</translation>
+    </message>
+    <message>
+        <source>Font Name:</source>
+        <translation>Schriftart:</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Schriftgröße:</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Draw Width:</source>
+        <translation>Linienstärke:</translation>
+    </message>
+    <message>
+        <source>Line Color:</source>
+        <translation>Linienfarbe:</translation>
+    </message>
+    <message>
+        <source>&lt;--Back</source>
+        <translation>&lt;--Zurück</translation>
+    </message>
+    <message>
+        <source>Next--&gt;</source>
+        <translation>Weiter--&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertig stellen</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentCommands</name>
+    <message>
+        <source>Please wait..........while program file is saving.</source>
+        <translation>Bitte warten..........die Datei wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>Please wait..........while program file is saving Sheet%1.</source>
+        <translation>Bitte warten..........die Datei wird gespeichert: Tabelle%1.</translation>
+    </message>
+    <message>
+        <source>Please wait......while Data is being Cleared from Sheet%1.</source>
+        <translation>Bitte warten......die Daten von Tabelle%1 werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Grid Files (*.grd)</source>
+        <translation>Tabellendateien (*.grd)</translation>
+    </message>
+    <message>
+        <source>Please wait..........while Data is being Transfered to Sheet%1.</source>
+        <translation>Bitte warten..........die Daten werden in Tabelle%1 übertragen.</translation>
+    </message>
+</context>
+<context>
+    <name>GridDocument</name>
+    <message>
+        <source>Sheet%1 has a chart but no chart picture</source>
+        <translation>Tabelle%1 hat ein Diagramm, aber kein Diagrammbild</translation>
+    </message>
+    <message>
+        <source>Cannot open %1:
+%2</source>
+        <translation>%1 kann nicht geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document goes on past %2 bytes, more than any workbook document has</source>
+        <translation>Zeile %1: Das Dokument ist länger als %2 Byte, länger als jede Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>Line %1: the chart bitmap path &quot;%2&quot; of Sheet%3 names no file</source>
+        <translation>Zeile %1: Der Pfad „%2“ des Diagrammbilds von Tabelle%3 nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>Line %1: the chart bitmap %2 of Sheet%3 does not exist</source>
+        <translation>Zeile %1: Das Diagrammbild %2 von Tabelle%3 ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Line %1: the chart bitmap %2 of Sheet%3 cannot be read: %4</source>
+        <translation>Zeile %1: Das Diagrammbild %2 von Tabelle%3 kann nicht gelesen werden: %4</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPageOutput</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommand</name>
+    <message>
+        <source>Printing this Document requires the use of Microsoft Excel, Is Microsoft installed on Computer?</source>
+        <translation>Zum Drucken dieses Dokuments wird Microsoft Excel benötigt. Ist Microsoft Excel auf dem Computer installiert?</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: %1</source>
+        <translation>Es wurde nichts gedruckt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintOutputs</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is the document being printed</source>
+        <translation>es ist das Dokument, das gedruckt wird</translation>
+    </message>
+    <message>
+        <source>it is the chart bitmap of Sheet%1 of the document</source>
+        <translation>es ist das Diagrammbild von Tabelle%1 des Dokuments</translation>
+    </message>
+    <message>
+        <source>it is also the print&apos;s other output</source>
+        <translation>es ist auch die andere Ausgabe des Drucks</translation>
+    </message>
+    <message>
+        <source>a name ending in &quot;.grd&quot; is kept for documents</source>
+        <translation>ein Name mit der Endung „.grd“ ist Dokumenten vorbehalten</translation>
+    </message>
+    <message>
+        <source>%1 is not written: %2.</source>
+        <translation>%1 wird nicht geschrieben: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintRun</name>
+    <message>
+        <source>chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>X-Achse</translation>
+    </message>
+    <message>
+        <source>Y axis</source>
+        <translation>Y-Achse</translation>
+    </message>
+    <message>
+        <source>Please wait.....while Data is being Transfered from Sheet%1 to Print.</source>
+        <translation>Bitte warten.....die Daten von Tabelle%1 werden zum Drucken übertragen.</translation>
+    </message>
+    <message>
+        <source>its chart type &quot;%1&quot; is none of 51, 4 and 65</source>
+        <translation>sein Diagrammtyp „%1“ ist keiner von 51, 4 und 65</translation>
+    </message>
+    <message>
+        <source>it has %1 series, not 1 to 26</source>
+        <translation>es hat %1 Reihen statt 1 bis 26</translation>
+    </message>
+    <message>
+        <source>it has %1 categories, not 1 to 26</source>
+        <translation>es hat %1 Kategorien statt 1 bis 26</translation>
+    </message>
+    <message>
+        <source>the font size &quot;%1&quot; of the %2 title is no size of 1 to 409 points</source>
+        <translation>die Schriftgröße „%1“ des Titels (%2) ist keine Größe von 1 bis 409 Punkt</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; of the %2 title is no colour number</source>
+        <translation>die Farbe „%1“ des Titels (%2) ist keine Farbnummer</translation>
+    </message>
+    <message>
+        <source>Printing could not start: %1.</source>
+        <translation>Das Drucken konnte nicht beginnen: %1.</translation>
+    </message>
+    <message>
+        <source>The chart of Sheet%1 cannot be rebuilt: %2. Nothing was printed.</source>
+        <translation>Das Diagramm von Tabelle%1 kann nicht neu aufgebaut werden: %2. Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>Printing stopped at Sheet%1: %2.</source>
+        <translation>Das Drucken wurde bei Tabelle%1 abgebrochen: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTarget</name>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No Printer Is Set Up: Save the Printed Pages as PDF</source>
+        <translation>Kein Drucker eingerichtet: Die gedruckten Seiten als PDF speichern</translation>
+    </message>
+</context>
+<context>
+    <name>RecentDocuments</name>
+    <message>
+        <source>%1 is no longer there; it is taken off the list of recent documents.</source>
+        <translation>%1 ist nicht mehr vorhanden und wird aus der Liste der zuletzt verwendeten Dokumente entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es ist ein Ordner, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (a named pipe), not a regular file</source>
+        <translation>es ist ein FIFO (eine benannte Pipe), keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>StagedFiles</name>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>it lies outside the document&apos;s folder</source>
+        <translation>sie liegt außerhalb des Ordners des Dokuments</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Der Dateiname bezeichnet einen Ordner</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Die vorhandene Datei %1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>%1, the record of a save that was stopped before its end, cannot be used: %2</source>
+        <translation>%1, das Protokoll eines vorzeitig abgebrochenen Speicherns, kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 cannot replace %2: %3</source>
+        <translation>%1 kann %2 nicht ersetzen: %3</translation>
+    </message>
+</context>
+<context>
+    <name>StyleGrid</name>
+    <message>
+        <source>Title of Graph</source>
+        <translation>Titel des Diagramms</translation>
+    </message>
+    <message>
+        <source>X Axis Title</source>
+        <translation>Titel der X-Achse</translation>
+    </message>
+    <message>
+        <source>Y Axis Title</source>
+        <translation>Titel der Y-Achse</translation>
+    </message>
+    <message>
+        <source>Background Color of Graph</source>
+        <translation>Hintergrundfarbe des Diagramms</translation>
+    </message>
+    <message>
+        <source>Border and GridLines Color</source>
+        <translation>Farbe von Rahmen und Gitternetz</translation>
+    </message>
+    <message>
+        <source>Inside Background Color of Graph</source>
+        <translation>Innere Hintergrundfarbe des Diagramms</translation>
+    </message>
+</context>
+<context>
+    <name>Surface</name>
+    <message>
+        <source>Cannot read bitmap %1: %2</source>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write bitmap %1: %2</source>
+        <translation>Das Bild %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLists</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Red/Pink</source>
+        <translation>Rot/Rosa</translation>
+    </message>
+    <message>
+        <source>Peach</source>
+        <translation>Pfirsich</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Olive Green</source>
+        <translation>Olivgrün</translation>
+    </message>
+    <message>
+        <source>Dark Turquoise</source>
+        <translation>Dunkeltürkis</translation>
+    </message>
+    <message>
+        <source>Light Turquoise</source>
+        <translation>Helltürkis</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Navy Blue</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Flat Blue</source>
+        <translation>Graublau</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Sky Blue</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>Burgundy</source>
+        <translation>Burgunderrot</translation>
+    </message>
+    <message>
+        <source>Light Purple</source>
+        <translation>Hellviolett</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Dark Gray</source>
+        <translation>Dunkelgrau</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Bar Chart</source>
+        <translation>Balkendiagramm</translation>
+    </message>
+    <message>
+        <source>Line Chart</source>
+        <translation>Liniendiagramm</translation>
+    </message>
+    <message>
+        <source>Circle Line Chart</source>
+        <translation>Linie mit Kreisen</translation>
+    </message>
+    <message>
+        <source>Square Line Chart</source>
+        <translation>Linie mit Quadraten</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Voll</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Horizontal Line</source>
+        <translation>Waagerechte Linien</translation>
+    </message>
+    <message>
+        <source>Vertical Line</source>
+        <translation>Senkrechte Linien</translation>
+    </message>
+    <message>
+        <source>Upward Diagonal</source>
+        <translation>Diagonal aufwärts</translation>
+    </message>
+    <message>
+        <source>Downward Diagonal</source>
+        <translation>Diagonal abwärts</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Diagonal Cross</source>
+        <translation>Diagonales Gitter</translation>
+    </message>
+</context>
+<context>
+    <name>frmCGraph</name>
+    <message>
+        <source>Main Graph Form</source>
+        <translation>Diagrammtyp wählen</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Durchsichtig</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Gefüllt</translation>
+    </message>
+</context>
+<context>
+    <name>frmCMain</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italics</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>UnderLine</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Left Align</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right Align</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>BackColor</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>ForeColor</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>&amp;New........</source>
+        <translation>&amp;Neu........</translation>
+    </message>
+    <message>
+        <source>&amp;Open.......</source>
+        <translation>Ö&amp;ffnen.......</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As.......</source>
+        <translation>Speichern &amp;unter.......</translation>
+    </message>
+    <message>
+        <source>P&amp;rint</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>S&amp;elect All</source>
+        <translation>Alles aus&amp;wählen</translation>
+    </message>
+    <message>
+        <source>Row &amp;Height</source>
+        <translation>Zeilen&amp;höhe</translation>
+    </message>
+    <message>
+        <source>Column &amp;Width</source>
+        <translation>Spalten&amp;breite</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
+    </message>
+    <message>
+        <source>&amp;Rows.....</source>
+        <translation>&amp;Zeilen.....</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>&amp;Spalten</translation>
+    </message>
+    <message>
+        <source>NewBar</source>
+        <translation>Dateileiste</translation>
+    </message>
+    <message>
+        <source>FontBar</source>
+        <translation>Schriftleiste</translation>
+    </message>
+    <message>
+        <source>EditBar</source>
+        <translation>Eingabeleiste</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to the workbook?</source>
+        <translation>Möchten Sie die Änderungen an der Arbeitsmappe speichern?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to %1?</source>
+        <translation>Möchten Sie die Änderungen an %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>frmChart1</name>
+    <message>
+        <source>Sheet%1</source>
+        <translation>Tabelle%1</translation>
+    </message>
+    <message>
+        <source>Please wait.....while Sheet%1 is being initialized.</source>
+        <translation>Bitte warten.....Tabelle%1 wird vorbereitet.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCreate</name>
+    <message>
+        <source>Series %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+    <message>
+        <source>Create Graph</source>
+        <translation>Diagramm erstellen</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>X-Achse</translation>
+    </message>
+</context>
+<context>
+    <name>frmEdit</name>
+    <message>
+        <source>Edit Column Width</source>
+        <translation>Spaltenbreite ändern</translation>
+    </message>
+    <message>
+        <source>Edit Row Height</source>
+        <translation>Zeilenhöhe ändern</translation>
+    </message>
+    <message>
+        <source>Column Width</source>
+        <translation>Spaltenbreite</translation>
+    </message>
+    <message>
+        <source>Row Height</source>
+        <translation>Zeilenhöhe</translation>
+    </message>
+    <message>
+        <source>Enter a size from 0 to %1.</source>
+        <translation>Geben Sie eine Größe von 0 bis %1 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPrint</name>
+    <message>
+        <source>Print Data</source>
+        <translation>Daten drucken</translation>
+    </message>
+    <message>
+        <source>Sheet%1</source>
+        <translation>Tabelle%1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+</TS>
