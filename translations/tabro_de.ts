@@ -2,6 +2,132 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>BitmapFile</name>
+    <message>
+        <source>its run-length codes reach beyond its %1 x %2 pixels</source>
+        <translation>seine Lauflängencodes reichen über seine %1 x %2 Pixel hinaus</translation>
+    </message>
+    <message>
+        <source>its run-length pixel data ends at byte %1 before its end-of-bitmap code</source>
+        <translation>seine lauflängencodierten Pixeldaten enden bei Byte %1 vor dem Endcode des Bildes</translation>
+    </message>
+    <message>
+        <source>its run-length pixel data ends at byte %1 inside a move</source>
+        <translation>seine lauflängencodierten Pixeldaten enden bei Byte %1 mitten in einem Sprung</translation>
+    </message>
+    <message>
+        <source>its run-length pixel data ends at byte %1 inside a run</source>
+        <translation>seine lauflängencodierten Pixeldaten enden bei Byte %1 mitten in einem Lauf</translation>
+    </message>
+    <message>
+        <source>its %1 bytes are too few for a bitmap header</source>
+        <translation>seine %1 Byte sind zu wenig für einen Bildkopf</translation>
+    </message>
+    <message>
+        <source>it is cut short: its header gives %1 bytes, the file has %2</source>
+        <translation>es ist abgeschnitten: sein Kopf nennt %1 Byte, die Datei hat %2</translation>
+    </message>
+    <message>
+        <source>its header size %1 is none of a Windows bitmap</source>
+        <translation>seine Kopfgröße %1 gehört zu keinem Windows-Bitmap</translation>
+    </message>
+    <message>
+        <source>it ends inside its %1-byte header</source>
+        <translation>es endet innerhalb seines %1 Byte langen Kopfes</translation>
+    </message>
+    <message>
+        <source>its size %1 x %2 (%3 planes) is no picture</source>
+        <translation>seine Größe %1 x %2 (%3 Ebenen) ergibt kein Bild</translation>
+    </message>
+    <message>
+        <source>its %1 bits per pixel are no bitmap depth</source>
+        <translation>seine %1 Bit je Pixel sind keine Farbtiefe eines Bitmaps</translation>
+    </message>
+    <message>
+        <source>its compression %1 does not fit its %2 bits per pixel</source>
+        <translation>seine Kompression %1 passt nicht zu seinen %2 Bit je Pixel</translation>
+    </message>
+    <message>
+        <source>its colour table of %1 colours is larger than its %2 bits per pixel allow</source>
+        <translation>seine Farbtabelle mit %1 Farben ist größer, als seine %2 Bit je Pixel erlauben</translation>
+    </message>
+    <message>
+        <source>its pixel data would start at byte %1, outside the file&apos;s bytes %2 to %3</source>
+        <translation>seine Pixeldaten begännen bei Byte %1, außerhalb der Bytes %2 bis %3 der Datei</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels of %3 bits need %4 bytes from byte %5, but the file has %6 bytes</source>
+        <translation>seine %1 x %2 Pixel zu %3 Bit brauchen %4 Byte ab Byte %5, die Datei hat aber %6 Byte</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>Bitmap-Bild</translation>
+    </message>
+</context>
+<context>
+    <name>CellRecord</name>
+    <message>
+        <source>font size %1 is out of range %2..%3</source>
+        <translation>Schriftgröße %1 liegt außerhalb des Bereichs %2..%3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range (a colour up to %3, or a system colour)</source>
+        <translation>%1 %2 liegt außerhalb des Bereichs (eine Farbe bis %3 oder eine Systemfarbe)</translation>
+    </message>
+    <message>
+        <source>the font name &quot;%1&quot; holds only blanks</source>
+        <translation>der Schriftname „%1“ besteht nur aus Leerzeichen</translation>
+    </message>
+    <message>
+        <source>alignment %1 is out of range 0..%2</source>
+        <translation>Ausrichtung %1 liegt außerhalb des Bereichs 0..%2</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>font name</source>
+        <translation>Schriftname</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>row height %1 is out of range 0..%2</source>
+        <translation>Zeilenhöhe %1 liegt außerhalb des Bereichs 0..%2</translation>
+    </message>
+    <message>
+        <source>column width %1 is out of range 0..%2</source>
+        <translation>Spaltenbreite %1 liegt außerhalb des Bereichs 0..%2</translation>
+    </message>
+    <message>
+        <source>alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>row height</source>
+        <translation>Zeilenhöhe</translation>
+    </message>
+    <message>
+        <source>column width</source>
+        <translation>Spaltenbreite</translation>
+    </message>
+    <message>
+        <source>Sheet%1 has %2 x %3 cells; a document sheet needs %4 x %5</source>
+        <translation>Tabelle%1 hat %2 x %3 Zellen; eine Tabelle des Dokuments braucht %4 x %5</translation>
+    </message>
+    <message>
+        <source>Sheet%1, cell (%2, %3): %4</source>
+        <translation>Tabelle%1, Zelle (%2, %3): %4</translation>
+    </message>
+</context>
+<context>
     <name>ChartFinish</name>
     <message>
         <source>The chart was not finished: %1</source>
@@ -22,6 +148,49 @@
     <message>
         <source>a chart holds at most %1 series and %1 categories.</source>
         <translation>ein Diagramm fasst höchstens %1 Reihen und %1 Kategorien.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartSection</name>
+    <message>
+        <source>series name count</source>
+        <translation>Anzahl der Reihennamen</translation>
+    </message>
+    <message>
+        <source>category title count</source>
+        <translation>Anzahl der Kategorietitel</translation>
+    </message>
+    <message>
+        <source>Chart %1: %2</source>
+        <translation>Diagramm %1: %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is out of range 0..%3</source>
+        <translation>%1 %2 liegt außerhalb des Bereichs 0..%3</translation>
+    </message>
+    <message>
+        <source>data row count</source>
+        <translation>Anzahl der Datenzeilen</translation>
+    </message>
+    <message>
+        <source>data column count</source>
+        <translation>Anzahl der Datenspalten</translation>
+    </message>
+    <message>
+        <source>series name %1</source>
+        <translation>Reihenname %1</translation>
+    </message>
+    <message>
+        <source>category title %1</source>
+        <translation>Kategorietitel %1</translation>
+    </message>
+    <message>
+        <source>text of title %1</source>
+        <translation>Text von Titel %1</translation>
+    </message>
+    <message>
+        <source>the chart type %1 does not fit in 16 bits</source>
+        <translation>der Diagrammtyp %1 passt nicht in 16 Bit</translation>
     </message>
 </context>
 <context>
@@ -214,6 +383,69 @@
         <source>Line %1: the chart bitmap %2 of Sheet%3 cannot be read: %4</source>
         <translation>Zeile %1: Das Diagrammbild %2 von Tabelle%3 kann nicht gelesen werden: %4</translation>
     </message>
+    <message>
+        <source>workbook document</source>
+        <translation>Arbeitsmappen-Dokument</translation>
+    </message>
+</context>
+<context>
+    <name>LineReader</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the document ends here; a value was expected</source>
+        <translation>das Dokument endet hier; ein Wert wurde erwartet</translation>
+    </message>
+    <message>
+        <source>the line has %1 bytes, more than any %2 of up to %3 characters</source>
+        <translation>die Zeile hat %1 Byte, mehr als ein Wert (%2) mit bis zu %3 Zeichen haben kann</translation>
+    </message>
+    <message>
+        <source>expected a text between double quotes, found %1</source>
+        <translation>erwartet war ein Text in doppelten Anführungszeichen, gefunden wurde %1</translation>
+    </message>
+    <message>
+        <source>unpaired double quote: the text %1 is not closed</source>
+        <translation>unpaariges doppeltes Anführungszeichen: der Text %1 ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>unpaired double quote in the text %1</source>
+        <translation>unpaariges doppeltes Anführungszeichen im Text %1</translation>
+    </message>
+    <message>
+        <source>expected #TRUE# or #FALSE#, found %1</source>
+        <translation>erwartet war #TRUE# oder #FALSE#, gefunden wurde %1</translation>
+    </message>
+    <message>
+        <source>expected a whole number, found an empty line</source>
+        <translation>erwartet war eine ganze Zahl, gefunden wurde eine leere Zeile</translation>
+    </message>
+    <message>
+        <source>expected a whole number, found %1</source>
+        <translation>erwartet war eine ganze Zahl, gefunden wurde %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range %3..%4</source>
+        <translation>%1 %2 liegt außerhalb des Bereichs %3..%4</translation>
+    </message>
+    <message>
+        <source>the 16-bit number</source>
+        <translation>16-Bit-Zahl</translation>
+    </message>
+    <message>
+        <source>the 32-bit number</source>
+        <translation>32-Bit-Zahl</translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation>erwartet war eine Zahl, gefunden wurde %1</translation>
+    </message>
+    <message>
+        <source>the document should end before this line, found %1</source>
+        <translation>das Dokument sollte vor dieser Zeile enden, gefunden wurde %1</translation>
+    </message>
 </context>
 <context>
     <name>PdfPageOutput</name>
@@ -351,6 +583,10 @@
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>it has %1 bytes, more than any %2 (at most %3 bytes)</source>
+        <translation>es hat %1 Byte, mehr als erlaubt (%2: höchstens %3 Byte)</translation>
+    </message>
 </context>
 <context>
     <name>StagedFiles</name>
@@ -383,6 +619,22 @@
     <message>
         <source>%1 cannot replace %2: %3</source>
         <translation>%1 kann %2 nicht ersetzen: %3</translation>
+    </message>
+    <message>
+        <source>it is no commit record of a save</source>
+        <translation>es ist kein Abschlussprotokoll eines Speicherns</translation>
+    </message>
+    <message>
+        <source>it names no save</source>
+        <translation>es nennt kein Speichern</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the document&apos;s own files</source>
+        <translation>„%1“ ist keine der eigenen Dateien des Dokuments</translation>
+    </message>
+    <message>
+        <source>commit record</source>
+        <translation>Abschlussprotokoll</translation>
     </message>
 </context>
 <context>
@@ -421,6 +673,13 @@
     <message>
         <source>Cannot write bitmap %1: %2</source>
         <translation>Das Bild %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ValueLimits</name>
+    <message>
+        <source>the %1 has %2 characters, more than %3</source>
+        <translation>%1 hat %2 Zeichen, mehr als %3</translation>
     </message>
 </context>
 <context>

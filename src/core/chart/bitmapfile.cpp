@@ -3,6 +3,7 @@
 #include "core/common/regularfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 
 #include <cstdint>
@@ -35,13 +36,16 @@ QString runLengthProblem(QByteArrayView bytes, qint64 at, qint64 width, qint64 h
     const qint64 end = bytes.size();
     qint64 x = 0;
     qint64 y = 0;
-    const QString outside = QStringLiteral("its run-length codes reach beyond its %1 x %2 pixels")
-                                .arg(width)
-                                .arg(height);
+    const QString outside =
+        QCoreApplication::translate("BitmapFile",
+                                    "its run-length codes reach beyond its %1 x %2 pixels")
+            .arg(width)
+            .arg(height);
     for (;;) {
         if (at + 2 > end)
-            return QStringLiteral("its run-length pixel data ends at byte %1 before its "
-                                  "end-of-bitmap code")
+            return QCoreApplication::translate(
+                       "BitmapFile", "its run-length pixel data ends at byte %1 before its "
+                                     "end-of-bitmap code")
                 .arg(end);
         const int count = std::uint8_t(bytes[at]);
         const int code = std::uint8_t(bytes[at + 1]);
@@ -61,7 +65,8 @@ QString runLengthProblem(QByteArrayView bytes, qint64 at, qint64 width, qint64 h
             return QString();
         case 2: // move right and down
             if (at + 2 > end)
-                return QStringLiteral("its run-length pixel data ends at byte %1 inside a move")
+                return QCoreApplication::translate(
+                           "BitmapFile", "its run-length pixel data ends at byte %1 inside a move")
                     .arg(end);
             x += std::uint8_t(bytes[at]);
             y += std::uint8_t(bytes[at + 1]);
@@ -74,7 +79,8 @@ QString runLengthProblem(QByteArrayView bytes, qint64 at, qint64 width, qint64 h
             at += dataBytes + (dataBytes % 2);
             x += code;
             if (at > end)
-                return QStringLiteral("its run-length pixel data ends at byte %1 inside a run")
+                return QCoreApplication::translate(
+                           "BitmapFile", "its run-length pixel data ends at byte %1 inside a run")
                     .arg(end);
             if (x > width || y >= height)
                 return outside;
@@ -90,20 +96,26 @@ QString bitmapLayoutProblem(QByteArrayView bytes)
 {
     const qint64 size = bytes.size();
     if (size < FileHeaderBytes + 4)
-        return QStringLiteral("its %1 bytes are too few for a bitmap header").arg(size);
+        return QCoreApplication::translate("BitmapFile",
+                                           "its %1 bytes are too few for a bitmap header")
+            .arg(size);
     const qint64 declaredSize = u32(bytes, 2);
     const qint64 pixelOffset = u32(bytes, 10);
     const qint64 headerBytes = u32(bytes, FileHeaderBytes);
     if (declaredSize > size)
-        return QStringLiteral("it is cut short: its header gives %1 bytes, the file has %2")
+        return QCoreApplication::translate(
+                   "BitmapFile", "it is cut short: its header gives %1 bytes, the file has %2")
             .arg(declaredSize)
             .arg(size);
     const bool core = headerBytes == 12;
     if (!core && headerBytes != 40 && headerBytes != 52 && headerBytes != 56 && headerBytes != 64 &&
         headerBytes != 108 && headerBytes != 124)
-        return QStringLiteral("its header size %1 is none of a Windows bitmap").arg(headerBytes);
+        return QCoreApplication::translate("BitmapFile",
+                                           "its header size %1 is none of a Windows bitmap")
+            .arg(headerBytes);
     if (FileHeaderBytes + headerBytes > size)
-        return QStringLiteral("it ends inside its %1-byte header").arg(headerBytes);
+        return QCoreApplication::translate("BitmapFile", "it ends inside its %1-byte header")
+            .arg(headerBytes);
 
     const qint64 at = FileHeaderBytes + 4;
     const qint64 width = core ? qint64(u16(bytes, at)) : qint64(std::int32_t(u32(bytes, at)));
@@ -114,19 +126,23 @@ QString bitmapLayoutProblem(QByteArrayView bytes)
     const std::uint32_t compression = core ? Plain : u32(bytes, at + 12);
     const qint64 height = rawHeight < 0 ? -rawHeight : rawHeight;
     if (width <= 0 || height <= 0 || planes != 1)
-        return QStringLiteral("its size %1 x %2 (%3 planes) is no picture")
+        return QCoreApplication::translate("BitmapFile",
+                                           "its size %1 x %2 (%3 planes) is no picture")
             .arg(width)
             .arg(rawHeight)
             .arg(planes);
     if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 16 &&
         bitsPerPixel != 24 && bitsPerPixel != 32)
-        return QStringLiteral("its %1 bits per pixel are no bitmap depth").arg(bitsPerPixel);
+        return QCoreApplication::translate("BitmapFile",
+                                           "its %1 bits per pixel are no bitmap depth")
+            .arg(bitsPerPixel);
     const bool runLength = compression == Rle8 || compression == Rle4;
     if (!(compression == Plain || (compression == Rle8 && bitsPerPixel == 8) ||
           (compression == Rle4 && bitsPerPixel == 4) ||
           (compression == BitFields && (bitsPerPixel == 16 || bitsPerPixel == 32))) ||
         (runLength && rawHeight < 0))
-        return QStringLiteral("its compression %1 does not fit its %2 bits per pixel")
+        return QCoreApplication::translate("BitmapFile",
+                                           "its compression %1 does not fit its %2 bits per pixel")
             .arg(compression)
             .arg(bitsPerPixel);
 
@@ -137,16 +153,18 @@ QString bitmapLayoutProblem(QByteArrayView bytes)
         const qint64 most = qint64(1) << bitsPerPixel;
         const qint64 used = core || headerBytes < 36 ? 0 : u32(bytes, at + 28);
         if (used > most)
-            return QStringLiteral("its colour table of %1 colours is larger than its %2 bits "
-                                  "per pixel allow")
+            return QCoreApplication::translate(
+                       "BitmapFile", "its colour table of %1 colours is larger than its %2 bits "
+                                     "per pixel allow")
                 .arg(used)
                 .arg(bitsPerPixel);
         tables += (used == 0 ? most : used) * (core ? 3 : 4);
     }
     const qint64 pixelsStart = FileHeaderBytes + headerBytes + tables;
     if (pixelOffset < pixelsStart || pixelOffset >= size)
-        return QStringLiteral("its pixel data would start at byte %1, outside the file's bytes "
-                              "%2 to %3")
+        return QCoreApplication::translate(
+                   "BitmapFile", "its pixel data would start at byte %1, outside the file's bytes "
+                                 "%2 to %3")
             .arg(pixelOffset)
             .arg(pixelsStart)
             .arg(size - 1);
@@ -155,8 +173,10 @@ QString bitmapLayoutProblem(QByteArrayView bytes)
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     const qint64 pixelBytes = rowBytes * height;
     if (pixelBytes > size - pixelOffset)
-        return QStringLiteral("its %1 x %2 pixels of %3 bits need %4 bytes from byte %5, but the "
-                              "file has %6 bytes")
+        return QCoreApplication::translate(
+                   "BitmapFile",
+                   "its %1 x %2 pixels of %3 bits need %4 bytes from byte %5, but the "
+                   "file has %6 bytes")
             .arg(width)
             .arg(height)
             .arg(bitsPerPixel)
@@ -170,7 +190,8 @@ QString bitmapLayoutProblem(QByteArrayView bytes)
 
 std::optional<QImage> readBitmapFile(const QString &path, QString *reason)
 {
-    std::optional<QByteArray> bytes = readRegularFile(path, MaxBitmapBytes, u"bitmap", reason);
+    std::optional<QByteArray> bytes = readRegularFile(
+        path, MaxBitmapBytes, QCoreApplication::translate("BitmapFile", "bitmap"), reason);
     if (!bytes)
         return std::nullopt;
     const bool windowsBitmap = bytes->startsWith("BM");

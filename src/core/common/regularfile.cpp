@@ -66,10 +66,12 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, 
     if (const QString problem = notRegular(status.st_mode); !problem.isEmpty())
         return refuse(reason, problem);
     const auto tooLarge = [&](qint64 size) {
-        return refuse(reason, QStringLiteral("it has %1 bytes, more than any %2 (at most %3 bytes)")
-                                  .arg(size)
-                                  .arg(what)
-                                  .arg(maxBytes));
+        return refuse(reason,
+                      QCoreApplication::translate(
+                          "RegularFile", "it has %1 bytes, more than any %2 (at most %3 bytes)")
+                          .arg(size)
+                          .arg(what)
+                          .arg(maxBytes));
     };
     if (status.st_size > maxBytes)
         return tooLarge(status.st_size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -23,7 +24,7 @@ inline QString textLengthProblem(QStringView what, qsizetype length, int maxLeng
 {
     if (length <= maxLength)
         return QString();
-    return QStringLiteral("the %1 has %2 characters, more than %3")
+    return QCoreApplication::translate("ValueLimits", "the %1 has %2 characters, more than %3")
         .arg(what)
         .arg(length)
         .arg(maxLength);

@@ -7,6 +7,8 @@
 
 #include "core/common/valuelimits.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,7 +52,7 @@ QString fontSizeProblem(float size)
 {
     if (size >= MinFontPoints && size <= MaxFontPoints) // NaN is refused too
         return QString();
-    return QStringLiteral("font size %1 is out of range %2..%3")
+    return QCoreApplication::translate("CellRecord", "font size %1 is out of range %2..%3")
         .arg(size)
         .arg(MinFontPoints)
         .arg(MaxFontPoints);
@@ -60,7 +62,8 @@ QString colorProblem(QStringView what, std::int32_t color)
 {
     if (color <= MaxColorValue)
         return QString();
-    return QStringLiteral("%1 %2 is out of range (a colour up to %3, or a system colour)")
+    return QCoreApplication::translate(
+               "CellRecord", "%1 %2 is out of range (a colour up to %3, or a system colour)")
         .arg(what)
         .arg(color)
         .arg(MaxColorValue);
@@ -71,7 +74,8 @@ QString fontNameProblem(const QString &name)
 {
     if (name.isEmpty() || !name.trimmed().isEmpty())
         return QString();
-    return QStringLiteral("the font name \"%1\" holds only blanks").arg(name);
+    return QCoreApplication::translate("CellRecord", "the font name \"%1\" holds only blanks")
+        .arg(name);
 }
 
 } // namespace
@@ -79,22 +83,25 @@ QString fontNameProblem(const QString &name)
 QString CellRecord::problem() const
 {
     if (Alignment < 0 || Alignment > MaxAlignment)
-        return QStringLiteral("alignment %1 is out of range 0..%2")
+        return QCoreApplication::translate("CellRecord", "alignment %1 is out of range 0..%2")
             .arg(Alignment)
             .arg(MaxAlignment);
     for (const QString &problem :
-         {textLengthProblem(u"text", Text.size(), MaxTextLength),
-          textLengthProblem(u"font name", FontName.size(), MaxFontNameLength),
+         {textLengthProblem(QCoreApplication::translate("CellRecord", "text"), Text.size(),
+                            MaxTextLength),
+          textLengthProblem(QCoreApplication::translate("CellRecord", "font name"), FontName.size(),
+                            MaxFontNameLength),
           fontNameProblem(FontName), fontSizeProblem(FontSize),
-          colorProblem(u"background colour", BackColor), colorProblem(u"text colour", ForeColor)})
+          colorProblem(QCoreApplication::translate("CellRecord", "background colour"), BackColor),
+          colorProblem(QCoreApplication::translate("CellRecord", "text colour"), ForeColor)})
         if (!problem.isEmpty())
             return problem;
     if (RowHeight < 0 || RowHeight > GridData::MaxSizeTwips)
-        return QStringLiteral("row height %1 is out of range 0..%2")
+        return QCoreApplication::translate("CellRecord", "row height %1 is out of range 0..%2")
             .arg(RowHeight)
             .arg(GridData::MaxSizeTwips);
     if (ColWidth < 0 || ColWidth > GridData::MaxSizeTwips)
-        return QStringLiteral("column width %1 is out of range 0..%2")
+        return QCoreApplication::translate("CellRecord", "column width %1 is out of range 0..%2")
             .arg(ColWidth)
             .arg(GridData::MaxSizeTwips);
     return QString();
@@ -125,15 +132,22 @@ bool CellRecord::read(LineReader &reader)
         return problem.isEmpty() || reader.refuse(problem);
     };
     if (!reader.readText(Text) ||
-        !reader.readWholeNumber(alignment, 0, MaxAlignment, u"alignment") ||
-        !reader.readInt32(BackColor) || !check(colorProblem(u"background colour", BackColor)) ||
+        !reader.readWholeNumber(alignment, 0, MaxAlignment,
+                                QCoreApplication::translate("CellRecord", "alignment")) ||
+        !reader.readInt32(BackColor) ||
+        !check(colorProblem(QCoreApplication::translate("CellRecord", "background colour"),
+                            BackColor)) ||
         !reader.readBoolean(Bold) || !reader.readBoolean(Italic) ||
-        !reader.readText(FontName, u"font name", MaxFontNameLength) ||
+        !reader.readText(FontName, QCoreApplication::translate("CellRecord", "font name"),
+                         MaxFontNameLength) ||
         !check(fontNameProblem(FontName)) || !reader.readSingle(FontSize) ||
         !check(fontSizeProblem(FontSize)) || !reader.readBoolean(Underline) ||
-        !reader.readInt32(ForeColor) || !check(colorProblem(u"text colour", ForeColor)) ||
-        !reader.readWholeNumber(rowHeight, 0, GridData::MaxSizeTwips, u"row height") ||
-        !reader.readWholeNumber(colWidth, 0, GridData::MaxSizeTwips, u"column width"))
+        !reader.readInt32(ForeColor) ||
+        !check(colorProblem(QCoreApplication::translate("CellRecord", "text colour"), ForeColor)) ||
+        !reader.readWholeNumber(rowHeight, 0, GridData::MaxSizeTwips,
+                                QCoreApplication::translate("CellRecord", "row height")) ||
+        !reader.readWholeNumber(colWidth, 0, GridData::MaxSizeTwips,
+                                QCoreApplication::translate("CellRecord", "column width")))
         return false;
     Alignment = std::int16_t(alignment);
     RowHeight = std::int32_t(rowHeight);
@@ -146,7 +160,8 @@ bool WriteLoopRecords(LineWriter &writer, const GridData &grid, int sheet,
 {
     if (grid.rows() < SheetRows || grid.cols() < SheetCols) {
         if (error)
-            *error = QStringLiteral("Sheet%1 has %2 x %3 cells; a document sheet needs %4 x %5")
+            *error = QCoreApplication::translate(
+                         "CellRecord", "Sheet%1 has %2 x %3 cells; a document sheet needs %4 x %5")
                          .arg(sheet)
                          .arg(grid.rows())
                          .arg(grid.cols())
@@ -162,7 +177,7 @@ bool WriteLoopRecords(LineWriter &writer, const GridData &grid, int sheet,
             const QString problem = record.problem();
             if (!problem.isEmpty()) {
                 if (error)
-                    *error = QStringLiteral("Sheet%1, cell (%2, %3): %4")
+                    *error = QCoreApplication::translate("CellRecord", "Sheet%1, cell (%2, %3): %4")
                                  .arg(sheet)
                                  .arg(row)
                                  .arg(col)

@@ -6,6 +6,8 @@
 #include "linereader.h"
 #include "linewriter.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 #include <variant>
 
@@ -28,8 +30,8 @@ template <typename Charts> auto &listOf(Charts &charts, ListRef list)
 
 QString listName(ListRef list)
 {
-    return list.series ? QStringLiteral("series name count")
-                       : QStringLiteral("category title count");
+    return list.series ? QCoreApplication::translate("ChartSection", "series name count")
+                       : QCoreApplication::translate("ChartSection", "category title count");
 }
 
 // The numeric value of a text: the number it starts with, rounded; 0 for a
@@ -42,7 +44,7 @@ std::int64_t numericValue(const QString &text)
 bool writeProblem(QString *error, int slot, const QString &problem)
 {
     if (error)
-        *error = QStringLiteral("Chart %1: %2").arg(slot).arg(problem);
+        *error = QCoreApplication::translate("ChartSection", "Chart %1: %2").arg(slot).arg(problem);
     return false;
 }
 
@@ -50,11 +52,12 @@ bool checkCount(QString *error, int slot, const QString &what, std::int64_t coun
 {
     if (count >= 0 && count <= ChartDefinition::MaxCount)
         return true;
-    return writeProblem(error, slot,
-                        QStringLiteral("the %1 %2 is out of range 0..%3")
-                            .arg(what)
-                            .arg(count)
-                            .arg(ChartDefinition::MaxCount));
+    return writeProblem(
+        error, slot,
+        QCoreApplication::translate("ChartSection", "the %1 %2 is out of range 0..%3")
+            .arg(what)
+            .arg(count)
+            .arg(ChartDefinition::MaxCount));
 }
 
 // The numbers the writer checked and the reader read before they are used
@@ -175,10 +178,13 @@ bool readSlotBlocks(LineReader &reader, PerSheet<ChartDefinition> &charts, Secti
         std::int64_t rows = 0;
         std::int64_t cols = 0;
         if (!reader.readInt16(chartType, EmptyLine::ReadsZero) ||
-            !reader.readWholeNumber(rows, 0, ChartDefinition::MaxCount, u"data row count",
+            !reader.readWholeNumber(rows, 0, ChartDefinition::MaxCount,
+                                    QCoreApplication::translate("ChartSection", "data row count"),
                                     EmptyLine::ReadsZero) ||
-            !reader.readWholeNumber(cols, 0, ChartDefinition::MaxCount, u"data column count",
-                                    EmptyLine::ReadsZero))
+            !reader.readWholeNumber(
+                cols, 0, ChartDefinition::MaxCount,
+                QCoreApplication::translate("ChartSection", "data column count"),
+                EmptyLine::ReadsZero))
             return false;
         chart.ExcelChartType = QString::number(chartType);
         chart.DataRowCount = int(rows);
@@ -241,17 +247,19 @@ bool WriteChartData(LineWriter &writer, const PerSheet<ChartDefinition> &charts,
         if (!checkCount(error, list.slot, listName(list), counts.lists[i]))
             return false;
         for (std::int64_t k = 1; k <= counts.lists[i]; ++k)
-            if (!checkLength(list.slot,
-                             (list.series ? QStringLiteral("series name %1")
-                                          : QStringLiteral("category title %1"))
-                                 .arg(k),
-                             listOf(charts, list)[std::size_t(k)]))
+            if (!checkLength(
+                    list.slot,
+                    (list.series ? QCoreApplication::translate("ChartSection", "series name %1")
+                                 : QCoreApplication::translate("ChartSection", "category title %1"))
+                        .arg(k),
+                    listOf(charts, list)[std::size_t(k)]))
                 return false;
     }
     for (int slot = FirstSheet; slot <= LastSheet; ++slot) {
         for (int t = FirstTitle; t <= LastTitle; ++t) {
             const TitleStyle &style = charts[std::size_t(slot)].TitleStyles[std::size_t(t)];
-            const QString what = QStringLiteral("text of title %1").arg(t);
+            const QString what =
+                QCoreApplication::translate("ChartSection", "text of title %1").arg(t);
             for (const QString &text :
                  {style.Text.value_or(QString()), style.FontName.value_or(QString()),
                   style.FontSize.value_or(QString()), style.Color})
@@ -266,11 +274,14 @@ bool WriteChartData(LineWriter &writer, const PerSheet<ChartDefinition> &charts,
         if (chartType < std::numeric_limits<std::int16_t>::min() ||
             chartType > std::numeric_limits<std::int16_t>::max())
             return writeProblem(error, slot,
-                                QStringLiteral("the chart type %1 does not fit in 16 bits")
+                                QCoreApplication::translate(
+                                    "ChartSection", "the chart type %1 does not fit in 16 bits")
                                     .arg(chart.ExcelChartType));
-        if (!checkCount(error, slot, QStringLiteral("data row count"),
+        if (!checkCount(error, slot, QCoreApplication::translate("ChartSection", "data row count"),
                         chart.DataRowCount.value_or(0)) ||
-            !checkCount(error, slot, QStringLiteral("data column count"), chart.DataColCount))
+            !checkCount(error, slot,
+                        QCoreApplication::translate("ChartSection", "data column count"),
+                        chart.DataColCount))
             return false;
     }
     for (const SectionBlock &block : SectionBlocks)

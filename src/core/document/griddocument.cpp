@@ -225,7 +225,8 @@ std::optional<WorkbookContent> openDocument(const QString &documentPath,
     if (!completeInterruptedSave(absolutePath, ownNames, &reason))
         return cannotOpen(documentPath, reason, error);
     const std::optional<QByteArray> bytes =
-        readRegularFile(documentPath, maxDocumentBytes(), u"workbook document", &reason);
+        readRegularFile(documentPath, maxDocumentBytes(),
+                        QCoreApplication::translate("GridDocument", "workbook document"), &reason);
     if (!bytes)
         return cannotOpen(documentPath, reason, error);
     WorkbookContent content;

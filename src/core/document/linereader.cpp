@@ -3,6 +3,8 @@
 #include "core/common/printabletext.h"
 #include "textencoding.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -32,7 +34,7 @@ LineReader::LineReader(QByteArrayView bytes) : m_bytes(bytes)
 
 bool LineReader::refuse(const QString &problem)
 {
-    m_error = QStringLiteral("Line %1: %2").arg(m_line).arg(problem);
+    m_error = QCoreApplication::translate("LineReader", "Line %1: %2").arg(m_line).arg(problem);
     return false;
 }
 
@@ -65,7 +67,8 @@ bool LineReader::nextLine(QByteArrayView &line)
 {
     if (atEnd()) {
         ++m_line;
-        return refuse(QStringLiteral("the document ends here; a value was expected"));
+        return refuse(QCoreApplication::translate("LineReader",
+                                                  "the document ends here; a value was expected"));
     }
     const char *start = m_bytes.data() + m_pos;
     const qsizetype rest = m_bytes.size() - m_pos;
@@ -85,8 +88,9 @@ bool LineReader::readText(QString &text, QStringView what, int maxLength)
     if (!nextLine(line))
         return false;
     if (line.size() > textLineBytes(maxLength))
-        return refuse(QStringLiteral("the line has %1 bytes, more than any %2 of up to %3 "
-                                     "characters")
+        return refuse(QCoreApplication::translate(
+                          "LineReader", "the line has %1 bytes, more than any %2 of up to %3 "
+                                        "characters")
                           .arg(line.size())
                           .arg(what)
                           .arg(maxLength));
@@ -99,11 +103,13 @@ bool LineReader::readText(QString &text, QStringView what, int maxLength)
         return true;
     }
     if (line.front() != '"')
-        return refuse(
-            QStringLiteral("expected a text between double quotes, found %1").arg(quoted(line)));
+        return refuse(QCoreApplication::translate("LineReader",
+                                                  "expected a text between double quotes, found %1")
+                          .arg(quoted(line)));
     if (line.size() < 2 || line.back() != '"')
-        return refuse(
-            QStringLiteral("unpaired double quote: the text %1 is not closed").arg(quoted(line)));
+        return refuse(QCoreApplication::translate(
+                          "LineReader", "unpaired double quote: the text %1 is not closed")
+                          .arg(quoted(line)));
     const QByteArrayView inner = line.sliced(1, line.size() - 2);
     if (!inner.contains('"') && !inner.contains('\r')) {
         text = decodeDocumentText(inner, m_utf8);
@@ -114,8 +120,9 @@ bool LineReader::readText(QString &text, QStringView what, int maxLength)
     for (qsizetype i = 0; i < inner.size(); ++i) {
         if (inner[i] == '"') {
             if (i + 1 >= inner.size() || inner[i + 1] != '"')
-                return refuse(
-                    QStringLiteral("unpaired double quote in the text %1").arg(quoted(line)));
+                return refuse(QCoreApplication::translate("LineReader",
+                                                          "unpaired double quote in the text %1")
+                                  .arg(quoted(line)));
             ++i;
         }
         // A stray CR reads as the space the writer would have put there, so
@@ -136,7 +143,9 @@ bool LineReader::readBoolean(bool &value)
     else if (line == "#FALSE#")
         value = false;
     else
-        return refuse(QStringLiteral("expected #TRUE# or #FALSE#, found %1").arg(quoted(line)));
+        return refuse(
+            QCoreApplication::translate("LineReader", "expected #TRUE# or #FALSE#, found %1")
+                .arg(quoted(line)));
     return true;
 }
 
@@ -149,7 +158,8 @@ bool LineReader::readWholeNumber(std::int64_t &value, std::int64_t min, std::int
     std::int64_t number = 0;
     if (line.isEmpty()) {
         if (empty == EmptyLine::Refused)
-            return refuse(QStringLiteral("expected a whole number, found an empty line"));
+            return refuse(QCoreApplication::translate(
+                "LineReader", "expected a whole number, found an empty line"));
     } else {
         const char *first = line.data();
         const char *last = line.data() + line.size();
@@ -158,17 +168,22 @@ bool LineReader::readWholeNumber(std::int64_t &value, std::int64_t min, std::int
         const auto result = std::from_chars(first, last, number);
         if (result.ptr != last || line.size() > MaxValueLineBytes ||
             (result.ec != std::errc() && result.ec != std::errc::result_out_of_range))
-            return refuse(QStringLiteral("expected a whole number, found %1").arg(quoted(line)));
+            return refuse(
+                QCoreApplication::translate("LineReader", "expected a whole number, found %1")
+                    .arg(quoted(line)));
         if (result.ec == std::errc::result_out_of_range)
-            return refuse(QStringLiteral("%1 %2 is out of range %3..%4")
+            return refuse(QCoreApplication::translate("LineReader", "%1 %2 is out of range %3..%4")
                               .arg(what, QString::fromLatin1(
                                              line.first(std::min<qsizetype>(line.size(), 40))))
                               .arg(min)
                               .arg(max));
     }
     if (number < min || number > max)
-        return refuse(
-            QStringLiteral("%1 %2 is out of range %3..%4").arg(what).arg(number).arg(min).arg(max));
+        return refuse(QCoreApplication::translate("LineReader", "%1 %2 is out of range %3..%4")
+                          .arg(what)
+                          .arg(number)
+                          .arg(min)
+                          .arg(max));
     value = number;
     return true;
 }
@@ -177,7 +192,8 @@ bool LineReader::readInt16(std::int16_t &value, EmptyLine empty)
 {
     std::int64_t number = 0;
     if (!readWholeNumber(number, std::numeric_limits<std::int16_t>::min(),
-                         std::numeric_limits<std::int16_t>::max(), u"the 16-bit number", empty))
+                         std::numeric_limits<std::int16_t>::max(),
+                         QCoreApplication::translate("LineReader", "the 16-bit number"), empty))
         return false;
     value = std::int16_t(number);
     return true;
@@ -187,7 +203,8 @@ bool LineReader::readInt32(std::int32_t &value, EmptyLine empty)
 {
     std::int64_t number = 0;
     if (!readWholeNumber(number, std::numeric_limits<std::int32_t>::min(),
-                         std::numeric_limits<std::int32_t>::max(), u"the 32-bit number", empty))
+                         std::numeric_limits<std::int32_t>::max(),
+                         QCoreApplication::translate("LineReader", "the 32-bit number"), empty))
         return false;
     value = std::int32_t(number);
     return true;
@@ -204,7 +221,8 @@ bool LineReader::readSingle(float &value)
     const auto result = std::from_chars(first, last, number, std::chars_format::general);
     if (line.isEmpty() || line.size() > MaxValueLineBytes || result.ec != std::errc() ||
         result.ptr != last || !std::isfinite(number))
-        return refuse(QStringLiteral("expected a number, found %1").arg(quoted(line)));
+        return refuse(QCoreApplication::translate("LineReader", "expected a number, found %1")
+                          .arg(quoted(line)));
     value = number;
     return true;
 }
@@ -215,7 +233,8 @@ bool LineReader::expectEnd()
         QByteArrayView line;
         nextLine(line);
         if (!line.isEmpty())
-            return refuse(QStringLiteral("the document should end before this line, found %1")
+            return refuse(QCoreApplication::translate(
+                              "LineReader", "the document should end before this line, found %1")
                               .arg(quoted(line)));
     }
     return true;

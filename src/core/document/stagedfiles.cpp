@@ -137,14 +137,15 @@ QString recordProblem(const QByteArray &bytes, const QStringList &ownNames, Reco
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     if (lines.size() < 3 || lines[0] != RecordHeader)
-        return QStringLiteral("it is no commit record of a save");
+        return QCoreApplication::translate("StagedFiles", "it is no commit record of a save");
     record.save = QString::fromLatin1(lines[1]);
     if (!isSaveName(record.save))
-        return QStringLiteral("it names no save");
+        return QCoreApplication::translate("StagedFiles", "it names no save");
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QString name = QFile::decodeName(lines[i]);
         if (!ownNames.contains(name) || record.names.contains(name))
-            return QStringLiteral("\"%1\" is none of the document's own files")
+            return QCoreApplication::translate("StagedFiles",
+                                               "\"%1\" is none of the document's own files")
                 .arg(printableText(name));
         record.names.append(name);
     }
@@ -270,7 +271,8 @@ bool completeInterruptedSave(const QString &documentPath, const QStringList &own
         return refuse(QCoreApplication::translate("StagedFiles", "it is not a regular file"));
     QString why;
     const std::optional<QByteArray> bytes =
-        readRegularFile(recordPath, MaxRecordBytes, u"commit record", &why);
+        readRegularFile(recordPath, MaxRecordBytes,
+                        QCoreApplication::translate("StagedFiles", "commit record"), &why);
     if (!bytes)
         return refuse(why);
     Record record;
