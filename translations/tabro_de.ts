@@ -265,19 +265,19 @@
     </message>
     <message>
         <source>Title Name of Graph:</source>
-        <translation>Titel des Diagramms:</translation>
+        <translation>Diagrammtitel:</translation>
     </message>
     <message>
         <source>X Axis Title:</source>
-        <translation>Titel der X-Achse:</translation>
+        <translation>X-Achse:</translation>
     </message>
     <message>
         <source>Y Axis Title:</source>
-        <translation>Titel der Y-Achse:</translation>
+        <translation>Y-Achse:</translation>
     </message>
     <message>
         <source>Series Name:</source>
-        <translation>Name der Reihe:</translation>
+        <translation>Reihenname:</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>UnderLine</source>
-        <translation>Unterstrichen</translation>
+        <translation>Unterstrich</translation>
     </message>
     <message>
         <source>Italics</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Underline</source>
-        <translation>Unterstrichen</translation>
+        <translation>Unterstrich</translation>
     </message>
     <message>
         <source>Draw Width:</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation>&amp;Fertig stellen</translation>
+        <translation>&amp;Fertig</translation>
     </message>
 </context>
 <context>
