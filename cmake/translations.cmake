@@ -7,7 +7,7 @@
 # with the sources by
 #     cmake --build build --target update_translations
 # which adds the new texts as unfinished and drops the ones gone; the test
-# tst_translationsources lists every text still waiting for a translation.
+# tst_translations lists every text still waiting for a translation.
 file(GLOB_RECURSE tabro_translated_sources CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
 set(TABRO_TS_FILES ${PROJECT_SOURCE_DIR}/translations/tabro_de.ts)

@@ -778,11 +778,11 @@
     </message>
     <message>
         <source>Circle Line Chart</source>
-        <translation>Linie mit Kreisen</translation>
+        <translation>Linie + Kreise</translation>
     </message>
     <message>
         <source>Square Line Chart</source>
-        <translation>Linie mit Quadraten</translation>
+        <translation>Linie + Quadrate</translation>
     </message>
     <message>
         <source>Solid</source>
