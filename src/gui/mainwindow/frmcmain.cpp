@@ -6,6 +6,7 @@
 #include "core/common/printabletext.h"
 #include "core/common/rounding.h"
 #include "core/common/twips.h"
+#include "core/workbook/stepscope.h"
 #include "core/workbook/workbook.h"
 #include "documentcommands.h"
 #include "frmgraph.h"
@@ -106,9 +107,17 @@ std::vector<ToolbarEntry> frmCMain::newBarLayout()
         {19, "", "", B::Blank},
         {20, "", "", B::Blank},
         {21, "", "", B::Spacer},
-        {22, "Ascend", "Ascending", B::Button, P, [this] { m_edit->Sort(1); }},
+        {22, "Ascend", "Ascending", B::Button, P,
+         [this] {
+             const StepScope step(*m_workbook, tr("Sort Ascending"));
+             m_edit->Sort(1);
+         }},
         {23, "", "", B::Spacer},
-        {24, "Descend", "Descending", B::Button, P, [this] { m_edit->Sort(2); }},
+        {24, "Descend", "Descending", B::Button, P,
+         [this] {
+             const StepScope step(*m_workbook, tr("Sort Descending"));
+             m_edit->Sort(2);
+         }},
         {25, "", "", B::Separator},
         {26, "Graph", "Graph", B::Button, P, [this] { GraphCommand(); }},
         {27, "", "", B::Separator},
@@ -176,6 +185,8 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
     showDocumentInTitle();
     connect(m_workbook, &Workbook::documentPathChanged, this, &frmCMain::showDocumentInTitle);
     connect(m_workbook, &Workbook::changed, this, &frmCMain::showDocumentInTitle);
+    connect(m_workbook, &Workbook::undoStateChanged, this, &frmCMain::showUndoState);
+    showUndoState();
     connect(m_documents, &DocumentCommands::chartWindowWanted, this, [this] {
         placeChartWindow();
         m_chartSubWindow->show();
@@ -196,6 +207,9 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
 frmCMain::~frmCMain()
 {
     qApp->removeEventFilter(this);
+    // The sheet window, deleted after the workbook, must not be asked where
+    // the user stands.
+    m_workbook->setStepPlaces(nullptr);
     // The child windows are deleted after this destructor; their last
     // notifications must not reach the half-destroyed window.
     disconnect(m_mdi, nullptr, this, nullptr);
@@ -211,6 +225,8 @@ void frmCMain::createMenus()
         void (frmCMain::*handler)();
     };
     const MenuCommand commands[] = {
+        {&frmCMain::m_mnuUndo, "mnuUndo", tr("&Undo"), "Ctrl+Z", &frmCMain::mnuUndo_Click},
+        {&frmCMain::m_mnuRedo, "mnuRedo", tr("&Redo"), "Ctrl+Shift+Z", &frmCMain::mnuRedo_Click},
         {&frmCMain::m_mnuNew, "mnuNew", "&New........", "Ctrl+N", &frmCMain::mnuNew_Click},
         {&frmCMain::m_mnuOpen, "mnuOpen", "&Open......." + QString(20, u' '), "Ctrl+O",
          &frmCMain::mnuOpen_Click},
@@ -255,6 +271,8 @@ void frmCMain::createMenus()
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("E&dit"));
     edit->setObjectName("mnuEd");
+    edit->addActions({m_mnuUndo, m_mnuRedo});
+    edit->addSeparator();
     edit->addActions({m_mnuCut, m_mnuCopy, m_mnuPaste});
     edit->addSeparator();
     edit->addAction(m_mnuSelect);
@@ -298,8 +316,29 @@ void frmCMain::mnuPrint_Click()
     m_printCommand->Install();
 }
 
+void frmCMain::mnuUndo_Click()
+{
+    m_workbook->undo();
+}
+
+void frmCMain::mnuRedo_Click()
+{
+    m_workbook->redo();
+}
+
+void frmCMain::showUndoState()
+{
+    const QString undo = m_workbook->undoText();
+    const QString redo = m_workbook->redoText();
+    m_mnuUndo->setText(undo.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undo));
+    m_mnuRedo->setText(redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));
+    m_mnuUndo->setEnabled(m_workbook->canUndo());
+    m_mnuRedo->setEnabled(m_workbook->canRedo());
+}
+
 void frmCMain::mnuCut_Click()
 {
+    const StepScope step(*m_workbook, tr("Cut"));
     m_edit->CutToClipboard(QGuiApplication::clipboard());
 }
 
@@ -310,6 +349,7 @@ void frmCMain::mnuCopy_Click()
 
 void frmCMain::mnuPaste_Click()
 {
+    const StepScope step(*m_workbook, tr("Paste"));
     m_edit->Paste(QGuiApplication::clipboard());
 }
 
@@ -627,8 +667,9 @@ void frmCMain::createPalettes()
         return;
     QLineEdit *txtCell = m_sheetWindow->txtCell();
     m_paletteEditor = new frmE(m_globals, this);
-    m_backPalette = new frmBackColor(m_globals, *m_paletteEditor, txtCell, this);
-    m_forePalette = new frmForeColor(m_globals, *m_paletteEditor, m_backPalette, txtCell, this);
+    m_backPalette = new frmBackColor(m_globals, *m_workbook, *m_paletteEditor, txtCell, this);
+    m_forePalette =
+        new frmForeColor(m_globals, *m_workbook, *m_paletteEditor, m_backPalette, txtCell, this);
     m_paletteEditor->setPalettes(m_backPalette, m_forePalette);
     for (ColorPalette *palette :
          {static_cast<ColorPalette *>(m_backPalette), static_cast<ColorPalette *>(m_forePalette)})
@@ -665,8 +706,12 @@ void frmCMain::createChartWizard()
         },
         this);
     connect(m_chartWizard, &frmCreate::finishRequested, m_chartFinisher, [this] {
-        if (!m_chartFinisher->Finish())
-            return; // refused: the wizard stays on its finish page
+        {
+            // The definition, the flag and the picture are one step.
+            const StepScope step(*m_workbook, tr("Chart"));
+            if (!m_chartFinisher->Finish())
+                return; // refused: the wizard stays on its finish page
+        }
         // The hidden wizard leaves the keyboard nowhere: it goes back to the
         // current cell of the sheet in front, in the main window.
         activateWindow();
@@ -738,7 +783,7 @@ void frmCMain::showPalette(QWidget *palette)
 frmEdit *frmCMain::sizeDialog()
 {
     if (!m_frmEdit) {
-        m_frmEdit = new frmEdit(m_globals, this);
+        m_frmEdit = new frmEdit(m_globals, *m_workbook, this);
         connect(m_frmEdit, &frmEdit::sizesApplied, this, &frmCMain::afterCommand);
     }
     return m_frmEdit;
@@ -834,9 +879,24 @@ void frmCMain::tileChildWindows()
 
 // ---- Format toolbar ----
 
+QString frmCMain::fontButtonStepName(int position) const
+{
+    const std::pair<const char *, QString> steps[] = {
+        {"Bold", tr("Bold")},         {"Italics", tr("Italic")},  {"Under", tr("Underline")},
+        {"Left", tr("Left Align")},   {"Center", tr("Center")},   {"Right", tr("Right Align")},
+        {"Currency", tr("Currency")}, {"Percent", tr("Percent")}, {"Back", tr("Back Color")},
+        {"Fore", tr("Fore Color")},
+    };
+    for (const auto &[key, name] : steps)
+        if (m_fontBar->positionOf(key) == position)
+            return name;
+    return {};
+}
+
 void frmCMain::FontBar_ButtonClick(int position, const QString &key)
 {
     FlexGrid *grid = m_globals.ActiveSheet;
+    const StepScope step(*m_workbook, fontButtonStepName(position));
     m_globals.SavedSelection = selectionOf(*grid);
     releaseAlignmentButtons();
     m_fontBar->dispatch(position, key);
@@ -846,12 +906,14 @@ void frmCMain::FontBar_ButtonClick(int position, const QString &key)
 
 void frmCMain::cmbFontname_Click(int index)
 {
+    const StepScope step(*m_workbook, tr("Font Name"));
     m_format->FontName(m_cmbFontname->itemText(index));
     afterCommand();
 }
 
 void frmCMain::cmbFont_Click(int index)
 {
+    const StepScope step(*m_workbook, tr("Font Size"));
     m_format->FontSize(m_cmbFont->itemText(index));
     afterCommand();
 }
@@ -863,8 +925,10 @@ void frmCMain::txtEdit_Change(const QString &text)
         return;
     }
     m_globals.CellEditArmed = true;
-    if (m_globals.ActiveSheet)
+    if (m_globals.ActiveSheet && m_globals.ActiveSheet->Text() != text) {
+        m_workbook->beginEntry();
         m_globals.ActiveSheet->setText(text);
+    }
     m_sheetWindow->cellChangedByEditLine();
 }
 

@@ -90,6 +90,10 @@ public:
     void mnuSave_Click();
     void mnuSaveAs_Click();
     void mnuPrint_Click();
+    // Undo and redo of the workbook's last step, an entry under way
+    // included.
+    void mnuUndo_Click();
+    void mnuRedo_Click();
     void mnuCut_Click();
     void mnuCopy_Click();
     void mnuPaste_Click();
@@ -123,6 +127,11 @@ protected:
 
 private:
     void createMenus();
+    // "&Undo Bold", "&Redo Paste": the Edit menu's first entries name the
+    // step they act on and are disabled while there is none.
+    void showUndoState();
+    // The name of the step a format toolbar button's click is.
+    QString fontButtonStepName(int position) const;
     // Asks about unsaved changes; true when the program may end.
     bool mayEnd();
     // Before Exit, New and Open: with unsaved changes, asks whether to save
@@ -172,6 +181,8 @@ private:
     QAction *m_mnuSaveAs = nullptr;
     QAction *m_mnuPrint = nullptr;
     QAction *m_mnuExit = nullptr;
+    QAction *m_mnuUndo = nullptr;
+    QAction *m_mnuRedo = nullptr;
     QAction *m_mnuCut = nullptr;
     QAction *m_mnuCopy = nullptr;
     QAction *m_mnuPaste = nullptr;
