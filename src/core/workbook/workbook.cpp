@@ -23,7 +23,12 @@ Workbook::Workbook(QObject *parent) : QObject(parent), m_undo(new QUndoStack(thi
     }
 }
 
-Workbook::~Workbook() = default;
+Workbook::~Workbook()
+{
+    // The stack clears itself when it is deleted, after the workbook's own
+    // members: its last notifications must not reach them.
+    disconnect(m_undo, nullptr, this, nullptr);
+}
 
 SheetModel *Workbook::sheet(int number) const
 {

@@ -186,6 +186,10 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
     connect(m_workbook, &Workbook::documentPathChanged, this, &frmCMain::showDocumentInTitle);
     connect(m_workbook, &Workbook::changed, this, &frmCMain::showDocumentInTitle);
     connect(m_workbook, &Workbook::undoStateChanged, this, &frmCMain::showUndoState);
+    // The edit line's and the cell editor's own typing can be undone first.
+    connect(qApp, &QApplication::focusChanged, this, &frmCMain::showUndoState);
+    connect(m_txtEdit, &QLineEdit::textChanged, this, &frmCMain::showUndoState);
+    connect(m_sheetWindow->txtCell(), &QLineEdit::textChanged, this, &frmCMain::showUndoState);
     showUndoState();
     connect(m_documents, &DocumentCommands::chartWindowWanted, this, [this] {
         placeChartWindow();
@@ -210,6 +214,8 @@ frmCMain::~frmCMain()
     // The sheet window, deleted after the workbook, must not be asked where
     // the user stands.
     m_workbook->setStepPlaces(nullptr);
+    disconnect(m_workbook, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
     // The child windows are deleted after this destructor; their last
     // notifications must not reach the half-destroyed window.
     disconnect(m_mdi, nullptr, this, nullptr);
@@ -223,6 +229,8 @@ void frmCMain::createMenus()
         QString caption;
         const char *shortcut; // "" for none
         void (frmCMain::*handler)();
+        // The standard desktop key beside the program's own; "" for none.
+        const char *desktopShortcut = "";
     };
     const MenuCommand commands[] = {
         {&frmCMain::m_mnuUndo, "mnuUndo", tr("&Undo"), "Ctrl+Z", &frmCMain::mnuUndo_Click},
@@ -236,9 +244,10 @@ void frmCMain::createMenus()
         {&frmCMain::m_mnuPrint, "mnuPrint", "P&rint", "Ctrl+P", &frmCMain::mnuPrint_Click},
         {&frmCMain::m_mnuExit, "mnuExit", "E&xit", "Ctrl+X", &frmCMain::mnuExit_Click},
         {&frmCMain::m_mnuCut, "mnuCut", "&Cut" + QString(29, u' '), "Ctrl+C",
-         &frmCMain::mnuCut_Click},
-        {&frmCMain::m_mnuCopy, "mnuCopy", "&Copy", "Ctrl+Y", &frmCMain::mnuCopy_Click},
-        {&frmCMain::m_mnuPaste, "mnuPaste", "&Paste", "Ctrl+V", &frmCMain::mnuPaste_Click},
+         &frmCMain::mnuCut_Click, "Shift+Del"},
+        {&frmCMain::m_mnuCopy, "mnuCopy", "&Copy", "Ctrl+Y", &frmCMain::mnuCopy_Click, "Ctrl+Ins"},
+        {&frmCMain::m_mnuPaste, "mnuPaste", "&Paste", "Ctrl+V", &frmCMain::mnuPaste_Click,
+         "Shift+Ins"},
         {&frmCMain::m_mnuSelect, "mnuSelect", "S&elect All", "Ctrl+L", &frmCMain::mnuSelect_Click},
         {&frmCMain::m_mnuRHeight, "mnuRHeight", "Row &Height", "", &frmCMain::mnuRHeight_Click},
         {&frmCMain::m_mnuCWidth, "mnuCWidth", "Column &Width", "", &frmCMain::mnuCWidth_Click},
@@ -248,13 +257,18 @@ void frmCMain::createMenus()
         auto *action = new QAction(command.caption, this);
         action->setObjectName(command.name);
         if (*command.shortcut) {
-            action->setShortcut(QKeySequence(command.shortcut));
+            QList<QKeySequence> keys{QKeySequence(command.shortcut)};
+            if (*command.desktopShortcut)
+                keys << QKeySequence(command.desktopShortcut);
+            action->setShortcuts(keys);
             // The menu keys act in the main window only: in a dialog or a
             // palette the keys do what that window's own fields do.
             action->setShortcutContext(Qt::WindowShortcut);
         }
         const auto handler = command.handler;
-        connect(action, &QAction::triggered, this, [this, handler] {
+        connect(action, &QAction::triggered, this, [this, handler, action] {
+            if (actOnTextField(action))
+                return; // the field keeps the keyboard and its entry goes on
             (this->*handler)();
             afterCommand();
         });
@@ -328,12 +342,53 @@ void frmCMain::mnuRedo_Click()
 
 void frmCMain::showUndoState()
 {
-    const QString undo = m_workbook->undoText();
-    const QString redo = m_workbook->redoText();
+    const QLineEdit *field = textFieldInUse();
+    const bool fieldUndo = field && field->isUndoAvailable();
+    const bool fieldRedo = field && field->isRedoAvailable();
+    const QString undo = fieldUndo ? tr("Typing") : m_workbook->undoText();
+    const QString redo = fieldRedo ? tr("Typing") : m_workbook->redoText();
     m_mnuUndo->setText(undo.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undo));
     m_mnuRedo->setText(redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));
-    m_mnuUndo->setEnabled(m_workbook->canUndo());
-    m_mnuRedo->setEnabled(m_workbook->canRedo());
+    m_mnuUndo->setEnabled(fieldUndo || m_workbook->canUndo());
+    m_mnuRedo->setEnabled(fieldRedo || m_workbook->canRedo());
+}
+
+QLineEdit *frmCMain::textFieldInUse() const
+{
+    if (!m_sheetWindow)
+        return nullptr;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == m_txtEdit)
+        return m_txtEdit;
+    QLineEdit *editor = m_sheetWindow->txtCell();
+    return focus == editor && m_sheetWindow->editsText() ? editor : nullptr;
+}
+
+bool frmCMain::actOnTextField(const QAction *command)
+{
+    QLineEdit *field = textFieldInUse();
+    if (!field)
+        return false;
+    if (command == m_mnuUndo && field->isUndoAvailable())
+        field->undo();
+    else if (command == m_mnuRedo && field->isRedoAvailable())
+        field->redo();
+    else if (command == m_mnuCut && field->hasSelectedText())
+        field->cut();
+    else if (command == m_mnuCopy && field->hasSelectedText())
+        field->copy();
+    else if (command == m_mnuPaste)
+        field->paste();
+    else
+        return false;
+    showUndoState();
+    return true;
+}
+
+void frmCMain::clearSelection()
+{
+    const StepScope step(*m_workbook, tr("Clear"));
+    m_edit->Cut();
 }
 
 void frmCMain::mnuCut_Click()
@@ -568,6 +623,15 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
             m_sheetWindow->switchTab(back ? -1 : 1);
             return true;
         }
+        // Delete before any typing, over a block: the block's texts go.
+        const FlexGrid *grid = m_globals.ActiveSheet;
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier && grid &&
+            !m_sheetWindow->editsText() && !m_sheetWindow->entryTyped() &&
+            (grid->Row() != grid->RowSel() || grid->Col() != grid->ColSel())) {
+            clearSelection();
+            afterCommand();
+            return true;
+        }
     }
     // Every dialog and palette keeps within the screen, once it has placed
     // itself.
@@ -592,7 +656,7 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
         for (QAction *action : actions) {
             const QString name = action->objectName();
             if ((name.startsWith("mnu") || name.startsWith("key")) &&
-                !action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                action->shortcuts().contains(pressed)) {
                 // Ignored, the override lets the shortcut act; accepted, the
                 // key is an ordinary key press of the focused field.
                 event->setAccepted(widget->window() != this);

@@ -130,6 +130,17 @@ private:
     // "&Undo Bold", "&Redo Paste": the Edit menu's first entries name the
     // step they act on and are disabled while there is none.
     void showUndoState();
+    // The text field the keyboard edits as text: the edit line, or the cell
+    // editor in Edit mode; null otherwise.
+    QLineEdit *textFieldInUse() const;
+    // Undo, redo, cut, copy and paste act on the text of the field in use
+    // first: its own typing undone and redone, its selected text cut or
+    // copied, the clipboard's text pasted into it. True when it took the
+    // command; the sheet's command is not run then.
+    bool actOnTextField(const QAction *command);
+    // Delete over a block of more than one cell: its texts are emptied,
+    // their formats kept, as Cut does without the clipboard.
+    void clearSelection();
     // The name of the step a format toolbar button's click is.
     QString fontButtonStepName(int position) const;
     // Asks about unsaved changes; true when the program may end.

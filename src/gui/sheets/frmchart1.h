@@ -63,6 +63,11 @@ public:
     // Brings the next (step 1) or previous (step -1) sheet to the front, as
     // Ctrl+Page Down and Ctrl+Page Up in the cell editor do.
     void switchTab(int step);
+    // The cell editor is in Edit mode: its keys edit the text as in any text
+    // field.
+    bool editsText() const { return m_entryMode == EntryMode::Edit; }
+    // A key has changed the text since the editor took the current cell.
+    bool entryTyped() const { return m_entryTyped; }
     // Escape in the cell editor or the edit line: the entry ends, the current
     // cell, the editor and the edit line hold the text the cell had before
     // it began, and the keyboard is on the cell for a new entry.
