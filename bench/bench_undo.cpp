@@ -4,10 +4,11 @@
 // paste of a full 25 x 25 block, a sort of a full sheet of the largest
 // workbook's texts, and New over the largest workbook.
 //
-// The memory benchmarks count the heap the undo stack holds (as the C
-// library's allocator reports it) for 1000 single-cell entries and for 100
-// pastes of a full sheet, once with short texts as typed numbers are and
-// once with every text 255 characters long.
+// A repaint of the largest sheet and the workbook's share of the undo of New,
+// without a window, are measured beside them. The memory benchmarks count the heap the undo stack
+// holds (as the C library's allocator reports it) for 1000 single-cell entries and for 100 pastes
+// of a full sheet, once with short texts as typed numbers are and once with every text 255
+// characters long.
 #include "benchapplication.h"
 #include "core/sheet/clipboardtext.h"
 #include "core/workbook/workbook.h"
@@ -151,6 +152,35 @@ void BM_RedoNewLargest(benchmark::State &state)
     newOverLargest(state, true);
 }
 
+// For comparison: a repaint of the whole sheet window showing the largest
+// workbook's Sheet1, with every text laid out already; the floor of any
+// step that changes every cell in view.
+void BM_RepaintLargestSheet(benchmark::State &state)
+{
+    benchApplication("bench_undo");
+    Window f;
+    f.window->workbook().sheet(1)->setData(largest::sheet(1));
+    settleEvents();
+    for (auto _ : state) {
+        f.sheet(1).viewport()->update();
+        settleEvents();
+    }
+}
+
+// The workbook's own share of undo and redo of New over the largest
+// workbook, without a window: the exchange of every cell and size.
+void BM_ModelUndoRedoNewLargest(benchmark::State &state)
+{
+    Workbook book;
+    for (int s = FirstSheet; s <= LastSheet; ++s)
+        book.sheet(s)->setData(largest::sheet(s));
+    book.newWorkbook({});
+    for (auto _ : state) {
+        book.undo();
+        book.redo();
+    }
+}
+
 std::size_t heapInUse()
 {
     return mallinfo2().uordblks;
@@ -213,6 +243,8 @@ BENCHMARK(BM_UndoSortFullSheet)->Apply(configure);
 BENCHMARK(BM_RedoSortFullSheet)->Apply(configure);
 BENCHMARK(BM_UndoNewLargest)->Apply(configure);
 BENCHMARK(BM_RedoNewLargest)->Apply(configure);
+BENCHMARK(BM_RepaintLargestSheet)->Apply(configure);
+BENCHMARK(BM_ModelUndoRedoNewLargest)->Unit(benchmark::kMillisecond)->Repetitions(8);
 // Text lengths: a typed number, the longest text a cell takes.
 BENCHMARK(BM_MemoryThousandEntries)->Arg(8)->Arg(255)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryHundredFullPastes)
