@@ -333,11 +333,20 @@ void frmCMain::mnuPrint_Click()
 void frmCMain::mnuUndo_Click()
 {
     m_workbook->undo();
+    followChartFlag();
 }
 
 void frmCMain::mnuRedo_Click()
 {
     m_workbook->redo();
+    followChartFlag();
+}
+
+void frmCMain::followChartFlag()
+{
+    const int front = m_sheetWindow->TabSheet()->currentIndex() + 1;
+    if (m_workbook->sheetHasChart(front) != m_chartSubWindow->isVisible())
+        showChartOf(front);
 }
 
 void frmCMain::showUndoState()

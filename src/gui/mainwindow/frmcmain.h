@@ -130,6 +130,9 @@ private:
     // "&Undo Bold", "&Redo Paste": the Edit menu's first entries name the
     // step they act on and are disabled while there is none.
     void showUndoState();
+    // A chart an undone or redone step gave the sheet in front, or took from
+    // it, shows below the sheet, or goes.
+    void followChartFlag();
     // The text field the keyboard edits as text: the edit line, or the cell
     // editor in Edit mode; null otherwise.
     QLineEdit *textFieldInUse() const;

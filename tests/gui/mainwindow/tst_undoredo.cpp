@@ -2,6 +2,7 @@
 #include "modalanswer.h"
 
 #include "core/workbook/workbook.h"
+#include "gui/mainwindow/frmgraph.h"
 #include "gui/palettes/colorswatch.h"
 #include "gui/palettes/frmbackcolor.h"
 #include "gui/sheets/frmedit.h"
@@ -153,6 +154,7 @@ void tst_UndoRedo::undoingEverythingGivesTheSavedDocumentBack()
     }
     QVERIFY(!undoAction(f)->isEnabled());
     QVERIFY(!f.window->workbook().sheetHasChart(1));
+    QVERIFY(!f.window->chartWindow()->isVisible()); // the chart went with its step
     // Back at the first save: the workbook equals that document again.
     const auto undone = savedFiles(f, dir.path());
     QCOMPARE(undone.keys(), savedFirst.keys());
@@ -165,6 +167,7 @@ void tst_UndoRedo::undoingEverythingGivesTheSavedDocumentBack()
         QVERIFY(titleMarked(f)); // saved just now at the start
     }
     QVERIFY(!redoAction(f)->isEnabled());
+    QVERIFY(f.window->chartWindow()->isVisible());
     const auto redone = savedFiles(f, dir.path());
     QCOMPARE(redone.keys(), savedLast.keys());
     QVERIFY(redone == savedLast);
