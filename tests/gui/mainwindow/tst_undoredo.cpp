@@ -269,6 +269,10 @@ void tst_UndoRedo::ctrlZWhileTypingTakesTheEntryBack()
     undoKey();
     QCOMPARE(sheet1.TextMatrix(2, 2), QString());
     QVERIFY(!titleMarked(f));
+    // Back at the state start-up left, New does not ask.
+    MessageBoxAnswer cancel(QMessageBox::Cancel);
+    f.window->menuAction("mnuNew")->trigger();
+    QVERIFY(!cancel.seen());
 }
 
 void tst_UndoRedo::openStartsAFreshStack()
