@@ -5,10 +5,13 @@
 // workbook's texts, and New over the largest workbook.
 //
 // A repaint of the largest sheet and the workbook's share of the undo of New,
-// without a window, are measured beside them. The memory benchmarks count the heap the undo stack
-// holds (as the C library's allocator reports it) for 1000 single-cell entries and for 100 pastes
-// of a full sheet, once with short texts as typed numbers are and once with every text 255
-// characters long.
+// without a window, are measured beside them.
+//
+// The memory benchmarks count the heap the undo stack holds (what dropping
+// its steps gives back, as the C library's allocator reports it) for 1000
+// single-cell entries, each replacing a text, and for 100 pastes of a full
+// sheet: once with short texts as typed numbers are, once with every text
+// 255 characters long.
 #include "benchapplication.h"
 #include "core/sheet/clipboardtext.h"
 #include "core/workbook/workbook.h"
@@ -186,29 +189,41 @@ std::size_t heapInUse()
     return mallinfo2().uordblks;
 }
 
-// The heap the steps hold, in bytes, reported as a counter.
-void reportHeld(benchmark::State &state, std::size_t before, const Workbook &book, int steps)
+// The heap the steps hold: what dropping them gives back (the texts the
+// sheets show now stay), reported as counters.
+void reportHeld(benchmark::State &state, Workbook &book, int steps)
 {
-    const double held = double(heapInUse()) - double(before);
-    state.counters["MB_held"] = held / (1024.0 * 1024.0);
-    state.counters["bytes_per_step"] = held / steps;
     if (book.undoStack().count() != steps)
         state.SkipWithError("not every command made a step");
+    const std::size_t withSteps = heapInUse();
+    book.forgetSteps();
+    const double held = double(withSteps) - double(heapInUse());
+    state.counters["MB_held"] = held / (1024.0 * 1024.0);
+    state.counters["bytes_per_step"] = held / steps;
 }
 
 void BM_MemoryThousandEntries(benchmark::State &state)
 {
     const int length = int(state.range(0));
     for (auto _ : state) {
+        // Every entry replaces a text of the same length, which its step keeps.
         Workbook book;
-        const std::size_t before = heapInUse();
+        for (int s = FirstSheet; s <= LastSheet; ++s)
+            for (int r = 1; r <= 25; ++r)
+                for (int c = 1; c <= 25; ++c)
+                    book.sheet(s)->setCellField(r, c, &GridCell::text,
+                                                QStringLiteral("%1.%2.%3")
+                                                    .arg(s)
+                                                    .arg(r)
+                                                    .arg(c)
+                                                    .leftJustified(length, u'y'));
         for (int i = 0; i < Workbook::UndoLimit; ++i) {
             book.beginEntry();
             book.sheet(1 + i % 3)->setCellField(1 + i % 25, 1 + i / 25 % 25, &GridCell::text,
                                                 QString::number(i).leftJustified(length, u'x'));
             book.endEntry();
         }
-        reportHeld(state, before, book, Workbook::UndoLimit);
+        reportHeld(state, book, Workbook::UndoLimit);
     }
 }
 
@@ -222,13 +237,12 @@ void BM_MemoryHundredFullPastes(benchmark::State &state)
         Workbook book;
         book.sheet(1)->setClipText({1, 1, 25, 25}, blocks[0]);
         book.markUnchanged();
-        const std::size_t before = heapInUse();
         for (int round = 1; round <= 100; ++round) {
             book.beginStep(QStringLiteral("Paste"));
             book.sheet(1)->setClipText({1, 1, 25, 25}, blocks[std::size_t(round)]);
             book.endStep();
         }
-        reportHeld(state, before, book, 100);
+        reportHeld(state, book, 100);
     }
 }
 
