@@ -67,6 +67,20 @@ void SheetModel::sortRows(const SelectionRect &block, SortOrder order)
     announceBlock(block);
 }
 
+void SheetModel::exchangeCells(std::vector<PlacedCell> &cells)
+{
+    SelectionRect around{m_data.rows(), m_data.cols(), -1, -1};
+    for (PlacedCell &placed : cells) {
+        if (!m_data.contains(placed.Row, placed.Col))
+            continue;
+        std::swap(m_data.cell(placed.Row, placed.Col), placed.Cell);
+        around = {std::min(around.Row, placed.Row), std::min(around.Col, placed.Col),
+                  std::max(around.RowSel, placed.Row), std::max(around.ColSel, placed.Col)};
+    }
+    if (around.RowSel >= 0)
+        announceBlock(around);
+}
+
 void SheetModel::announceCell(int row, int col)
 {
     emit changed({{row, col, row, col}, false});

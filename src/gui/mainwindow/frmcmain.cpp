@@ -6,6 +6,7 @@
 #include "core/common/printabletext.h"
 #include "core/common/rounding.h"
 #include "core/common/twips.h"
+#include "core/workbook/stepscope.h"
 #include "core/workbook/workbook.h"
 #include "documentcommands.h"
 #include "documentdrop.h"
@@ -111,9 +112,17 @@ std::vector<ToolbarEntry> frmCMain::newBarLayout()
         {19, "", "", B::Blank},
         {20, "", "", B::Blank},
         {21, "", "", B::Spacer},
-        {22, "Ascend", "Ascending", B::Button, P, [this] { m_edit->Sort(1); }},
+        {22, "Ascend", "Ascending", B::Button, P,
+         [this] {
+             const StepScope step(*m_workbook, tr("Sort Ascending"));
+             m_edit->Sort(1);
+         }},
         {23, "", "", B::Spacer},
-        {24, "Descend", "Descending", B::Button, P, [this] { m_edit->Sort(2); }},
+        {24, "Descend", "Descending", B::Button, P,
+         [this] {
+             const StepScope step(*m_workbook, tr("Sort Descending"));
+             m_edit->Sort(2);
+         }},
         {25, "", "", B::Separator},
         {26, "Graph", "Graph", B::Button, P, [this] { GraphCommand(); }},
         {27, "", "", B::Separator},
@@ -181,6 +190,12 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
     showDocumentInTitle();
     connect(m_workbook, &Workbook::documentPathChanged, this, &frmCMain::showDocumentInTitle);
     connect(m_workbook, &Workbook::changed, this, &frmCMain::showDocumentInTitle);
+    connect(m_workbook, &Workbook::undoStateChanged, this, &frmCMain::showUndoState);
+    // The edit line's and the cell editor's own typing can be undone first.
+    connect(qApp, &QApplication::focusChanged, this, &frmCMain::showUndoState);
+    connect(m_txtEdit, &QLineEdit::textChanged, this, &frmCMain::showUndoState);
+    connect(m_sheetWindow->txtCell(), &QLineEdit::textChanged, this, &frmCMain::showUndoState);
+    showUndoState();
     connect(m_documents, &DocumentCommands::chartWindowWanted, this, [this] {
         placeChartWindow();
         m_chartSubWindow->show();
@@ -205,6 +220,11 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
 frmCMain::~frmCMain()
 {
     qApp->removeEventFilter(this);
+    // The sheet window, deleted after the workbook, must not be asked where
+    // the user stands.
+    m_workbook->setStepPlaces(nullptr);
+    disconnect(m_workbook, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
     // The child windows are deleted after this destructor; their last
     // notifications must not reach the half-destroyed window.
     disconnect(m_mdi, nullptr, this, nullptr);
@@ -218,8 +238,12 @@ void frmCMain::createMenus()
         QString caption;
         const char *shortcut; // "" for none
         void (frmCMain::*handler)();
+        // The standard desktop key beside the program's own; "" for none.
+        const char *desktopShortcut = "";
     };
     const MenuCommand commands[] = {
+        {&frmCMain::m_mnuUndo, "mnuUndo", tr("&Undo"), "Ctrl+Z", &frmCMain::mnuUndo_Click},
+        {&frmCMain::m_mnuRedo, "mnuRedo", tr("&Redo"), "Ctrl+Shift+Z", &frmCMain::mnuRedo_Click},
         {&frmCMain::m_mnuNew, "mnuNew", "&New........", "Ctrl+N", &frmCMain::mnuNew_Click},
         {&frmCMain::m_mnuOpen, "mnuOpen", "&Open......." + QString(20, u' '), "Ctrl+O",
          &frmCMain::mnuOpen_Click},
@@ -229,9 +253,10 @@ void frmCMain::createMenus()
         {&frmCMain::m_mnuPrint, "mnuPrint", "P&rint", "Ctrl+P", &frmCMain::mnuPrint_Click},
         {&frmCMain::m_mnuExit, "mnuExit", "E&xit", "Ctrl+X", &frmCMain::mnuExit_Click},
         {&frmCMain::m_mnuCut, "mnuCut", "&Cut" + QString(29, u' '), "Ctrl+C",
-         &frmCMain::mnuCut_Click},
-        {&frmCMain::m_mnuCopy, "mnuCopy", "&Copy", "Ctrl+Y", &frmCMain::mnuCopy_Click},
-        {&frmCMain::m_mnuPaste, "mnuPaste", "&Paste", "Ctrl+V", &frmCMain::mnuPaste_Click},
+         &frmCMain::mnuCut_Click, "Shift+Del"},
+        {&frmCMain::m_mnuCopy, "mnuCopy", "&Copy", "Ctrl+Y", &frmCMain::mnuCopy_Click, "Ctrl+Ins"},
+        {&frmCMain::m_mnuPaste, "mnuPaste", "&Paste", "Ctrl+V", &frmCMain::mnuPaste_Click,
+         "Shift+Ins"},
         {&frmCMain::m_mnuSelect, "mnuSelect", "S&elect All", "Ctrl+L", &frmCMain::mnuSelect_Click},
         {&frmCMain::m_mnuRHeight, "mnuRHeight", "Row &Height", "", &frmCMain::mnuRHeight_Click},
         {&frmCMain::m_mnuCWidth, "mnuCWidth", "Column &Width", "", &frmCMain::mnuCWidth_Click},
@@ -241,13 +266,18 @@ void frmCMain::createMenus()
         auto *action = new QAction(command.caption, this);
         action->setObjectName(command.name);
         if (*command.shortcut) {
-            action->setShortcut(QKeySequence(command.shortcut));
+            QList<QKeySequence> keys{QKeySequence(command.shortcut)};
+            if (*command.desktopShortcut)
+                keys << QKeySequence(command.desktopShortcut);
+            action->setShortcuts(keys);
             // The menu keys act in the main window only: in a dialog or a
             // palette the keys do what that window's own fields do.
             action->setShortcutContext(Qt::WindowShortcut);
         }
         const auto handler = command.handler;
-        connect(action, &QAction::triggered, this, [this, handler] {
+        connect(action, &QAction::triggered, this, [this, handler, action] {
+            if (actOnTextField(action))
+                return; // the field keeps the keyboard and its entry goes on
             (this->*handler)();
             afterCommand();
         });
@@ -265,6 +295,8 @@ void frmCMain::createMenus()
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("E&dit"));
     edit->setObjectName("mnuEd");
+    edit->addActions({m_mnuUndo, m_mnuRedo});
+    edit->addSeparator();
     edit->addActions({m_mnuCut, m_mnuCopy, m_mnuPaste});
     edit->addSeparator();
     edit->addAction(m_mnuSelect);
@@ -308,8 +340,79 @@ void frmCMain::mnuPrint_Click()
     m_printCommand->Install();
 }
 
+void frmCMain::mnuUndo_Click()
+{
+    m_workbook->undo();
+    followChartFlag();
+}
+
+void frmCMain::mnuRedo_Click()
+{
+    m_workbook->redo();
+    followChartFlag();
+}
+
+void frmCMain::followChartFlag()
+{
+    const int front = m_sheetWindow->TabSheet()->currentIndex() + 1;
+    if (m_workbook->sheetHasChart(front) != m_chartSubWindow->isVisible())
+        showChartOf(front);
+}
+
+void frmCMain::showUndoState()
+{
+    const QLineEdit *field = textFieldInUse();
+    const bool fieldUndo = field && field->isUndoAvailable();
+    const bool fieldRedo = field && field->isRedoAvailable();
+    const QString undo = fieldUndo ? tr("Typing") : m_workbook->undoText();
+    const QString redo = fieldRedo ? tr("Typing") : m_workbook->redoText();
+    m_mnuUndo->setText(undo.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undo));
+    m_mnuRedo->setText(redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));
+    m_mnuUndo->setEnabled(fieldUndo || m_workbook->canUndo());
+    m_mnuRedo->setEnabled(fieldRedo || m_workbook->canRedo());
+}
+
+QLineEdit *frmCMain::textFieldInUse() const
+{
+    if (!m_sheetWindow)
+        return nullptr;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == m_txtEdit)
+        return m_txtEdit;
+    QLineEdit *editor = m_sheetWindow->txtCell();
+    return focus == editor && m_sheetWindow->editsText() ? editor : nullptr;
+}
+
+bool frmCMain::actOnTextField(const QAction *command)
+{
+    QLineEdit *field = textFieldInUse();
+    if (!field)
+        return false;
+    if (command == m_mnuUndo && field->isUndoAvailable())
+        field->undo();
+    else if (command == m_mnuRedo && field->isRedoAvailable())
+        field->redo();
+    else if (command == m_mnuCut && field->hasSelectedText())
+        field->cut();
+    else if (command == m_mnuCopy && field->hasSelectedText())
+        field->copy();
+    else if (command == m_mnuPaste)
+        field->paste();
+    else
+        return false;
+    showUndoState();
+    return true;
+}
+
+void frmCMain::clearSelection()
+{
+    const StepScope step(*m_workbook, tr("Clear"));
+    m_edit->Cut();
+}
+
 void frmCMain::mnuCut_Click()
 {
+    const StepScope step(*m_workbook, tr("Cut"));
     m_edit->CutToClipboard(QGuiApplication::clipboard());
 }
 
@@ -320,6 +423,7 @@ void frmCMain::mnuCopy_Click()
 
 void frmCMain::mnuPaste_Click()
 {
+    const StepScope step(*m_workbook, tr("Paste"));
     m_edit->Paste(QGuiApplication::clipboard());
 }
 
@@ -538,6 +642,15 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
             m_sheetWindow->switchTab(back ? -1 : 1);
             return true;
         }
+        // Delete before any typing, over a block: the block's texts go.
+        const FlexGrid *grid = m_globals.ActiveSheet;
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier && grid &&
+            !m_sheetWindow->editsText() && !m_sheetWindow->entryTyped() &&
+            (grid->Row() != grid->RowSel() || grid->Col() != grid->ColSel())) {
+            clearSelection();
+            afterCommand();
+            return true;
+        }
     }
     // Every dialog and palette keeps within the screen, once it has placed
     // itself.
@@ -562,7 +675,7 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
         for (QAction *action : actions) {
             const QString name = action->objectName();
             if ((name.startsWith("mnu") || name.startsWith("key")) &&
-                !action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                action->shortcuts().contains(pressed)) {
                 // Ignored, the override lets the shortcut act; accepted, the
                 // key is an ordinary key press of the focused field.
                 event->setAccepted(widget->window() != this);
@@ -661,8 +774,9 @@ void frmCMain::createPalettes()
         return;
     QLineEdit *txtCell = m_sheetWindow->txtCell();
     m_paletteEditor = new frmE(m_globals, this);
-    m_backPalette = new frmBackColor(m_globals, *m_paletteEditor, txtCell, this);
-    m_forePalette = new frmForeColor(m_globals, *m_paletteEditor, m_backPalette, txtCell, this);
+    m_backPalette = new frmBackColor(m_globals, *m_workbook, *m_paletteEditor, txtCell, this);
+    m_forePalette =
+        new frmForeColor(m_globals, *m_workbook, *m_paletteEditor, m_backPalette, txtCell, this);
     m_paletteEditor->setPalettes(m_backPalette, m_forePalette);
     for (ColorPalette *palette :
          {static_cast<ColorPalette *>(m_backPalette), static_cast<ColorPalette *>(m_forePalette)})
@@ -699,8 +813,12 @@ void frmCMain::createChartWizard()
         },
         this);
     connect(m_chartWizard, &frmCreate::finishRequested, m_chartFinisher, [this] {
-        if (!m_chartFinisher->Finish())
-            return; // refused: the wizard stays on its finish page
+        {
+            // The definition, the flag and the picture are one step.
+            const StepScope step(*m_workbook, tr("Chart"));
+            if (!m_chartFinisher->Finish())
+                return; // refused: the wizard stays on its finish page
+        }
         // The hidden wizard leaves the keyboard nowhere: it goes back to the
         // current cell of the sheet in front, in the main window.
         activateWindow();
@@ -772,7 +890,7 @@ void frmCMain::showPalette(QWidget *palette)
 frmEdit *frmCMain::sizeDialog()
 {
     if (!m_frmEdit) {
-        m_frmEdit = new frmEdit(m_globals, this);
+        m_frmEdit = new frmEdit(m_globals, *m_workbook, this);
         connect(m_frmEdit, &frmEdit::sizesApplied, this, &frmCMain::afterCommand);
     }
     return m_frmEdit;
@@ -868,9 +986,24 @@ void frmCMain::tileChildWindows()
 
 // ---- Format toolbar ----
 
+QString frmCMain::fontButtonStepName(int position) const
+{
+    const std::pair<const char *, QString> steps[] = {
+        {"Bold", tr("Bold")},         {"Italics", tr("Italic")},  {"Under", tr("Underline")},
+        {"Left", tr("Left Align")},   {"Center", tr("Center")},   {"Right", tr("Right Align")},
+        {"Currency", tr("Currency")}, {"Percent", tr("Percent")}, {"Back", tr("Back Color")},
+        {"Fore", tr("Fore Color")},
+    };
+    for (const auto &[key, name] : steps)
+        if (m_fontBar->positionOf(key) == position)
+            return name;
+    return {};
+}
+
 void frmCMain::FontBar_ButtonClick(int position, const QString &key)
 {
     FlexGrid *grid = m_globals.ActiveSheet;
+    const StepScope step(*m_workbook, fontButtonStepName(position));
     m_globals.SavedSelection = selectionOf(*grid);
     releaseAlignmentButtons();
     m_fontBar->dispatch(position, key);
@@ -880,12 +1013,14 @@ void frmCMain::FontBar_ButtonClick(int position, const QString &key)
 
 void frmCMain::cmbFontname_Click(int index)
 {
+    const StepScope step(*m_workbook, tr("Font Name"));
     m_format->FontName(m_cmbFontname->itemText(index));
     afterCommand();
 }
 
 void frmCMain::cmbFont_Click(int index)
 {
+    const StepScope step(*m_workbook, tr("Font Size"));
     m_format->FontSize(m_cmbFont->itemText(index));
     afterCommand();
 }
@@ -897,8 +1032,10 @@ void frmCMain::txtEdit_Change(const QString &text)
         return;
     }
     m_globals.CellEditArmed = true;
-    if (m_globals.ActiveSheet)
+    if (m_globals.ActiveSheet && m_globals.ActiveSheet->Text() != text) {
+        m_workbook->beginEntry();
         m_globals.ActiveSheet->setText(text);
+    }
     m_sheetWindow->cellChangedByEditLine();
 }
 

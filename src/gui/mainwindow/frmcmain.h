@@ -91,6 +91,10 @@ public:
     void mnuSave_Click();
     void mnuSaveAs_Click();
     void mnuPrint_Click();
+    // Undo and redo of the workbook's last step, an entry under way
+    // included.
+    void mnuUndo_Click();
+    void mnuRedo_Click();
     void mnuCut_Click();
     void mnuCopy_Click();
     void mnuPaste_Click();
@@ -130,6 +134,25 @@ protected:
 
 private:
     void createMenus();
+    // "&Undo Bold", "&Redo Paste": the Edit menu's first entries name the
+    // step they act on and are disabled while there is none.
+    void showUndoState();
+    // A chart an undone or redone step gave the sheet in front, or took from
+    // it, shows below the sheet, or goes.
+    void followChartFlag();
+    // The text field the keyboard edits as text: the edit line, or the cell
+    // editor in Edit mode; null otherwise.
+    QLineEdit *textFieldInUse() const;
+    // Undo, redo, cut, copy and paste act on the text of the field in use
+    // first: its own typing undone and redone, its selected text cut or
+    // copied, the clipboard's text pasted into it. True when it took the
+    // command; the sheet's command is not run then.
+    bool actOnTextField(const QAction *command);
+    // Delete over a block of more than one cell: its texts are emptied,
+    // their formats kept, as Cut does without the clipboard.
+    void clearSelection();
+    // The name of the step a format toolbar button's click is.
+    QString fontButtonStepName(int position) const;
     // Asks about unsaved changes; true when the program may end.
     bool mayEnd();
     // Before Exit, New and Open: with unsaved changes, asks whether to save
@@ -179,6 +202,8 @@ private:
     QAction *m_mnuSaveAs = nullptr;
     QAction *m_mnuPrint = nullptr;
     QAction *m_mnuExit = nullptr;
+    QAction *m_mnuUndo = nullptr;
+    QAction *m_mnuRedo = nullptr;
     QAction *m_mnuCut = nullptr;
     QAction *m_mnuCopy = nullptr;
     QAction *m_mnuPaste = nullptr;

@@ -8,6 +8,7 @@
 
 #include "core/common/colors.h"
 #include "core/common/twips.h"
+#include "core/workbook/stepscope.h"
 #include "gui/kit/controltable.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ const PaletteDesign BackColorPaletteDesign = {
     .setCellColor = &FlexGrid::setCellBackColor,
     .editingFlag = &Globals::EditingBackPalette,
     .editorFramesFirstSwatch = true,
+    .stepName = QT_TRANSLATE_NOOP("ColorPalette", "Back Color"),
 };
 
 const PaletteDesign ForeColorPaletteDesign = {
@@ -57,6 +59,7 @@ const PaletteDesign ForeColorPaletteDesign = {
     .setCellColor = &FlexGrid::setCellForeColor,
     .editingFlag = &Globals::EditingForePalette,
     .editorFramesFirstSwatch = false,
+    .stepName = QT_TRANSLATE_NOOP("ColorPalette", "Fore Color"),
 };
 
 namespace {
@@ -110,10 +113,11 @@ std::vector<ControlDesign> controlsOf(const PaletteDesign &design)
 
 } // namespace
 
-ColorPalette::ColorPalette(const PaletteDesign &design, Globals &globals, frmE &editor,
-                           QLineEdit *txtCell, ColorPalette *hiddenOnEdit, QWidget *parent)
+ColorPalette::ColorPalette(const PaletteDesign &design, Globals &globals, Workbook &workbook,
+                           frmE &editor, QLineEdit *txtCell, ColorPalette *hiddenOnEdit,
+                           QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_design(design), m_globals(globals),
-      m_editor(editor), m_txtCell(txtCell), m_hiddenOnEdit(hiddenOnEdit)
+      m_workbook(workbook), m_editor(editor), m_txtCell(txtCell), m_hiddenOnEdit(hiddenOnEdit)
 {
     setObjectName(QString::fromLatin1(design.windowName));
     setFixedSize(twipsSizeToPixels(design.widthTwips, design.heightTwips));
@@ -166,6 +170,7 @@ void ColorPalette::clickSwatch(int index)
     if (!SwatchGrid::validIndex(index))
         return;
     if (FlexGrid *sheet = m_globals.ActiveSheet) {
+        const StepScope step(m_workbook, tr(m_design.stepName));
         // The anchor goes into the command's own values; only the far corner
         // is written to SavedSelection. Its anchor stays the one the toolbar
         // click that opened the palette saved.

@@ -838,16 +838,16 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
         painter.drawImage(target, cell.picture);
     }
     if (!cell.text.isEmpty() && !content.isEmpty()) {
-        CellTextLayout &layout =
+        std::shared_ptr<const CellTextLayout> &layout =
             m_textLayouts[std::size_t(row) * std::size_t(sheet().cols()) + std::size_t(col)];
         const QFont font = fontOf(cell);
         const CellTextLayout::Key key{
             cell.text, font, int(shownAlignment(alignment, cell.text, font, content.width())),
             content.size()};
-        if (!layout.holds(key))
-            layout.prepare(key);
+        if (!layout || !layout->holds(key))
+            layout = textLayout(key);
         painter.setPen(cell.foreColor == 0 ? defaultForeColor() : colorFromBgr(cell.foreColor));
-        layout.paint(painter, content);
+        layout->paint(painter, content);
     }
     if (isCurrent && !fixed && inner.width() > CurrentFramePixels &&
         inner.height() > CurrentFramePixels) {
@@ -858,6 +858,18 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(inner).adjusted(1, 1, -1, -1));
     }
+}
+
+std::shared_ptr<const CellTextLayout> FlexGrid::textLayout(const CellTextLayout::Key &key) const
+{
+    if (const auto found = m_layoutsByKey.constFind(key); found != m_layoutsByKey.cend())
+        return *found;
+    if (m_layoutsByKey.size() >= qsizetype(m_textLayouts.size()) * TextLayoutsPerCell)
+        m_layoutsByKey.removeIf([](const auto &entry) { return entry.value().use_count() == 1; });
+    auto layout = std::make_shared<CellTextLayout>();
+    layout->prepare(key);
+    m_layoutsByKey.insert(key, layout);
+    return layout;
 }
 
 void FlexGrid::paintEvent(QPaintEvent *event)
@@ -874,7 +886,7 @@ void FlexGrid::paintEvent(QPaintEvent *event)
     }
     const std::size_t cells = std::size_t(rows) * std::size_t(cols);
     if (m_textLayouts.size() != cells)
-        m_textLayouts.assign(cells, CellTextLayout());
+        m_textLayouts.assign(cells, nullptr);
 
     const int fixedW = fixedWidth();
     const int fixedH = fixedHeight();

@@ -6,8 +6,10 @@
 #include "gui/kit/pressreleaseclick.h"
 
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QImage>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -203,7 +205,14 @@ private:
     mutable bool m_layoutDirty = true;
     mutable std::vector<int> m_colX; // left pixel of each column, unscrolled; cols()+1 entries
     mutable std::vector<int> m_rowY; // top pixel of each row, unscrolled; rows()+1 entries
-    mutable std::vector<CellTextLayout> m_textLayouts; // per cell, row by row
+    // The laid-out texts, shared by every cell that shows the same text the
+    // same way: a sort, an undo or a redo moves texts between cells and
+    // finds them laid out already. Texts no cell shows any more are kept
+    // until there are TextLayoutsPerCell times as many as cells.
+    static constexpr int TextLayoutsPerCell = 3;
+    std::shared_ptr<const CellTextLayout> textLayout(const CellTextLayout::Key &key) const;
+    mutable std::vector<std::shared_ptr<const CellTextLayout>> m_textLayouts; // row by row
+    mutable QHash<CellTextLayout::Key, std::shared_ptr<const CellTextLayout>> m_layoutsByKey;
     bool m_repaintPending = false;
     bool m_scrollBarsPending = false;
     bool m_updatingScrollBars = false;

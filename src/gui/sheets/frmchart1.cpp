@@ -48,8 +48,9 @@ constexpr ControlDesign EditorDesign[] = {
 } // namespace
 
 frmChart1::frmChart1(Globals &globals, Workbook &workbook, SheetWindowHost &host, QWidget *parent)
-    : QWidget(parent), m_globals(globals), m_host(host)
+    : QWidget(parent), m_globals(globals), m_workbook(&workbook), m_host(host)
 {
+    workbook.setStepPlaces(this);
     setObjectName("frmChart1");
     resize(twipsSizeToPixels(WindowTwips.width(), WindowTwips.height()));
 
@@ -118,6 +119,12 @@ frmChart1::frmChart1(Globals &globals, Workbook &workbook, SheetWindowHost &host
         connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
         connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
     }
+}
+
+frmChart1::~frmChart1()
+{
+    if (m_workbook)
+        m_workbook->setStepPlaces(nullptr);
 }
 
 FlexGrid *frmChart1::sheet(int number) const
@@ -328,8 +335,32 @@ void frmChart1::cellChangedByEditLine()
         showInEditor(grid->Text());
 }
 
+StepPlace frmChart1::currentPlace() const
+{
+    const FlexGrid *grid = frontSheet();
+    if (!grid)
+        return {};
+    return {sheetNumber(grid), {grid->Row(), grid->Col(), grid->RowSel(), grid->ColSel()}};
+}
+
+void frmChart1::showPlace(const StepPlace &place)
+{
+    FlexGrid *grid = sheet(place.Sheet);
+    if (!grid)
+        return;
+    m_tabSheet->setCurrentIndex(place.Sheet - 1);
+    m_globals.ActiveSheet = grid;
+    grid->setRow(place.Selection.Row);
+    grid->setCol(place.Selection.Col);
+    grid->setRowSel(place.Selection.RowSel);
+    grid->setColSel(place.Selection.ColSel);
+}
+
 void frmChart1::startEntry()
 {
+    // Whatever the editor held before belongs to the entry that ends here.
+    if (m_workbook)
+        m_workbook->endEntry();
     m_entryMode = EntryMode::Enter;
     m_entryTyped = false;
     m_textBeforeEntry = m_globals.ActiveSheet ? m_globals.ActiveSheet->Text() : QString();
@@ -406,8 +437,11 @@ void frmChart1::txtCell_Change(const QString &text)
     FlexGrid *grid = m_globals.ActiveSheet;
     if (!grid)
         return;
-    if (grid->Text() != text)
+    if (grid->Text() != text) {
+        if (m_workbook)
+            m_workbook->beginEntry();
         grid->setText(text);
+    }
     // The same text written back would put the edit line's caret at its end.
     if (m_host.editLine()->text() != grid->Text())
         m_host.editLine()->setText(grid->Text());
@@ -450,9 +484,13 @@ void frmChart1::cancelEntry()
 {
     const QString before = m_textBeforeEntry;
     // Text typed in the edit line is not in the editor, so the cell is given
-    // its text back directly as well as through the editor.
-    if (FlexGrid *grid = m_globals.ActiveSheet)
+    // its text back directly as well as through the editor. An entry ended
+    // already is taken back as an entry of its own.
+    if (FlexGrid *grid = m_globals.ActiveSheet; grid && grid->Text() != before) {
+        if (m_workbook)
+            m_workbook->beginEntry();
         grid->setText(before);
+    }
     showInEditor(before);
     m_host.editLine()->setText(before);
     startEntry();
