@@ -163,7 +163,6 @@ void frmChart1::formatHeaders(FlexGrid &grid)
 void frmChart1::initializeSheet(FlexGrid &grid)
 {
     setProgress(0);
-    m_cmdSav->repaint();
     for (int r = 1; r < SheetRows; ++r) {
         for (int c = 1; c < SheetCols; ++c) {
             setProgress(r);
@@ -188,7 +187,8 @@ void frmChart1::InitializeSheets()
     show();
     wait.showProgress(0);
     for (int s = LastSheet; s >= FirstSheet; --s) {
-        wait.setCaption(caption.arg(s));
+        if (s != LastSheet)
+            wait.setCaption(caption.arg(s));
         m_globals.ActiveSheet = sheet(s);
         initializeSheet(*sheet(s));
     }
@@ -202,6 +202,8 @@ void frmChart1::showWait(const QString &caption)
     m_cmdSav->raise();
     m_bar->raise();
     m_cmdSav->repaint();
+    // The bar's first step under a new caption shows the caption's start.
+    m_bar->paintNextStep();
 }
 
 void frmChart1::hideWait()
