@@ -187,8 +187,7 @@ void frmChart1::InitializeSheets()
     show();
     wait.showProgress(0);
     for (int s = LastSheet; s >= FirstSheet; --s) {
-        if (s != LastSheet)
-            wait.setCaption(caption.arg(s));
+        wait.setCaption(caption.arg(s));
         m_globals.ActiveSheet = sheet(s);
         initializeSheet(*sheet(s));
     }
@@ -196,11 +195,16 @@ void frmChart1::InitializeSheets()
 
 void frmChart1::showWait(const QString &caption)
 {
+    // Each caption is painted once.
+    if (m_cmdSav->isVisible() && m_cmdSav->text() == caption)
+        return;
     m_cmdSav->setText(caption);
-    m_cmdSav->show();
-    // The progress bar lies inside the panel's rectangle and stays above it.
-    m_cmdSav->raise();
-    m_bar->raise();
+    if (m_cmdSav->isHidden()) {
+        m_cmdSav->show();
+        // The progress bar lies inside the panel's rectangle and stays above it.
+        m_cmdSav->raise();
+        m_bar->raise();
+    }
     m_cmdSav->repaint();
     // The bar's first step under a new caption shows the caption's start.
     m_bar->paintNextStep();
@@ -213,8 +217,10 @@ void frmChart1::hideWait()
 
 void frmChart1::showProgress(int value)
 {
-    m_bar->show();
-    m_bar->raise();
+    if (m_bar->isHidden()) {
+        m_bar->show();
+        m_bar->raise();
+    }
     setProgress(value);
 }
 
