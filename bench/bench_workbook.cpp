@@ -143,7 +143,7 @@ void BM_NewEmpty(benchmark::State &state)
 
 void configure(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(8);
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(15);
 }
 
 BENCHMARK(BM_OpenLargest)->Apply(configure);
