@@ -8,7 +8,7 @@ repetition is a round; with --benchmark_enable_random_interleaving=true the
 rounds of both are mixed in time) and prints the minimum, median and maximum
 of MEASURED / ANCHOR over the rounds, pairing the two benchmarks' rounds by
 their repetition index. MEASURED and ANCHOR are benchmark names or a unique
-part of one. FIELD is real_time unless given: cpu_time or a counter such as
+part of one (a whole name is taken as it is). FIELD is real_time unless given: cpu_time or a counter such as
 private_MB.
 """
 import json
@@ -17,7 +17,8 @@ import sys
 
 
 def rounds(benchmarks, part, field):
-    names = {b["run_name"] for b in benchmarks if part in b["run_name"]}
+    names = {b["run_name"] for b in benchmarks if part == b["run_name"]} or \
+        {b["run_name"] for b in benchmarks if part in b["run_name"]}
     if len(names) != 1:
         sys.exit(f"{part!r} names {len(names)} benchmarks: {sorted(names)}")
     return {b["repetition_index"]: float(b[field])
