@@ -5,7 +5,6 @@
 #include "fontwarmup.h"
 #include "gui/kit/globals.h"
 #include "gui/mainwindow/frmcmain.h"
-#include "gui/mainwindow/toolbaricons.h"
 #include "gui/mainwindow/windowplace.h"
 #include "headlessprint.h"
 #include "programidentity.h"
@@ -51,8 +50,7 @@ int main(int argc, char *argv[])
     QApplication app(applicationArgc, applicationArgv);
     applyProgramIdentity();
     substituteFonts();
-    // The toolbar's letters are drawn there too, while the window is built.
-    fonts.fillFontDatabase(drawAheadPicturesSetFromFont);
+    fonts.fillFontDatabase();
 
     Globals globals;
     frmCMain window(globals);

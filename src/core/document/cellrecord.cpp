@@ -46,6 +46,15 @@ void CellRecord::applyTo(GridData &grid, int row, int col) const
 
 namespace {
 
+// The values' names in messages; made at compile time, as the reader asks
+// for them at every cell.
+constexpr QStringView FontNameName = u"font name";
+constexpr QStringView AlignmentName = u"alignment";
+constexpr QStringView BackColorName = u"background colour";
+constexpr QStringView ForeColorName = u"text colour";
+constexpr QStringView RowHeightName = u"row height";
+constexpr QStringView ColWidthName = u"column width";
+
 QString fontSizeProblem(float size)
 {
     if (size >= MinFontPoints && size <= MaxFontPoints) // NaN is refused too
@@ -83,10 +92,10 @@ QString CellRecord::problem() const
             .arg(Alignment)
             .arg(MaxAlignment);
     for (const QString &problem :
-         {textLengthProblem(u"text", Text.size(), MaxTextLength),
-          textLengthProblem(u"font name", FontName.size(), MaxFontNameLength),
+         {textLengthProblem(LineReader::TextName, Text.size(), MaxTextLength),
+          textLengthProblem(FontNameName, FontName.size(), MaxFontNameLength),
           fontNameProblem(FontName), fontSizeProblem(FontSize),
-          colorProblem(u"background colour", BackColor), colorProblem(u"text colour", ForeColor)})
+          colorProblem(BackColorName, BackColor), colorProblem(ForeColorName, ForeColor)})
         if (!problem.isEmpty())
             return problem;
     if (RowHeight < 0 || RowHeight > GridData::MaxSizeTwips)
@@ -124,16 +133,16 @@ bool CellRecord::read(LineReader &reader)
     const auto check = [&reader](const QString &problem) {
         return problem.isEmpty() || reader.refuse(problem);
     };
-    if (!reader.readText(Text) ||
-        !reader.readWholeNumber(alignment, 0, MaxAlignment, u"alignment") ||
-        !reader.readInt32(BackColor) || !check(colorProblem(u"background colour", BackColor)) ||
+    if (!reader.readText(Text, LineReader::TextName) ||
+        !reader.readWholeNumber(alignment, 0, MaxAlignment, AlignmentName) ||
+        !reader.readInt32(BackColor) || !check(colorProblem(BackColorName, BackColor)) ||
         !reader.readBoolean(Bold) || !reader.readBoolean(Italic) ||
-        !reader.readText(FontName, u"font name", MaxFontNameLength) ||
+        !reader.readText(FontName, FontNameName, MaxFontNameLength) ||
         !check(fontNameProblem(FontName)) || !reader.readSingle(FontSize) ||
         !check(fontSizeProblem(FontSize)) || !reader.readBoolean(Underline) ||
-        !reader.readInt32(ForeColor) || !check(colorProblem(u"text colour", ForeColor)) ||
-        !reader.readWholeNumber(rowHeight, 0, GridData::MaxSizeTwips, u"row height") ||
-        !reader.readWholeNumber(colWidth, 0, GridData::MaxSizeTwips, u"column width"))
+        !reader.readInt32(ForeColor) || !check(colorProblem(ForeColorName, ForeColor)) ||
+        !reader.readWholeNumber(rowHeight, 0, GridData::MaxSizeTwips, RowHeightName) ||
+        !reader.readWholeNumber(colWidth, 0, GridData::MaxSizeTwips, ColWidthName))
         return false;
     Alignment = std::int16_t(alignment);
     RowHeight = std::int32_t(rowHeight);

@@ -17,6 +17,8 @@
 #include <QIODevice>
 #include <QImageWriter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int HeaderLines = SheetCount; // the chart flags
@@ -145,15 +147,21 @@ bool readDocument(QIODevice &device, const PerSheet<ChartDefinition> &previousCh
 {
     if (!device.isReadable())
         return fail(error, device.errorString());
-    // In pieces, so that a short document takes no more memory than it needs.
+    // In pieces, so that a short document takes no more memory than it needs;
+    // read in place, and into room made at once when the device knows its size.
     constexpr qint64 Piece = 64 * 1024;
     QByteArray bytes;
+    if (!device.isSequential())
+        bytes.reserve(
+            qsizetype(std::clamp<qint64>(device.size() - device.pos(), 0, maxDocumentBytes()) + 1));
     while (bytes.size() <= maxDocumentBytes()) {
-        const QByteArray piece =
-            device.read(std::min(Piece, maxDocumentBytes() + 1 - qint64(bytes.size())));
-        if (piece.isEmpty())
+        const qsizetype held = bytes.size();
+        const qint64 wanted = std::min(Piece, maxDocumentBytes() + 1 - qint64(held));
+        bytes.resize(held + qsizetype(wanted));
+        const qint64 got = device.read(bytes.data() + held, wanted);
+        bytes.resize(held + qsizetype(std::max<qint64>(got, 0)));
+        if (got <= 0)
             break;
-        bytes += piece;
     }
     if (bytes.size() > maxDocumentBytes())
         return fail(error, QStringLiteral("Line %1: the document goes on past %2 bytes, more "

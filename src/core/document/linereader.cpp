@@ -11,6 +11,27 @@
 
 namespace {
 
+// Made at compile time, as the reader asks for them at every number.
+constexpr QStringView Int16Name = u"the 16-bit number";
+constexpr QStringView Int32Name = u"the 32-bit number";
+constexpr QByteArrayView TrueLine = "#TRUE#";
+constexpr QByteArrayView FalseLine = "#FALSE#";
+
+// The text holds exactly the bytes, all of them ASCII (which read alike in
+// either encoding): a value repeated from the record before, such as a font
+// name, is kept rather than decoded again.
+bool holdsAscii(QStringView text, QByteArrayView bytes)
+{
+    if (text.size() != bytes.size())
+        return false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= 0x80 || text[i].unicode() != byte)
+            return false;
+    }
+    return true;
+}
+
 // The bytes hold a control character that no text holds: any C0 control but
 // the tab and the line ends, or DEL.
 bool holdsBinary(QByteArrayView bytes)
@@ -106,7 +127,8 @@ bool LineReader::readText(QString &text, QStringView what, int maxLength)
             QStringLiteral("unpaired double quote: the text %1 is not closed").arg(quoted(line)));
     const QByteArrayView inner = line.sliced(1, line.size() - 2);
     if (!inner.contains('"') && !inner.contains('\r')) {
-        text = decodeDocumentText(inner, m_utf8);
+        if (!holdsAscii(text, inner))
+            text = decodeDocumentText(inner, m_utf8);
         return checkLength();
     }
     QByteArray unescaped;
@@ -131,9 +153,9 @@ bool LineReader::readBoolean(bool &value)
     QByteArrayView line;
     if (!nextLine(line))
         return false;
-    if (line == "#TRUE#")
+    if (line == TrueLine)
         value = true;
-    else if (line == "#FALSE#")
+    else if (line == FalseLine)
         value = false;
     else
         return refuse(QStringLiteral("expected #TRUE# or #FALSE#, found %1").arg(quoted(line)));
@@ -177,7 +199,7 @@ bool LineReader::readInt16(std::int16_t &value, EmptyLine empty)
 {
     std::int64_t number = 0;
     if (!readWholeNumber(number, std::numeric_limits<std::int16_t>::min(),
-                         std::numeric_limits<std::int16_t>::max(), u"the 16-bit number", empty))
+                         std::numeric_limits<std::int16_t>::max(), Int16Name, empty))
         return false;
     value = std::int16_t(number);
     return true;
@@ -187,7 +209,7 @@ bool LineReader::readInt32(std::int32_t &value, EmptyLine empty)
 {
     std::int64_t number = 0;
     if (!readWholeNumber(number, std::numeric_limits<std::int32_t>::min(),
-                         std::numeric_limits<std::int32_t>::max(), u"the 32-bit number", empty))
+                         std::numeric_limits<std::int32_t>::max(), Int32Name, empty))
         return false;
     value = std::int32_t(number);
     return true;

@@ -48,7 +48,8 @@ public:
     }
     // The picture of a cell is announced even when it is the same.
     void setCellPicture(int row, int col, const QImage &picture);
-    // Negative sizes and places outside the sheet are refused.
+    // Negative sizes and places outside the sheet are refused; a size the
+    // row or column has already is not announced again.
     void setRowHeight(int row, int twips);
     void setColWidth(int col, int twips);
     // The font of cells that have none of their own; a look, not an edit.

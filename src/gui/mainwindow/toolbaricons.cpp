@@ -5,15 +5,13 @@
 #include <QPixmap>
 #include <QPolygon>
 
-#include <condition_variable>
 #include <initializer_list>
-#include <mutex>
 #include <utility>
 
 // The pictures are drawn pixel by pixel on a 16 x 16 grid, without
 // antialiasing, so that they stay sharp at this size; small shapes that are
-// easier to see than to describe are given as bitmaps. Only the serif letters
-// of the character-format buttons are set from a font.
+// easier to see than to describe, the letters among them, are given as
+// bitmaps, so no picture waits for a font.
 
 namespace {
 
@@ -96,18 +94,6 @@ void pixels(QPainter &p, int x, int y, std::initializer_list<const char *> rows,
             const QColor &color)
 {
     pixels(p, x, y, rows, {{'#', color}});
-}
-
-// A bold serif capital set in the given rectangle.
-void letter(QPainter &p, const QRect &r, const QString &text, int pixelSize, bool italic)
-{
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    font.setItalic(italic);
-    p.setFont(font);
-    p.setPen(Ink);
-    p.drawText(r, Qt::AlignCenter, text);
 }
 
 // ---- File and clipboard pictures -------------------------------------------
@@ -200,19 +186,59 @@ void drawPaste(QPainter &p)
 
 // ---- Character formats -----------------------------------------------------
 
+// Bold serif capitals; the I leans.
 void drawBold(QPainter &p)
 {
-    letter(p, QRect(0, 0, IconSize, IconSize), "B", 15, false);
+    pixels(p, 3, 3,
+           {
+               "#######..",
+               ".##..###.",
+               ".##...##.",
+               ".##..##..",
+               ".#####...",
+               ".##..##..",
+               ".##...##.",
+               ".##...##.",
+               ".##..###.",
+               "#######..",
+           },
+           Ink);
 }
 
 void drawItalics(QPainter &p)
 {
-    letter(p, QRect(0, 0, IconSize, IconSize), "I", 15, true);
+    pixels(p, 4, 3,
+           {
+               "...#####",
+               "....##..",
+               "....##..",
+               "...##...",
+               "...##...",
+               "...##...",
+               "..##....",
+               "..##....",
+               "..##....",
+               ".#####..",
+           },
+           Ink);
 }
 
 void drawUnder(QPainter &p)
 {
-    letter(p, QRect(0, -1, IconSize, 14), "U", 14, false);
+    pixels(p, 3, 1,
+           {
+               "####..###.",
+               ".##....#..",
+               ".##....#..",
+               ".##....#..",
+               ".##....#..",
+               ".##....#..",
+               ".##....#..",
+               ".##....#..",
+               "..##..#...",
+               "...###....",
+           },
+           Ink);
     p.fillRect(2, 14, 12, 1, Ink);
 }
 
@@ -371,7 +397,6 @@ void drawEquals(QPainter &p)
 struct Picture {
     const char *key;
     void (*draw)(QPainter &);
-    bool setFromFont = false; // loading its font costs more than all other pictures
 };
 
 const Picture Pictures[] = {
@@ -382,9 +407,9 @@ const Picture Pictures[] = {
     {"Cut", drawCut},
     {"Copy", drawCopy},
     {"Paste", drawPaste},
-    {"Bold", drawBold, true},
-    {"Italics", drawItalics, true},
-    {"Under", drawUnder, true},
+    {"Bold", drawBold},
+    {"Italics", drawItalics},
+    {"Under", drawUnder},
     {"Left", [](QPainter &p) { drawAlignment(p, Qt::AlignLeft); }},
     {"Center", [](QPainter &p) { drawAlignment(p, Qt::AlignHCenter); }},
     {"Right", [](QPainter &p) { drawAlignment(p, Qt::AlignRight); }},
@@ -397,32 +422,6 @@ const Picture Pictures[] = {
     {"Graph", drawGraph},
     {"Equals", drawEquals},
 };
-
-// The pictures set from a font, when drawAheadPicturesSetFromFont() has
-// drawn or is drawing them.
-struct DrawnAhead {
-    enum class State { NotStarted, Drawing, Done };
-    std::mutex mutex;
-    std::condition_variable done;
-    State state = State::NotStarted;
-    QHash<QString, QImage> images;
-};
-
-DrawnAhead &drawnAhead()
-{
-    static DrawnAhead ahead;
-    return ahead;
-}
-
-// The picture drawn ahead for `key`, waiting for it while it is being drawn;
-// a null image when none was drawn ahead.
-QImage takeDrawnAhead(const QString &key)
-{
-    DrawnAhead &ahead = drawnAhead();
-    std::unique_lock lock(ahead.mutex);
-    ahead.done.wait(lock, [&ahead] { return ahead.state != DrawnAhead::State::Drawing; });
-    return ahead.images.take(key);
-}
 
 } // namespace
 
@@ -439,27 +438,6 @@ QImage drawToolbarPicture(const QString &key)
     return image;
 }
 
-void drawAheadPicturesSetFromFont()
-{
-    DrawnAhead &ahead = drawnAhead();
-    {
-        const std::lock_guard lock(ahead.mutex);
-        if (ahead.state != DrawnAhead::State::NotStarted)
-            return;
-        ahead.state = DrawnAhead::State::Drawing;
-    }
-    QHash<QString, QImage> images;
-    for (const Picture &picture : Pictures)
-        if (picture.setFromFont)
-            images.insert(QLatin1String(picture.key), drawToolbarPicture(picture.key));
-    {
-        const std::lock_guard lock(ahead.mutex);
-        ahead.images = std::move(images);
-        ahead.state = DrawnAhead::State::Done;
-    }
-    ahead.done.notify_all();
-}
-
 QIcon toolbarIcon(const QString &key)
 {
     // Each picture is drawn once and kept for the program's life; asking the
@@ -469,10 +447,7 @@ QIcon toolbarIcon(const QString &key)
     const auto found = pictures.constFind(key);
     if (found != pictures.constEnd())
         return *found;
-    QImage image = takeDrawnAhead(key);
-    if (image.isNull())
-        image = drawToolbarPicture(key);
-    return *pictures.insert(key, QIcon(QPixmap::fromImage(std::move(image))));
+    return *pictures.insert(key, QIcon(QPixmap::fromImage(drawToolbarPicture(key))));
 }
 
 QIcon blankIcon()

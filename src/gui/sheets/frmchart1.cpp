@@ -170,7 +170,6 @@ void frmChart1::formatHeaders(FlexGrid &grid)
 void frmChart1::initializeSheet(FlexGrid &grid)
 {
     setProgress(0);
-    m_cmdSav->repaint();
     for (int r = 1; r < SheetRows; ++r) {
         for (int c = 1; c < SheetCols; ++c) {
             setProgress(r);
@@ -203,12 +202,19 @@ void frmChart1::InitializeSheets()
 
 void frmChart1::showWait(const QString &caption)
 {
+    // Each caption is painted once.
+    if (m_cmdSav->isVisible() && m_cmdSav->text() == caption)
+        return;
     m_cmdSav->setText(caption);
-    m_cmdSav->show();
-    // The progress bar lies inside the panel's rectangle and stays above it.
-    m_cmdSav->raise();
-    m_bar->raise();
+    if (m_cmdSav->isHidden()) {
+        m_cmdSav->show();
+        // The progress bar lies inside the panel's rectangle and stays above it.
+        m_cmdSav->raise();
+        m_bar->raise();
+    }
     m_cmdSav->repaint();
+    // The bar's first step under a new caption shows the caption's start.
+    m_bar->paintNextStep();
 }
 
 void frmChart1::hideWait()
@@ -218,8 +224,10 @@ void frmChart1::hideWait()
 
 void frmChart1::showProgress(int value)
 {
-    m_bar->show();
-    m_bar->raise();
+    if (m_bar->isHidden()) {
+        m_bar->show();
+        m_bar->raise();
+    }
     setProgress(value);
 }
 
