@@ -3,6 +3,7 @@
 #include "core/chart/surface.h"
 #include "core/common/colors.h"
 #include "core/document/griddocument.h"
+#include "spreadsheetimport.h"
 
 Workbook::Workbook(QObject *parent) : QObject(parent)
 {
@@ -182,5 +183,29 @@ bool Workbook::open(const QString &path, const DocumentProgress &progress, QStri
     announce({});
     setDocumentPath(path);
     markUnchanged();
+    return true;
+}
+
+bool Workbook::importSpreadsheet(const QString &path, const DocumentProgress &progress,
+                                 QString *error, QString *leftOut)
+{
+    const std::optional<ImportedSpreadsheet> imported = ::importSpreadsheet(path, error);
+    if (!imported)
+        return false;
+
+    m_replacingWhole = true;
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const auto slot = std::size_t(s);
+        m_sheets[slot]->setData(imported->Sheets[slot]);
+        m_pictures[slot]->setPicture(QImage());
+        m_hasChart[slot] = false;
+        if (progress)
+            progress(s, SheetRows - 1);
+    }
+    m_replacingWhole = false;
+    announce({});
+    setDocumentPath(QString());
+    if (leftOut)
+        *leftOut = imported->LeftOut;
     return true;
 }

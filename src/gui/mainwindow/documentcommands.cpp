@@ -1,6 +1,7 @@
 #include "documentcommands.h"
 
 #include "core/sheet/sheetshape.h"
+#include "core/workbook/spreadsheetimport.h"
 #include "core/workbook/workbook.h"
 #include "frmgraph.h"
 #include "gui/kit/globals.h"
@@ -93,6 +94,11 @@ void DocumentCommands::reportFailure(const QString &message, QString *errorOut)
 QString DocumentCommands::chooseDocument(bool forSaving) const
 {
     QFileDialog dialog(m_dialogParent, QString(), QString(), GridFilter);
+    if (!forSaving) {
+        const QString readable = tr("All readable files (*.grd *.xlsx *.ods *.csv)");
+        dialog.setNameFilters({readable, GridFilter, tr("Spreadsheets (*.xlsx *.ods *.csv)")});
+        dialog.selectNameFilter(readable);
+    }
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // A name typed without an ending is saved as a ".grd" document.
@@ -156,17 +162,18 @@ void DocumentCommands::OpenFile()
 bool DocumentCommands::openDocument(const QString &path, QString *errorOut)
 {
     QString error;
+    QString leftOut;
     bool opened = false;
+    const bool spreadsheet = isSpreadsheetFile(path);
     {
         WaitPanel wait(
             m_sheetWindow,
             QStringLiteral("Please wait..........while Data is being Transfered to Sheet1."));
         wait.showProgress(0);
-        opened =
-            m_workbook.open(path,
-                            wait.sheetProgress(QStringLiteral(
-                                "Please wait..........while Data is being Transfered to Sheet%1.")),
-                            &error);
+        const DocumentProgress progress = wait.sheetProgress(
+            QStringLiteral("Please wait..........while Data is being Transfered to Sheet%1."));
+        opened = spreadsheet ? m_workbook.importSpreadsheet(path, progress, &error, &leftOut)
+                             : m_workbook.open(path, progress, &error);
     }
     if (!opened) {
         reportFailure(error, errorOut);
@@ -186,5 +193,10 @@ bool DocumentCommands::openDocument(const QString &path, QString *errorOut)
     m_chartWindow.picGraph(3)->hide();
     m_chartWindow.picGraph(1)->show();
     emit commandEnded();
+    if (!leftOut.isEmpty())
+        QMessageBox::information(
+            m_dialogParent, tr("Tabro WorkSheet"),
+            tr("Only cells A1:Y25 of the first three sheets fit into the workbook; left out: %1.")
+                .arg(leftOut));
     return true;
 }
