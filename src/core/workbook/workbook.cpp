@@ -1,5 +1,6 @@
 #include "workbook.h"
 
+#include "chartredraw.h"
 #include "core/chart/surface.h"
 #include "core/common/colors.h"
 #include "core/document/griddocument.h"
@@ -162,11 +163,23 @@ bool Workbook::save(const QString &path, const DocumentProgress &progress, QStri
     return true;
 }
 
-bool Workbook::open(const QString &path, const DocumentProgress &progress, QString *error)
+bool Workbook::open(const QString &path, const DocumentProgress &progress, QString *error,
+                    QStringList *redrawnBitmaps)
 {
     std::optional<OpenedWorkbook> opened = openWorkbook(path, m_charts, progress, error);
     if (!opened)
         return false;
+    // A chart whose bitmap is lost is drawn again from its definition.
+    QStringList redrawn;
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const auto slot = std::size_t(s);
+        if (!opened->Content.SheetHasChart[slot] || opened->LostBitmaps[slot].isEmpty())
+            continue;
+        Surface picture(ChartPictureWidth, ChartPictureHeight, true);
+        redrawChart(opened->Content.Charts[slot], picture);
+        opened->ChartImages[slot] = picture.Image();
+        redrawn << opened->LostBitmaps[slot];
+    }
 
     // Everything was read and checked: only now does the workbook change.
     m_replacingWhole = true;
@@ -182,7 +195,11 @@ bool Workbook::open(const QString &path, const DocumentProgress &progress, QStri
     m_hasChart = opened->Content.SheetHasChart;
     announce({});
     setDocumentPath(path);
-    markUnchanged();
+    // The document on disk lacks the redrawn bitmaps until the next Save.
+    if (redrawn.isEmpty())
+        markUnchanged();
+    if (redrawnBitmaps)
+        *redrawnBitmaps = redrawn;
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class Surface;
 
@@ -83,8 +84,13 @@ public:
     bool save(const QString &path, const DocumentProgress &progress, QString *error);
     // Reads the document at path and its chart bitmaps completely, and only
     // then puts them in place of the whole workbook: a sheet the document
-    // does not flag has no chart and no picture afterwards.
-    bool open(const QString &path, const DocumentProgress &progress, QString *error);
+    // does not flag has no chart and no picture afterwards. A chart whose
+    // bitmap is missing or may not be read is drawn again from its
+    // definition (see chartredraw.h); the paths of those bitmaps go to
+    // *redrawnBitmaps, and the workbook then counts as changed, so that
+    // the next Save writes them.
+    bool open(const QString &path, const DocumentProgress &progress, QString *error,
+              QStringList *redrawnBitmaps = nullptr);
     // Reads the spreadsheet file of another program at path (see
     // spreadsheetimport.h) completely, and only then puts its sheets in
     // place of the three sheets; no sheet has a chart afterwards. The

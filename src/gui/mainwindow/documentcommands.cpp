@@ -1,5 +1,6 @@
 #include "documentcommands.h"
 
+#include "core/common/printabletext.h"
 #include "core/sheet/sheetshape.h"
 #include "core/workbook/spreadsheetimport.h"
 #include "core/workbook/workbook.h"
@@ -10,6 +11,7 @@
 #include "gui/sheets/flexgrid.h"
 #include "gui/sheets/frmchart1.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -163,6 +165,7 @@ bool DocumentCommands::openDocument(const QString &path, QString *errorOut)
 {
     QString error;
     QString leftOut;
+    QStringList redrawn;
     bool opened = false;
     const bool spreadsheet = isSpreadsheetFile(path);
     {
@@ -173,7 +176,7 @@ bool DocumentCommands::openDocument(const QString &path, QString *errorOut)
         const DocumentProgress progress = wait.sheetProgress(
             QStringLiteral("Please wait..........while Data is being Transfered to Sheet%1."));
         opened = spreadsheet ? m_workbook.importSpreadsheet(path, progress, &error, &leftOut)
-                             : m_workbook.open(path, progress, &error);
+                             : m_workbook.open(path, progress, &error, &redrawn);
     }
     if (!opened) {
         reportFailure(error, errorOut);
@@ -198,5 +201,15 @@ bool DocumentCommands::openDocument(const QString &path, QString *errorOut)
             m_dialogParent, tr("Tabro WorkSheet"),
             tr("Only cells A1:Y25 of the first three sheets fit into the workbook; left out: %1.")
                 .arg(leftOut));
+    if (!redrawn.isEmpty()) {
+        QStringList names;
+        for (const QString &bitmap : redrawn)
+            names << printableText(QDir::toNativeSeparators(bitmap));
+        QMessageBox::information(
+            m_dialogParent, tr("Tabro WorkSheet"),
+            tr("These chart bitmaps were missing or could not be read; the charts were drawn "
+               "again from the document and the next Save writes them:\n%1")
+                .arg(names.join(u'\n')));
+    }
     return true;
 }
