@@ -138,9 +138,16 @@ QString shownNumber(double value, const QString &formatCode)
         if (ch.category() == QChar::Symbol_Currency)
             symbol = ch;
     }
+    // The zeros before the point are the integer digits always shown.
+    const QString integerPart = code.mid(zero, point >= 0 ? point - zero : -1);
+    const int integerDigits = int(integerPart.count(u'0'));
     const double shown = percent ? value * 100 : value;
     QString digits = grouped ? groupingLocale().toString(std::fabs(shown), 'f', decimals)
                              : QString::number(std::fabs(shown), 'f', decimals);
+    const qsizetype pointAt = digits.indexOf(u'.');
+    const qsizetype shownIntegers = pointAt >= 0 ? pointAt : digits.size();
+    if (!grouped && shownIntegers < integerDigits)
+        digits.prepend(QString(integerDigits - shownIntegers, u'0'));
     const bool negative = shown < 0 && digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
     return (negative ? QStringLiteral("-") : QString()) + symbol + digits +
            (percent ? QStringLiteral("%") : QString());
