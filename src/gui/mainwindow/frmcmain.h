@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class ExportCommand;
 class PrintCommand;
 class ChartFinisher;
 class DocumentCommands;
@@ -68,6 +69,8 @@ public:
     ChartFinisher *chartFinisher();
     // The print command with its dialog.
     PrintCommand &printCommand() const { return *m_printCommand; }
+    // File > Export.
+    ExportCommand &exportCommand() const { return *m_exportCommand; }
 
     // SheetWindowHost
     void Fonts() override;
@@ -89,6 +92,7 @@ public:
     void mnuOpen_Click();
     void mnuSave_Click();
     void mnuSaveAs_Click();
+    void mnuExport_Click();
     void mnuPrint_Click();
     void mnuCut_Click();
     void mnuCopy_Click();
@@ -170,6 +174,7 @@ private:
     QAction *m_mnuOpen = nullptr;
     QAction *m_mnuSave = nullptr;
     QAction *m_mnuSaveAs = nullptr;
+    QAction *m_mnuExport = nullptr;
     QAction *m_mnuPrint = nullptr;
     QAction *m_mnuExit = nullptr;
     QAction *m_mnuCut = nullptr;
@@ -192,4 +197,5 @@ private:
     ChartRenderer m_chartRenderer; // draws the wizard's charts
     ChartFinisher *m_chartFinisher = nullptr;
     PrintCommand *m_printCommand = nullptr;
+    ExportCommand *m_exportCommand = nullptr;
 };

@@ -1,6 +1,7 @@
 // The spreadsheet files of other programs as the user opens them: through
 // the Open dialog and from the command line, with the message about what
-// did not fit, and Save afterwards asking for a name of its own.
+// did not fit, and Save afterwards asking for a name of its own; and the
+// workbook exported for them through File > Export.
 
 #include "mainwindowfixture.h"
 #include "modalanswer.h"
@@ -8,9 +9,13 @@
 #include "app/commandlinedocument.h"
 #include "core/workbook/workbook.h"
 #include "gui/mainwindow/documentcommands.h"
+#include "gui/mainwindow/exportcommand.h"
+#include "gui/sheets/frmchart1.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -112,6 +117,65 @@ private slots:
         QCOMPARE(f.sheet(2).TextMatrix(1, 1), QString("Rent"));
         QCOMPARE(f.sheet(3).TextMatrix(1, 25), QString("Y1 \"quoted\", too"));
         QVERIFY(f.window->workbook().documentPath().isEmpty());
+    }
+
+    void exportThroughTheDialog_data()
+    {
+        QTest::addColumn<int>("filter"); // the dialog's file type, from 0
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("xlsx") << 0 << "book.xlsx" << QByteArray("PK\x03\x04");
+        QTest::newRow("csv of the sheet in front")
+            << 1 << "book.csv" << QByteArray("in front,2\r\n");
+        QTest::newRow("pdf") << 2 << "book.pdf" << QByteArray("%PDF");
+    }
+
+    void exportThroughTheDialog()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        MainWindowFixture f;
+        f.sheet(1).setTextMatrix(1, 1, "first");
+        f.window->sheetWindow()->TabSheet()->setCurrentIndex(1);
+        f.sheet(2).setTextMatrix(1, 1, "in front");
+        f.sheet(2).setTextMatrix(1, 2, "2");
+        f.window->workbook().markUnchanged();
+        QStringList filters;
+        // The name typed without an ending, the file type chosen in the dialog.
+        ModalAnswer<QFileDialog> answer([&](QFileDialog &dialog) {
+            filters = dialog.nameFilters();
+            dialog.selectNameFilter(filters.value(filter));
+            emit dialog.filterSelected(filters.value(filter));
+            auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(field);
+            field->setText(dir.filePath("book"));
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        f.window->menuAction("mnuExport")->trigger();
+        QVERIFY(answer.seen());
+        QCOMPARE(filters.size(), 3);
+        QTRY_VERIFY(QFile::exists(dir.filePath(file)));
+        const QByteArray bytes = fileBytes(dir.filePath(file));
+        QVERIFY(bytes.startsWith(start));
+        // The pages of Print: page 1 of each of the three sheets.
+        if (file.endsWith(".pdf"))
+            QCOMPARE(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page[^s]")), 3);
+        // Export is no Save: the workbook keeps its document and flag.
+        QVERIFY(f.window->workbook().documentPath().isEmpty());
+        QVERIFY(!f.window->workbook().isChanged());
+        QCOMPARE(f.window->menuAction("mnuExport")->text(), QString("E&xport..."));
+    }
+
+    void exportThatCannotBeWrittenSaysWhy()
+    {
+        MainWindowFixture f;
+        MessageBoxAnswer message(QMessageBox::Ok);
+        QVERIFY(!f.window->exportCommand().exportTo("/nonexistent-folder/book.csv"));
+        QVERIFY(message.seen());
+        QVERIFY2(message.text().contains("/nonexistent-folder/book.csv"),
+                 qPrintable(message.text()));
     }
 };
 
