@@ -1,7 +1,6 @@
 #include "foreigntable.h"
 
 #include <QMimeData>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -75,9 +74,16 @@ std::optional<ForeignTable> htmlTableCells(const QString &html)
                 row.append(QString()); // covered by a spanning cell
                 continue;
             }
-            QTextCursor text = cell.firstCursorPosition();
-            text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-            row.append(oneLine(text.selectedText()).trimmed());
+            // The cell's paragraphs, one after the other.
+            QString text;
+            for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                if (!it.currentBlock().isValid())
+                    continue;
+                if (!text.isEmpty())
+                    text += u' ';
+                text += it.currentBlock().text();
+            }
+            row.append(oneLine(text).trimmed());
         }
         rows.append(row);
     }

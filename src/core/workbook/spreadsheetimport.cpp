@@ -26,6 +26,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -34,10 +35,13 @@ namespace ss = orcus::spreadsheet;
 // A spreadsheet file is read whole into memory first; larger ones are not
 // workbooks of this program's size.
 constexpr qint64 MaxSpreadsheetBytes = 64 * 1024 * 1024;
-// The rows and columns the reader keeps apart; cells beyond them are not
-// counted among the left-out ones.
+// The rows and columns a spreadsheet file can have. The reader sets up every
+// column of every sheet at once, so a file is read with the columns of the
+// older files (A..IV) first, in a third of the time; only a file with a
+// cell beyond them is read again with all columns.
 constexpr ss::row_t ReadRows = 1048576;
-constexpr ss::col_t ReadCols = 16384;
+constexpr ss::col_t FewColumns = 256;
+constexpr ss::col_t AllColumns = 16384;
 
 enum class FileKind { Xlsx, Ods, Csv };
 
@@ -322,16 +326,26 @@ std::optional<ImportedSpreadsheet> importSpreadsheet(const QString &path, QStrin
     if (!bytes)
         return cannotRead(path, reason, error);
 
-    ss::document document(ss::range_size_t{ReadRows, ReadCols});
-    ss::import_factory factory(document);
-    try {
-        filterFor(*kind, factory)->read_stream(std::string_view(bytes->constData(), bytes->size()));
-    } catch (const std::exception &failure) {
-        return cannotRead(path,
-                          QStringLiteral("It cannot be read as a spreadsheet (%1).")
-                              .arg(printableBytes(failure.what())),
-                          error);
+    std::unique_ptr<ss::document> read;
+    for (const ss::col_t columns : {FewColumns, AllColumns}) {
+        read = std::make_unique<ss::document>(ss::range_size_t{ReadRows, columns});
+        ss::import_factory factory(*read);
+        try {
+            filterFor(*kind, factory)
+                ->read_stream(std::string_view(bytes->constData(), bytes->size()));
+            break;
+        } catch (const std::out_of_range &) {
+            if (columns == AllColumns)
+                return cannotRead(path, QStringLiteral("It has a cell beyond the last column."),
+                                  error);
+        } catch (const std::exception &failure) {
+            return cannotRead(path,
+                              QStringLiteral("It cannot be read as a spreadsheet (%1).")
+                                  .arg(printableBytes(failure.what())),
+                              error);
+        }
     }
+    const ss::document &document = *read;
     if (document.get_sheet_count() == 0)
         return cannotRead(path, QStringLiteral("It holds no sheet."), error);
 

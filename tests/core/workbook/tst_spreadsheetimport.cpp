@@ -148,6 +148,23 @@ private slots:
         QVERIFY(sales.rowHeight(3) < sales.rowHeight(2));
     }
 
+    void wideFileCountsWhatIsLeftOut()
+    {
+        // 300 columns: more than the older files have.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("wide.csv"));
+        QStringList cells;
+        for (int c = 1; c <= 300; ++c)
+            cells << QString::number(c);
+        writeFile(path, cells.join(u',').toUtf8() + "\n");
+        Workbook workbook;
+        QString error;
+        QString leftOut;
+        QVERIFY2(workbook.importSpreadsheet(path, {}, &error, &leftOut), qPrintable(error));
+        QCOMPARE(cellOf(workbook, 1, 1, 25).text, QStringLiteral("25"));
+        QCOMPARE(leftOut, QStringLiteral("275 cells of wide.csv"));
+    }
+
     void refusesUnreadableFiles_data()
     {
         QTest::addColumn<QString>("name");
