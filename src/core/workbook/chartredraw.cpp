@@ -3,8 +3,9 @@
 #include "core/chart/chartdefinition.h"
 #include "core/chart/chartdrawinputs.h"
 #include "core/chart/chartrenderer.h"
+#include "core/common/colors.h"
 #include "core/common/numbertext.h"
-#include "core/wizard/colortable.h"
+#include "core/engine/seriescolors.h"
 #include "core/wizard/stylegrid.h"
 
 #include <QImage>
@@ -86,10 +87,11 @@ void redrawChart(const ChartDefinition &definition, Surface &target)
     writeStyleGridTexts(inputs.styleGrid, titles, inputs.seriesNames);
     for (int row = StyleRows::ChartTitle; row <= StyleRows::LastTitle; ++row)
         writeTitleStyle(inputs.styleGrid, layout, row, definition.TitleStyles[std::size_t(row)]);
-    // Each series in a colour of its own, in the lists' order.
+    // Each series in the colour the printed chart and the exported one give it.
     for (int k = 0; k < series; ++k) {
-        const NamedColor &color = ColorTable()[std::size_t(k % ColorTableSize)];
-        inputs.styleGrid.cell(StyleRows::FirstSeries + k, layout.colorCol).backColor = color.bgr;
+        const QColor color = seriesColor(k);
+        inputs.styleGrid.cell(StyleRows::FirstSeries + k, layout.colorCol).backColor =
+            bgr(color.red(), color.green(), color.blue());
     }
     resetSeriesFillStyles(inputs.seriesFillStyles, series);
     inputs.seriesLineWidths.fill(1);

@@ -8,6 +8,6 @@ class Surface;
 // names and the three titles with their fonts, marks and colours as the
 // definition keeps them. What only the wizard's style pages held (series
 // colours, patterns, line widths, the chart's own colours) is drawn in the
-// style pages' defaults, each series in a colour of the wizard's lists of
-// its own; a line chart with markers gets circles.
+// style pages' defaults, each series in the colour the printed chart and
+// the exported .xlsx give it; a line chart with markers gets circles.
 void redrawChart(const ChartDefinition &definition, Surface &target);

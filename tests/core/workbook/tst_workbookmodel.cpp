@@ -1,6 +1,6 @@
 #include "core/chart/surface.h"
 #include "core/common/colors.h"
-#include "core/wizard/colortable.h"
+#include "core/engine/seriescolors.h"
 #include "core/workbook/workbook.h"
 
 #include <QFile>
@@ -227,8 +227,8 @@ void tst_WorkbookModel::lostBitmapIsRedrawn()
     QVERIFY(!picture.isNull());
     int first = 0;
     int second = 0;
-    const QRgb firstColor = colorFromBgr(ColorTable()[0].bgr).rgb();
-    const QRgb secondColor = colorFromBgr(ColorTable()[1].bgr).rgb();
+    const QRgb firstColor = seriesColor(0).rgb();
+    const QRgb secondColor = seriesColor(1).rgb();
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb pixel = picture.pixel(x, y) | 0xFF000000;
