@@ -7,6 +7,9 @@ packages=(
   build-essential cmake
   qt6-base-dev
   pkg-config libxlsxwriter-dev
+  # Open reads .xlsx, .ods and .csv files through it (and its formula model,
+  # whose headers include Boost's).
+  liborcus-dev libixion-dev libboost-dev
   # The program reads the font configuration itself at start.
   libfontconfig-dev
   fonts-liberation fonts-crosextra-carlito

@@ -251,7 +251,7 @@ std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
         openDocument(documentPath, previousCharts, progress, error);
     if (!content)
         return std::nullopt;
-    OpenedWorkbook opened{std::move(*content), {}};
+    OpenedWorkbook opened{std::move(*content), {}, {}};
 
     // The recorded paths come from the document, which may come from
     // anywhere: only their file names are used, inside the document's folder.
@@ -270,12 +270,11 @@ std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
                     .arg(printableText(recorded))
                     .arg(s));
         const QString bitmapPath = folder.filePath(name);
-        if (!QFileInfo::exists(bitmapPath))
-            return cannotOpen(
-                QStringLiteral("Line %1: the chart bitmap %2 of Sheet%3 does not exist")
-                    .arg(line)
-                    .arg(printableText(QDir::toNativeSeparators(bitmapPath)))
-                    .arg(s));
+        const QFileInfo bitmap(bitmapPath);
+        if (!bitmap.exists() || (bitmap.isFile() && !bitmap.isReadable())) {
+            opened.LostBitmaps[std::size_t(s)] = bitmapPath;
+            continue;
+        }
         QString reason;
         std::optional<QImage> image = readBitmapFile(bitmapPath, &reason);
         if (!image)

@@ -1,8 +1,10 @@
 #include "workbook.h"
 
+#include "chartredraw.h"
 #include "core/chart/surface.h"
 #include "core/common/colors.h"
 #include "core/document/griddocument.h"
+#include "spreadsheetimport.h"
 #include "workbookstep.h"
 
 #include <QUndoStack>
@@ -305,11 +307,23 @@ bool Workbook::save(const QString &path, const DocumentProgress &progress, QStri
     return true;
 }
 
-bool Workbook::open(const QString &path, const DocumentProgress &progress, QString *error)
+bool Workbook::open(const QString &path, const DocumentProgress &progress, QString *error,
+                    QStringList *redrawnBitmaps)
 {
     std::optional<OpenedWorkbook> opened = openWorkbook(path, m_charts, progress, error);
     if (!opened)
         return false;
+    // A chart whose bitmap is lost is drawn again from its definition.
+    QStringList redrawn;
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const auto slot = std::size_t(s);
+        if (!opened->Content.SheetHasChart[slot] || opened->LostBitmaps[slot].isEmpty())
+            continue;
+        Surface picture(ChartPictureWidth, ChartPictureHeight, true);
+        redrawChart(opened->Content.Charts[slot], picture);
+        opened->ChartImages[slot] = picture.Image();
+        redrawn << opened->LostBitmaps[slot];
+    }
 
     // Everything was read and checked: only now does the workbook change,
     // and not as a step.
@@ -328,5 +342,39 @@ bool Workbook::open(const QString &path, const DocumentProgress &progress, QStri
     announce({});
     setDocumentPath(path);
     forgetSteps();
+    // The document on disk lacks the redrawn bitmaps until the next Save.
+    if (!redrawn.isEmpty())
+        markChanged();
+    if (redrawnBitmaps)
+        *redrawnBitmaps = redrawn;
+    return true;
+}
+
+bool Workbook::importSpreadsheet(const QString &path, const DocumentProgress &progress,
+                                 QString *error, QString *leftOut)
+{
+    const std::optional<ImportedSpreadsheet> imported = ::importSpreadsheet(path, error);
+    if (!imported)
+        return false;
+
+    // Like Open, not a step: the stack starts afresh.
+    abandonStep();
+    m_replacingWhole = true;
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const auto slot = std::size_t(s);
+        m_sheets[slot]->setData(imported->Sheets[slot]);
+        m_pictures[slot]->setPicture(QImage());
+        m_hasChart[slot] = false;
+        if (progress)
+            progress(s, SheetRows - 1);
+    }
+    m_replacingWhole = false;
+    announce({});
+    setDocumentPath(QString());
+    forgetSteps();
+    // The file read is no document of the program's: it counts as unsaved.
+    markChanged();
+    if (leftOut)
+        *leftOut = imported->LeftOut;
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QUndoStack;
@@ -127,8 +128,22 @@ public:
     bool save(const QString &path, const DocumentProgress &progress, QString *error);
     // Reads the document at path and its chart bitmaps completely, and only
     // then puts them in place of the whole workbook: a sheet the document
-    // does not flag has no chart and no picture afterwards.
-    bool open(const QString &path, const DocumentProgress &progress, QString *error);
+    // does not flag has no chart and no picture afterwards. A chart whose
+    // bitmap is missing or may not be read is drawn again from its
+    // definition (see chartredraw.h); the paths of those bitmaps go to
+    // *redrawnBitmaps, and the workbook then counts as changed, so that
+    // the next Save writes them.
+    bool open(const QString &path, const DocumentProgress &progress, QString *error,
+              QStringList *redrawnBitmaps = nullptr);
+    // Reads the spreadsheet file of another program at path (see
+    // spreadsheetimport.h) completely, and only then puts its sheets in
+    // place of the three sheets; no sheet has a chart afterwards. The
+    // workbook then belongs to no document, so that Save asks for a name and
+    // never writes over the file read, and it counts as changed. What did not
+    // fit into the sheets goes to *leftOut ("12 cells of Sales"), empty when
+    // everything fitted.
+    bool importSpreadsheet(const QString &path, const DocumentProgress &progress, QString *error,
+                           QString *leftOut);
 
 signals:
     void contentChanged(const WorkbookChange &change);

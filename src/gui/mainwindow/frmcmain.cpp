@@ -10,6 +10,7 @@
 #include "core/workbook/workbook.h"
 #include "documentcommands.h"
 #include "documentdrop.h"
+#include "exportcommand.h"
 #include "frmgraph.h"
 #include "gui/kit/bringtofront.h"
 #include "gui/kit/controltable.h"
@@ -212,6 +213,7 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
     setAcceptDrops(true);
     m_printCommand = new PrintCommand(m_globals, *m_workbook, *m_sheetWindow, this);
     connect(m_printCommand, &PrintCommand::commandEnded, this, commandEnded);
+    m_exportCommand = new ExportCommand(m_globals, *m_workbook, *m_sheetWindow, this);
     m_format = std::make_unique<FormatCommands>(m_globals, m_sheetWindow->txtCell());
     m_edit = std::make_unique<EditCommands>(m_globals, m_sheetWindow->txtCell(), m_txtEdit);
     qApp->installEventFilter(this);
@@ -250,6 +252,7 @@ void frmCMain::createMenus()
         {&frmCMain::m_mnuSave, "mnuSave", "&Save", "Ctrl+S", &frmCMain::mnuSave_Click},
         {&frmCMain::m_mnuSaveAs, "mnuSaveAs", "Save &As.......", "Ctrl+A",
          &frmCMain::mnuSaveAs_Click},
+        {&frmCMain::m_mnuExport, "mnuExport", "E&xport...", "", &frmCMain::mnuExport_Click},
         {&frmCMain::m_mnuPrint, "mnuPrint", "P&rint", "Ctrl+P", &frmCMain::mnuPrint_Click},
         {&frmCMain::m_mnuExit, "mnuExit", "E&xit", "Ctrl+X", &frmCMain::mnuExit_Click},
         {&frmCMain::m_mnuCut, "mnuCut", "&Cut" + QString(29, u' '), "Ctrl+C",
@@ -286,7 +289,7 @@ void frmCMain::createMenus()
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName("mnuFile");
-    file->addActions({m_mnuNew, m_mnuOpen, m_mnuSave, m_mnuSaveAs});
+    file->addActions({m_mnuNew, m_mnuOpen, m_mnuSave, m_mnuSaveAs, m_mnuExport});
     file->addSeparator();
     file->addAction(m_mnuPrint);
     file->addSeparator();
@@ -333,6 +336,11 @@ void frmCMain::mnuSave_Click()
 void frmCMain::mnuSaveAs_Click()
 {
     m_documents->SaveFile(DocumentCommands::savingCaption());
+}
+
+void frmCMain::mnuExport_Click()
+{
+    m_exportCommand->Export();
 }
 
 void frmCMain::mnuPrint_Click()

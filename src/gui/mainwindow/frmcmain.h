@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class ExportCommand;
 class PrintCommand;
 class ChartFinisher;
 class DocumentCommands;
@@ -69,6 +70,8 @@ public:
     ChartFinisher *chartFinisher();
     // The print command with its dialog.
     PrintCommand &printCommand() const { return *m_printCommand; }
+    // File > Export.
+    ExportCommand &exportCommand() const { return *m_exportCommand; }
 
     // SheetWindowHost
     void Fonts() override;
@@ -90,6 +93,7 @@ public:
     void mnuOpen_Click();
     void mnuSave_Click();
     void mnuSaveAs_Click();
+    void mnuExport_Click();
     void mnuPrint_Click();
     // Undo and redo of the workbook's last step, an entry under way
     // included.
@@ -200,6 +204,7 @@ private:
     QAction *m_mnuOpen = nullptr;
     QAction *m_mnuSave = nullptr;
     QAction *m_mnuSaveAs = nullptr;
+    QAction *m_mnuExport = nullptr;
     QAction *m_mnuPrint = nullptr;
     QAction *m_mnuExit = nullptr;
     QAction *m_mnuUndo = nullptr;
@@ -225,4 +230,5 @@ private:
     ChartFinisher *m_chartFinisher = nullptr;
     PrintCommand *m_printCommand = nullptr;
     RecentDocuments *m_recentDocuments = nullptr;
+    ExportCommand *m_exportCommand = nullptr;
 };
