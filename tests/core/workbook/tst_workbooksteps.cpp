@@ -88,6 +88,7 @@ private slots:
     void stepsThatChangeNothingAreNotPushed();
     void theOldestStepsAreDropped();
     void openStartsAFreshStack();
+    void aSpreadsheetReadStartsAFreshStackUnsaved();
 };
 
 void tst_WorkbookSteps::undoAndRedoGiveBackTheStep_data()
@@ -376,6 +377,38 @@ void tst_WorkbookSteps::openStartsAFreshStack()
     QVERIFY(!book.canRedo());
     QVERIFY(!book.isChanged());
     QCOMPARE(book.undoStack().count(), 0);
+}
+
+// A file of another program is read like a document is opened, but what it
+// brought in is not saved anywhere yet.
+void tst_WorkbookSteps::aSpreadsheetReadStartsAFreshStackUnsaved()
+{
+    Workbook book;
+    fill(book);
+    {
+        const StepScope step(book, QStringLiteral("Bold"));
+        book.sheet(1)->setCellField(1, 1, &GridCell::bold, true);
+    }
+    QVERIFY(book.canUndo());
+    QString error;
+    QString leftOut;
+    QVERIFY2(book.importSpreadsheet(QStringLiteral(TABRO_TEST_DATA "/interchange/sales.csv"), {},
+                                    &error, &leftOut),
+             qPrintable(error));
+    QVERIFY(!book.canUndo());
+    QVERIFY(!book.canRedo());
+    QVERIFY(book.isChanged());
+    QCOMPARE(book.undoStack().count(), 0);
+    // A step after it can be undone back to what was read, which still
+    // counts as unsaved.
+    const QString read = book.sheet(1)->data().cell(1, 1).text;
+    {
+        const StepScope step(book, QStringLiteral("Entry"));
+        book.sheet(1)->setCellField(1, 1, &GridCell::text, QStringLiteral("changed"));
+    }
+    book.undo();
+    QCOMPARE(book.sheet(1)->data().cell(1, 1).text, read);
+    QVERIFY(book.isChanged());
 }
 
 QTEST_GUILESS_MAIN(tst_WorkbookSteps)
