@@ -377,6 +377,11 @@ void frmCMain::createToolbars()
     m_cmbRow->lineEdit()->setReadOnly(true);
     connect(m_txtEdit, &QLineEdit::textChanged, this, &frmCMain::txtEdit_Change);
     m_txtEdit->installEventFilter(this); // Escape gives the cell back its text
+    // Names for assistive technology, which sees no caption beside the boxes.
+    m_cmbFontname->setAccessibleName(tr("Font name"));
+    m_cmbFont->setAccessibleName(tr("Font size"));
+    m_cmbRow->setAccessibleName(tr("Cell reference"));
+    m_txtEdit->setAccessibleName(tr("Cell contents"));
     m_editBar->addWidget(m_picEquals);
     m_editBar->addWidget(m_cmbRow);
     m_editBar->addWidget(m_txtEdit);

@@ -1,5 +1,7 @@
 #include "flexgrid.h"
 
+#include "flexgridaccessible.h"
+
 #include "core/common/colors.h"
 #include "core/common/numbertext.h"
 #include "core/common/textcut.h"
@@ -111,6 +113,7 @@ template <typename Step, typename Filled> int dataEdge(int from, Step step, Fill
 
 FlexGrid::FlexGrid(QWidget *parent) : QAbstractScrollArea(parent)
 {
+    FlexGridAccessible::install();
     connect(m_model, &SheetModel::changed, this, &FlexGrid::sheetChanged);
     // A plain one-pixel border, so that cell positions do not depend on the style.
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -540,6 +543,7 @@ void FlexGrid::sheetChanged(const SheetChange &change)
         scheduleScrollBarUpdate();
     }
     changed();
+    FlexGridAccessible::announceChange(this, change);
 }
 
 void FlexGrid::clampCursor()
@@ -604,6 +608,22 @@ QRect FlexGrid::cellRect(int row, int col) const
     if (row >= 1)
         y -= m_rowY[std::size_t(firstScrollRow())] - m_rowY[1];
     return QRect(x, y, colPixels(col), rowPixels(row));
+}
+
+QRect FlexGrid::cellViewRect(int row, int col) const
+{
+    if (!sheet().contains(row, col))
+        return {};
+    return cellRect(row, col);
+}
+
+std::pair<int, int> FlexGrid::cellAtPoint(const QPoint &inViewport) const
+{
+    const int row = rowAt(inViewport.y(), false);
+    const int col = colAt(inViewport.x(), false);
+    if (row < 0 || col < 0)
+        return {-1, -1};
+    return {row, col};
 }
 
 // Row under the viewport y coordinate, -1 when none. With clampToData the
@@ -788,6 +808,8 @@ void FlexGrid::userSelect(int row, int col, int rowSel, int colSel, bool alwaysS
     m_rowSel = rowSel;
     m_colSel = colSel;
     changed();
+    if (cellChanged && hasFocus())
+        FlexGridAccessible::announceCurrentCell(this);
     if (cellChanged)
         emit EnterCell();
     if (selectionChanged || alwaysSelChange)
@@ -1005,6 +1027,12 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
     m_drag = DragMode::None;
     if (m_click.release(*event, viewport()->rect()))
         emit Click();
+}
+
+void FlexGrid::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    FlexGridAccessible::announceCurrentCell(this);
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent *event)

@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -88,6 +89,11 @@ public:
     // an editor placed there covers the cell and leaves the frame in sight.
     // Empty when the cell is out of view or too small to hold anything.
     QRect currentCellInterior() const;
+    // A cell's rectangle in pixels of the viewport as it is shown now,
+    // scrolling included, and the cell (row, col) shown at a point of the
+    // viewport, {-1, -1} where there is none.
+    QRect cellViewRect(int row, int col) const;
+    std::pair<int, int> cellAtPoint(const QPoint &inViewport) const;
 
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
@@ -142,6 +148,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 

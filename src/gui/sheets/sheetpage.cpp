@@ -1,0 +1,6 @@
+#include "sheetpage.h"
+
+SheetPage::SheetPage(const QString &name, QWidget *parent) : QWidget(parent)
+{
+    setAccessibleName(name);
+}
