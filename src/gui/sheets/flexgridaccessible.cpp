@@ -1,7 +1,6 @@
 #include "flexgridaccessible.h"
 
 #include "flexgrid.h"
-#include "sheetpage.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -16,14 +15,10 @@ constexpr int MostCellsToldOneByOne = 1000;
 
 QAccessibleInterface *gridInterface(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("FlexGrid")) {
-        if (auto *grid = qobject_cast<FlexGrid *>(object))
-            return new FlexGridAccessible(grid);
-    }
-    if (className == QLatin1String("SheetPage")) {
-        if (auto *page = qobject_cast<SheetPage *>(object))
-            return new QAccessibleWidget(page, QAccessible::PageTab);
-    }
+    if (className != QLatin1String("FlexGrid"))
+        return nullptr;
+    if (auto *grid = qobject_cast<FlexGrid *>(object))
+        return new FlexGridAccessible(grid);
     return nullptr;
 }
 

@@ -19,8 +19,8 @@ public:
     explicit FlexGridAccessible(FlexGrid *grid);
     ~FlexGridAccessible() override;
 
-    // Makes the interfaces of the grids and of the sheets' pages the ones Qt
-    // hands out; done once for the program by the first grid.
+    // Makes the grid's interfaces the ones Qt hands out; done once for the
+    // program by the first grid.
     static void install();
     // The grids' events go to the platform's assistive technology while one
     // listens; a listener set here hears them instead, also on a platform

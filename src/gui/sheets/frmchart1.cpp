@@ -8,10 +8,10 @@
 #include "core/workbook/workbook.h"
 #include "flexgrid.h"
 #include "flexgridaccessible.h"
+#include "gui/kit/accessibleinterfaces.h"
 #include "gui/kit/controltable.h"
 #include "gui/kit/globals.h"
 #include "gui/kit/waitpanel.h"
-#include "sheetpage.h"
 #include "sheetwindowhost.h"
 
 #include <QApplication>
@@ -64,7 +64,11 @@ frmChart1::frmChart1(Globals &globals, Workbook &workbook, SheetWindowHost &host
     const int margin = twipsToPixels(GridMarginTwips);
     for (int s = FirstSheet; s <= LastSheet; ++s) {
         const QString name = QStringLiteral("Sheet%1").arg(s);
-        auto *page = new SheetPage(name, m_tabSheet);
+        // To assistive technology a page tab named as its tab, holding the
+        // sheet's table (and the wait panel only while it is shown).
+        auto *page = new QWidget(m_tabSheet);
+        AccessibleInterfaces::setAccessibleRole(page, QAccessible::PageTab);
+        page->setAccessibleName(name);
         auto *pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(margin, margin, margin, margin);
         auto *grid = new FlexGrid(page);
