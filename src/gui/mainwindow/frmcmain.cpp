@@ -29,6 +29,7 @@
 #include "gui/wizard/chartfinisher.h"
 #include "gui/wizard/frmcgraph.h"
 #include "gui/wizard/frmcreate.h"
+#include "gui/wizard/listpicture.h"
 #include "toolbaricons.h"
 
 #include <QAction>
@@ -468,14 +469,19 @@ void frmCMain::createToolbarMenus()
     format->addSeparator();
     addCommands(format, {{"mnuBackColor", tr("Backgroun&d Colour..."), m_fontBar, "Back"},
                          {"mnuForeColor", tr("Te&xt Colour..."), m_fontBar, "Fore"}});
-    // From the menu the palette takes the keyboard, on its first colour.
+    // From the menu the palette takes the keyboard, on its first colour,
+    // once the closing menu has given the keyboard back to the main window.
     for (const char *name : {"mnuBackColor", "mnuForeColor"}) {
         const bool back = QByteArray(name) == "mnuBackColor";
         connect(findChild<QAction *>(name), &QAction::triggered, this, [this, back] {
             ColorPalette *palette = back ? static_cast<ColorPalette *>(backPalette())
                                          : static_cast<ColorPalette *>(forePalette());
-            palette->activateWindow();
-            palette->swatch(0)->setFocus(Qt::ShortcutFocusReason);
+            QTimer::singleShot(0, palette, [palette] {
+                if (!palette->isVisible())
+                    return;
+                palette->activateWindow();
+                palette->swatch(0)->setFocus(Qt::ShortcutFocusReason);
+            });
         });
     }
 
@@ -485,6 +491,18 @@ void frmCMain::createToolbarMenus()
                        {"mnuDescending", tr("Sort &Descending"), m_newBar, "Descend"}});
     data->addSeparator();
     addCommands(data, {{"mnuChart", tr("&Chart..."), m_newBar, "Graph"}});
+    // The chooser takes the keyboard once the menu has closed, on the kind
+    // chosen last or else the first.
+    connect(findChild<QAction *>("mnuChart"), &QAction::triggered, this, [this] {
+        frmCGraph *chooser = chartChooser();
+        QTimer::singleShot(0, chooser, [chooser] {
+            if (!chooser->isVisible())
+                return;
+            bringToFront(*chooser);
+            chooser->picType(std::max<int>(chooser->SelectedKind(), 1))
+                ->setFocus(Qt::ShortcutFocusReason);
+        });
+    });
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("mnuHelp");

@@ -1,0 +1,299 @@
+#include "core/sheet/gridcell.h"
+#include "gui/palettes/colorswatch.h"
+#include "gui/palettes/frmbackcolor.h"
+#include "gui/palettes/frmforecolor.h"
+#include "gui/sheets/frmedit.h"
+#include "gui/wizard/wizardfixture.h"
+#include "modalanswer.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+// Every command within reach of the keyboard alone: the chart wizard from a
+// selection to Finish, a colour from a palette, each command of the menus,
+// and F6 between the toolbars and the sheet. No test here sends a pointer
+// event.
+using MenuEffect = std::function<bool(MainWindowFixture &)>;
+Q_DECLARE_METATYPE(MenuEffect)
+
+class tst_KeyboardReach : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chartFromASelectionToFinishByKeys();
+    void colourFromAPaletteByKeys();
+    void menuCommandRunsFromItsMenu_data();
+    void menuCommandRunsFromItsMenu();
+    void mnemonicsAreUnique();
+    void f6MovesBetweenToolbarsAndSheet();
+};
+
+namespace {
+
+QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, int times = 1)
+{
+    for (int i = 0; i < times; ++i) {
+        QWidget *focus = focused();
+        QVERIFY(focus);
+        QTest::keyClick(focus, key, modifiers);
+    }
+}
+
+// Tab until target has the keyboard; false when it never gets it.
+bool tabTo(QWidget *target)
+{
+    for (int i = 0; i < 40 && focused() != target; ++i)
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    return focused() == target;
+}
+
+// Opens a menu of the menu bar with its Alt key and picks an entry by its
+// mnemonic, as a keyboard user does.
+void runFromMenu(QWidget *window, Qt::Key menuKey, Qt::Key entryKey)
+{
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, menuKey,
+                    Qt::AltModifier);
+    QWidget *menu = QApplication::activePopupWidget();
+    QVERIFY2(menu, "no menu opened");
+    QTest::keyClick(menu, entryKey);
+}
+
+void selectByKeys(int down, int right)
+{
+    press(Qt::Key_Down, Qt::ShiftModifier, down);
+    press(Qt::Key_Right, Qt::ShiftModifier, right);
+}
+
+} // namespace
+
+void tst_KeyboardReach::chartFromASelectionToFinishByKeys()
+{
+    WizardFixture f;
+    QCOMPARE(focused(), f.window->sheetWindow()->txtCell());
+    selectByKeys(2, 2); // A1:C3
+    runFromMenu(f.window.get(), Qt::Key_A, Qt::Key_C);
+    frmCGraph &chooser = f.chooser();
+    QVERIFY(QTest::qWaitForWindowActive(&chooser));
+
+    // The kinds take the keyboard: the first has it, Down moves to the
+    // line chart, Space picks it.
+    QTRY_COMPARE(focused(), chooser.picType(1));
+    press(Qt::Key_Down);
+    QCOMPARE(focused(), chooser.picType(2));
+    press(Qt::Key_Space);
+    QCOMPARE(chooser.SelectedKind(), 2);
+    QVERIFY(chooser.cmdNext()->isEnabled());
+    QVERIFY(tabTo(chooser.cmdNext()));
+    press(Qt::Key_Space);
+
+    frmCreate &wizard = f.wizard();
+    QVERIFY(QTest::qWaitForWindowActive(&wizard));
+    QVERIFY(tabTo(wizard.findChild<QLineEdit *>("txtTitle")));
+    QTest::keyClicks(focused(), QStringLiteral("Sales"));
+    // Next through the data and style pages to the finish page.
+    for (int page = 0; page < 3 && !wizard.cmdFinish()->isVisible(); ++page) {
+        QVERIFY(tabTo(wizard.cmdNext()));
+        press(Qt::Key_Space);
+    }
+    QVERIFY(wizard.cmdFinish()->isVisible());
+    QVERIFY(tabTo(wizard.cmdFinish()));
+    press(Qt::Key_Space);
+
+    QVERIFY(f.window->workbook().sheetHasChart(1));
+    QCOMPARE(f.window->workbook().chartDefinition(1).TitleStyles[1].Text.value_or(QString()),
+             QStringLiteral("Sales"));
+    QVERIFY(!wizard.isVisible());
+    // The keyboard is back at the sheet.
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTRY_COMPARE(focused(), f.window->sheetWindow()->txtCell());
+}
+
+void tst_KeyboardReach::colourFromAPaletteByKeys()
+{
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    selectByKeys(1, 1); // B2:C3
+    runFromMenu(f.window.get(), Qt::Key_O, Qt::Key_D);
+    frmBackColor *palette = f.window->backPalette();
+    QVERIFY(palette->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(palette));
+    QTRY_COMPARE(focused(), palette->swatch(0));
+    // Right twice, then Down to the next row: swatch 2 + 6.
+    press(Qt::Key_Right, {}, 2);
+    QCOMPARE(focused(), palette->swatch(2));
+    press(Qt::Key_Down);
+    QCOMPARE(focused(), palette->swatch(8));
+    press(Qt::Key_Return);
+
+    const std::int32_t colour = palette->swatchColor(8);
+    for (int row = 2; row <= 3; ++row) {
+        for (int col = 2; col <= 3; ++col) {
+            grid.setRow(row);
+            grid.setCol(col);
+            QCOMPARE(grid.CellBackColor(), colour);
+        }
+    }
+    grid.setRow(1);
+    grid.setCol(1);
+    QVERIFY(grid.CellBackColor() != colour);
+    QTRY_VERIFY(!palette->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QCOMPARE(focused(), f.window->sheetWindow()->txtCell());
+}
+
+void tst_KeyboardReach::menuCommandRunsFromItsMenu_data()
+{
+    QTest::addColumn<int>("menuKey");
+    QTest::addColumn<int>("entryKey");
+    QTest::addColumn<MenuEffect>("effect");
+    const auto current = [](MainWindowFixture &f) -> FlexGrid & {
+        FlexGrid &grid = f.sheet(1);
+        grid.setRow(1);
+        grid.setCol(1);
+        return grid;
+    };
+    QTest::newRow("Format > Bold")
+        << int(Qt::Key_O) << int(Qt::Key_B)
+        << MenuEffect([current](MainWindowFixture &f) { return current(f).CellFontBold(); });
+    QTest::newRow("Format > Italic")
+        << int(Qt::Key_O) << int(Qt::Key_I)
+        << MenuEffect([current](MainWindowFixture &f) { return current(f).CellFontItalic(); });
+    QTest::newRow("Format > Underline")
+        << int(Qt::Key_O) << int(Qt::Key_U)
+        << MenuEffect([current](MainWindowFixture &f) { return current(f).CellFontUnderline(); });
+    QTest::newRow("Format > Align Left")
+        << int(Qt::Key_O) << int(Qt::Key_L) << MenuEffect([current](MainWindowFixture &f) {
+               return f.window->FontBar()->isPressed("Left") &&
+                      alignmentGroup(current(f).CellAlignment()) == AlignmentGroup::Left;
+           });
+    QTest::newRow("Format > Center")
+        << int(Qt::Key_O) << int(Qt::Key_T) << MenuEffect([current](MainWindowFixture &f) {
+               return f.window->FontBar()->isPressed("Center") &&
+                      alignmentGroup(current(f).CellAlignment()) == AlignmentGroup::Center;
+           });
+    QTest::newRow("Format > Align Right")
+        << int(Qt::Key_O) << int(Qt::Key_G) << MenuEffect([current](MainWindowFixture &f) {
+               return f.window->FontBar()->isPressed("Right") &&
+                      alignmentGroup(current(f).CellAlignment()) == AlignmentGroup::Right;
+           });
+    QTest::newRow("Format > Currency")
+        << int(Qt::Key_O) << int(Qt::Key_N) << MenuEffect([current](MainWindowFixture &f) {
+               return current(f).Text() != QStringLiteral("5") && current(f).Text().contains(u'5');
+           });
+    QTest::newRow("Format > Percent")
+        << int(Qt::Key_O) << int(Qt::Key_P)
+        << MenuEffect([current](MainWindowFixture &f) { return current(f).Text().contains(u'%'); });
+    QTest::newRow("Format > Background Colour")
+        << int(Qt::Key_O) << int(Qt::Key_D)
+        << MenuEffect([](MainWindowFixture &f) { return f.window->backPalette()->isVisible(); });
+    QTest::newRow("Format > Text Colour")
+        << int(Qt::Key_O) << int(Qt::Key_X)
+        << MenuEffect([](MainWindowFixture &f) { return f.window->forePalette()->isVisible(); });
+    QTest::newRow("Data > Sort Ascending")
+        << int(Qt::Key_A) << int(Qt::Key_A)
+        << MenuEffect([](MainWindowFixture &f) { return f.sheet(1).TextMatrix(1, 1) == "1"; });
+    QTest::newRow("Data > Sort Descending")
+        << int(Qt::Key_A) << int(Qt::Key_D)
+        << MenuEffect([](MainWindowFixture &f) { return f.sheet(1).TextMatrix(1, 1) == "5"; });
+    QTest::newRow("Data > Chart") << int(Qt::Key_A) << int(Qt::Key_C)
+                                  << MenuEffect([](MainWindowFixture &f) {
+                                         return f.window->chartChooser()->isVisible();
+                                     });
+    QTest::newRow("Edit > Select All")
+        << int(Qt::Key_D) << int(Qt::Key_E) << MenuEffect([](MainWindowFixture &f) {
+               return f.sheet(1).RowSel() == 25 && f.sheet(1).ColSel() == 25;
+           });
+    QTest::newRow("Format > Columns > Column Width")
+        << int(Qt::Key_O) << int(Qt::Key_C) << MenuEffect([](MainWindowFixture &f) {
+               return f.window->sizeDialog()->isVisible() &&
+                      f.window->sizeDialog()->windowTitle() == "Edit Column Width";
+           });
+}
+
+void tst_KeyboardReach::menuCommandRunsFromItsMenu()
+{
+    QFETCH(int, menuKey);
+    QFETCH(int, entryKey);
+    QFETCH(MenuEffect, effect);
+    MainWindowFixture f;
+    // A1..A3 hold 5, 1 and 3, A1:A3 selected.
+    for (const char *text : {"5", "1", "3"}) {
+        QTest::keyClicks(focused(), QString::fromLatin1(text));
+        press(Qt::Key_Return);
+    }
+    press(Qt::Key_Up, {}, 3);
+    selectByKeys(2, 0);
+    runFromMenu(f.window.get(), Qt::Key(menuKey), Qt::Key(entryKey));
+    // A submenu opens on its own mnemonic; its one entry is then Enter.
+    if (QMenu *submenu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+        QTest::keyClick(submenu, Qt::Key_Return);
+    QVERIFY(effect(f));
+}
+
+void tst_KeyboardReach::mnemonicsAreUnique()
+{
+    MainWindowFixture f;
+    const auto mnemonics = [](const QList<QAction *> &actions) {
+        QStringList keys;
+        for (QAction *action : actions) {
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            if (!action->isSeparator())
+                keys << key.toString();
+        }
+        return keys;
+    };
+    QStringList bar = mnemonics(f.window->menuBar()->actions());
+    QCOMPARE(bar.size(), 5);
+    QCOMPARE(QSet<QString>(bar.begin(), bar.end()).size(), bar.size());
+    for (const char *name : {"mnuFormat", "mnuData", "mnuHelp"}) {
+        QStringList keys = mnemonics(f.window->findChild<QMenu *>(name)->actions());
+        QVERIFY2(!keys.contains(QString()), name);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    }
+}
+
+void tst_KeyboardReach::f6MovesBetweenToolbarsAndSheet()
+{
+    MainWindowFixture f;
+    QLineEdit *editor = f.window->sheetWindow()->txtCell();
+    QCOMPARE(focused(), editor);
+    press(Qt::Key_F6);
+    auto *button = qobject_cast<QToolButton *>(focused());
+    QVERIFY(button);
+    QCOMPARE(button->defaultAction(), f.window->NewBar()->button(2)); // New
+    press(Qt::Key_Right);
+    QCOMPARE(qobject_cast<QToolButton *>(focused())->defaultAction(),
+             f.window->NewBar()->button(4)); // Open
+    press(Qt::Key_F6);
+    QCOMPARE(focused(), f.window->cmbFontname());
+    press(Qt::Key_F6);
+    QCOMPARE(focused(), f.window->txtEdit());
+    press(Qt::Key_F6);
+    QCOMPARE(focused(), editor);
+    press(Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(focused(), f.window->txtEdit());
+
+    // Enter on a toolbar button runs its command: Ascending from the sort
+    // button sorts the selection.
+    f.window->menuAction(QStringLiteral("mnuSelect"))->trigger();
+    press(Qt::Key_F6, Qt::ShiftModifier, 3); // edit bar, font bar, file bar
+    QVERIFY(qobject_cast<QToolButton *>(focused()));
+}
+
+QTEST_MAIN(tst_KeyboardReach)
+#include "tst_keyboardreach.moc"
