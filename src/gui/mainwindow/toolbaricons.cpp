@@ -28,6 +28,10 @@ const QColor TextLine(150, 160, 180);
 const QColor Metal(200, 202, 208);
 const QColor MetalEdge(100, 104, 112);
 const QColor Blue(0, 0, 160);
+// The light plate under the pictures that are dark strokes only (letters,
+// lines, scissors): they stay readable on a toolbar of any colour, a dark
+// theme's included.
+const QColor Plate(250, 250, 250);
 
 // Images rather than pixmaps, so that any thread may draw them.
 QImage canvas()
@@ -366,12 +370,20 @@ void drawEquals(QPainter &p)
     p.fillRect(3, 9, 10, 2, Ink);
 }
 
+// The plate: the whole picture but its corner pixels.
+void plate(QPainter &p)
+{
+    p.fillRect(1, 0, IconSize - 2, IconSize, Plate);
+    p.fillRect(0, 1, IconSize, IconSize - 2, Plate);
+}
+
 // ---- Lookup ----------------------------------------------------------------
 
 struct Picture {
     const char *key;
     void (*draw)(QPainter &);
     bool setFromFont = false; // loading its font costs more than all other pictures
+    bool onPlate = false;
 };
 
 const Picture Pictures[] = {
@@ -379,23 +391,23 @@ const Picture Pictures[] = {
     {"Open", drawOpen},
     {"Save", drawSave},
     {"Print", drawPrint},
-    {"Cut", drawCut},
+    {"Cut", drawCut, false, true},
     {"Copy", drawCopy},
     {"Paste", drawPaste},
-    {"Bold", drawBold, true},
-    {"Italics", drawItalics, true},
-    {"Under", drawUnder, true},
-    {"Left", [](QPainter &p) { drawAlignment(p, Qt::AlignLeft); }},
-    {"Center", [](QPainter &p) { drawAlignment(p, Qt::AlignHCenter); }},
-    {"Right", [](QPainter &p) { drawAlignment(p, Qt::AlignRight); }},
-    {"Currency", drawCurrency},
-    {"Percent", drawPercent},
+    {"Bold", drawBold, true, true},
+    {"Italics", drawItalics, true, true},
+    {"Under", drawUnder, true, true},
+    {"Left", [](QPainter &p) { drawAlignment(p, Qt::AlignLeft); }, false, true},
+    {"Center", [](QPainter &p) { drawAlignment(p, Qt::AlignHCenter); }, false, true},
+    {"Right", [](QPainter &p) { drawAlignment(p, Qt::AlignRight); }, false, true},
+    {"Currency", drawCurrency, false, true},
+    {"Percent", drawPercent, false, true},
     {"Back", drawBack},
-    {"Fore", drawFore},
-    {"Ascend", [](QPainter &p) { drawSort(p, true); }},
-    {"Descend", [](QPainter &p) { drawSort(p, false); }},
-    {"Graph", drawGraph},
-    {"Equals", drawEquals},
+    {"Fore", drawFore, false, true},
+    {"Ascend", [](QPainter &p) { drawSort(p, true); }, false, true},
+    {"Descend", [](QPainter &p) { drawSort(p, false); }, false, true},
+    {"Graph", drawGraph, false, true},
+    {"Equals", drawEquals, false, true},
 };
 
 // The pictures set from a font, when drawAheadPicturesSetFromFont() has
@@ -432,6 +444,8 @@ QImage drawToolbarPicture(const QString &key)
     for (const Picture &picture : Pictures) {
         if (key == QLatin1String(picture.key)) {
             QPainter p(&image);
+            if (picture.onPlate)
+                plate(p);
             picture.draw(p);
             break;
         }

@@ -3,6 +3,7 @@
 #include "flexgridaccessible.h"
 
 #include "core/common/colors.h"
+#include "core/common/contrast.h"
 #include "core/common/numbertext.h"
 #include "core/common/textcut.h"
 #include "core/common/twips.h"
@@ -504,8 +505,13 @@ QColor FlexGrid::defaultBackColor(bool fixedCell)
     return fixedCell ? QGuiApplication::palette().color(QPalette::Button) : QColor(Qt::white);
 }
 
-QColor FlexGrid::defaultForeColor()
+QColor FlexGrid::defaultForeColor(bool fixedCell)
 {
+    // The headers take their colours from the desktop's palette, light or
+    // dark, and keep a readable text on their background whatever it is.
+    if (fixedCell)
+        return readableTextColor(defaultBackColor(true),
+                                 QGuiApplication::palette().color(QPalette::ButtonText));
     return QColor(Qt::black);
 }
 
@@ -868,7 +874,8 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
             content.size()};
         if (!layout.holds(key))
             layout.prepare(key);
-        painter.setPen(cell.foreColor == 0 ? defaultForeColor() : colorFromBgr(cell.foreColor));
+        painter.setPen(cell.foreColor == 0 ? defaultForeColor(fixed)
+                                           : colorFromBgr(cell.foreColor));
         layout.paint(painter, content);
     }
     if (isCurrent && !fixed && inner.width() > CurrentFramePixels &&

@@ -135,7 +135,7 @@ public:
 
     // The colours a cell colour of 0 stands for.
     static QColor defaultBackColor(bool fixedCell);
-    static QColor defaultForeColor();
+    static QColor defaultForeColor(bool fixedCell);
 
 signals:
     void Click();

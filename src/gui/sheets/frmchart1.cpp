@@ -241,7 +241,8 @@ void frmChart1::styleEditorLike(const FlexGrid &grid)
     QPalette palette = m_txtCell->palette();
     const std::int32_t fore = grid.CellForeColor();
     const std::int32_t back = grid.CellBackColor();
-    palette.setColor(QPalette::Text, fore == 0 ? FlexGrid::defaultForeColor() : colorFromBgr(fore));
+    palette.setColor(QPalette::Text,
+                     fore == 0 ? FlexGrid::defaultForeColor(false) : colorFromBgr(fore));
     palette.setColor(QPalette::Base,
                      back == 0 ? FlexGrid::defaultBackColor(false) : colorFromBgr(back));
     m_txtCell->setPalette(palette);
