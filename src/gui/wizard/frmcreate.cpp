@@ -532,6 +532,9 @@ void frmCreate::connectHandlers()
     connect(m_txtY, &QLineEdit::textChanged, this, &frmCreate::txtY_Change);
     connect(m_ColorGrid, &FlexGrid::Click, this, &frmCreate::ColorGrid_Click);
     connect(m_GridLine, &FlexGrid::Click, this, &frmCreate::GridLine_Click);
+    // A row reached by the keys is taken as a click on it takes it.
+    connect(m_ColorGrid, &FlexGrid::EnterCell, this, &frmCreate::ColorGrid_Click);
+    connect(m_GridLine, &FlexGrid::EnterCell, this, &frmCreate::GridLine_Click);
     connect(m_Box, &QComboBox::activated, this, &frmCreate::Box_Click);
     connect(m_FillBox, &QComboBox::activated, this, &frmCreate::FillBox_Click);
     connect(m_CLine, &QComboBox::activated, this, &frmCreate::CLine_Click);

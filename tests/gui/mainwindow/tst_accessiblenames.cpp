@@ -3,6 +3,7 @@
 #include "gui/mainwindow/frmgraph.h"
 #include "gui/palettes/colorswatch.h"
 #include "gui/palettes/frmbackcolor.h"
+#include "gui/print/frmprint.h"
 #include "gui/sheets/frmedit.h"
 #include "gui/wizard/wizardfixture.h"
 
@@ -33,6 +34,7 @@ private slots:
     void wizardIsADialogOfNamedFields();
     void swatchesAreNamedByColour();
     void sizeFieldIsNamedByItsLabel();
+    void printListIsNamed();
     void chartPictureIsNamedByItsTitle();
 };
 
@@ -270,6 +272,12 @@ void tst_AccessibleNames::sizeFieldIsNamedByItsLabel()
     QCOMPARE(nameOf(f.window->sizeDialog()->txtENum()), QStringLiteral("Column Width"));
     f.window->menuAction(QStringLiteral("mnuRHeight"))->trigger();
     QCOMPARE(nameOf(f.window->sizeDialog()->txtENum()), QStringLiteral("Row Height"));
+}
+
+void tst_AccessibleNames::printListIsNamed()
+{
+    frmPrint dialog;
+    QCOMPARE(nameOf(dialog.lstSheet()), QStringLiteral("Sheets to print"));
 }
 
 void tst_AccessibleNames::chartPictureIsNamedByItsTitle()

@@ -1,3 +1,4 @@
+#include "core/chart/stylelayout.h"
 #include "core/sheet/gridcell.h"
 #include "gui/palettes/colorswatch.h"
 #include "gui/palettes/frmbackcolor.h"
@@ -103,11 +104,33 @@ void tst_KeyboardReach::chartFromASelectionToFinishByKeys()
     QVERIFY(QTest::qWaitForWindowActive(&wizard));
     QVERIFY(tabTo(wizard.findChild<QLineEdit *>("txtTitle")));
     QTest::keyClicks(focused(), QStringLiteral("Sales"));
-    // Next through the data and style pages to the finish page.
-    for (int page = 0; page < 3 && !wizard.cmdFinish()->isVisible(); ++page) {
+    // Next to the data page, and on to the style page.
+    for (int page = 0; page < 2; ++page) {
         QVERIFY(tabTo(wizard.cmdNext()));
         press(Qt::Key_Space);
     }
+    // The style grid's rows are taken by the arrow keys as by clicks: a
+    // series row opens the line width box, a title row the font boxes.
+    auto *styles = wizard.findChild<FlexGrid *>(QStringLiteral("GridLine"));
+    auto *lineWidth = wizard.findChild<QComboBox *>(QStringLiteral("DWidth"));
+    auto *fontName = wizard.findChild<QComboBox *>(QStringLiteral("cmbFontName(2)"));
+    QVERIFY(styles && lineWidth && fontName);
+    QVERIFY(styles->isVisible());
+    QVERIFY(tabTo(styles));
+    const auto moveTo = [styles](int row) {
+        for (int i = 0; i < 30 && styles->Row() != row; ++i)
+            QTest::keyClick(styles, styles->Row() < row ? Qt::Key_Down : Qt::Key_Up);
+    };
+    moveTo(StyleRows::FirstSeries);
+    QCOMPARE(styles->Row(), StyleRows::FirstSeries);
+    QVERIFY(lineWidth->isEnabled());
+    QVERIFY(!fontName->isEnabled());
+    moveTo(StyleRows::ChartTitle);
+    QCOMPARE(styles->Row(), StyleRows::ChartTitle);
+    QVERIFY(!lineWidth->isEnabled());
+    QVERIFY(fontName->isEnabled());
+    QVERIFY(tabTo(wizard.cmdNext()));
+    press(Qt::Key_Space);
     QVERIFY(wizard.cmdFinish()->isVisible());
     QVERIFY(tabTo(wizard.cmdFinish()));
     press(Qt::Key_Space);
