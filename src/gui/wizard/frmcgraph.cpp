@@ -108,6 +108,7 @@ frmCGraph::frmCGraph(Globals &globals, frmCreate &wizard, QWidget *parent)
     m_cboType->addItems({QStringLiteral("Transparent"), QStringLiteral("Solid")});
     m_cboType->setCurrentIndex(-1);
     m_picSamp = controls.get<PictureBox>("picSamp");
+    m_picSamp->setAccessibleName(tr("Marker sample"));
     m_cmdCancel = controls.get<QPushButton>("cmdCancel");
     m_cmdNext = controls.get<QPushButton>("cmdNext");
     m_cmdNext->setEnabled(false);

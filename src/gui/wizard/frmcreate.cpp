@@ -482,6 +482,10 @@ void frmCreate::createControls()
     m_lstSeries = controls.get<QListWidget>("lstSeries");
     m_lstXTitle = controls.get<QListWidget>("lstXTitle");
     m_lstSeries->setAccessibleName(tr("Series"));
+    m_picSamp->setAccessibleName(tr("Chart"));
+    controls.widget("picPreview")->setAccessibleName(tr("Title sketch"));
+    controls.widget("picLegend")->setAccessibleName(tr("Series sketch"));
+    controls.widget("Picture1")->setAccessibleName(tr("Category sketch"));
     m_lstXTitle->setAccessibleName(tr("Categories"));
     m_Box = controls.get<QComboBox>("Box");
     m_FillBox = controls.get<QComboBox>("FillBox");
