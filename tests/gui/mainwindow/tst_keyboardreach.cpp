@@ -8,11 +8,13 @@
 #include "modalanswer.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QtTest>
 
@@ -24,6 +26,16 @@
 // event.
 using MenuEffect = std::function<bool(MainWindowFixture &)>;
 Q_DECLARE_METATYPE(MenuEffect)
+// How a row answers the window its command opens.
+enum class Answer {
+    Nothing,
+    CancelFileDialog,
+    Discard,
+    DiscardThenCancelFileDialog,
+    Cancel,
+    Close
+};
+Q_DECLARE_METATYPE(Answer)
 
 class tst_KeyboardReach : public QObject {
     Q_OBJECT
@@ -33,6 +45,8 @@ private slots:
     void colourFromAPaletteByKeys();
     void menuCommandRunsFromItsMenu_data();
     void menuCommandRunsFromItsMenu();
+    void fileAndEditCommandsRunFromTheirMenus_data();
+    void fileAndEditCommandsRunFromTheirMenus();
     void mnemonicsAreUnique();
     void f6MovesBetweenToolbarsAndSheet();
 };
@@ -77,6 +91,20 @@ void selectByKeys(int down, int right)
     press(Qt::Key_Down, Qt::ShiftModifier, down);
     press(Qt::Key_Right, Qt::ShiftModifier, right);
 }
+
+// Types 5, 1 and 3 into A1..A3 of the sheet in front and selects them.
+void typeColumn()
+{
+    for (const char *text : {"5", "1", "3"}) {
+        QTest::keyClicks(focused(), QString::fromLatin1(text));
+        press(Qt::Key_Return);
+    }
+    press(Qt::Key_Up, {}, 3);
+    selectByKeys(2, 0);
+}
+
+// The text of the last message box answered.
+QString answeredMessage;
 
 } // namespace
 
@@ -254,17 +282,127 @@ void tst_KeyboardReach::menuCommandRunsFromItsMenu()
     QFETCH(int, entryKey);
     QFETCH(MenuEffect, effect);
     MainWindowFixture f;
-    // A1..A3 hold 5, 1 and 3, A1:A3 selected.
-    for (const char *text : {"5", "1", "3"}) {
-        QTest::keyClicks(focused(), QString::fromLatin1(text));
-        press(Qt::Key_Return);
-    }
-    press(Qt::Key_Up, {}, 3);
-    selectByKeys(2, 0);
+    typeColumn();
     runFromMenu(f.window.get(), Qt::Key(menuKey), Qt::Key(entryKey));
     // A submenu opens on its own mnemonic; its one entry is then Enter.
     if (QMenu *submenu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
         QTest::keyClick(submenu, Qt::Key_Return);
+    QVERIFY(effect(f));
+}
+
+void tst_KeyboardReach::fileAndEditCommandsRunFromTheirMenus_data()
+{
+    // Whether the column is copied (Ctrl+Y) and B1 made current first.
+    QTest::addColumn<bool>("copyFirst");
+    QTest::addColumn<int>("menuKey");
+    QTest::addColumn<QList<int>>("entryKeys");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<MenuEffect>("effect");
+    const auto clipboardHolds = [](const QString &text) {
+        return QGuiApplication::clipboard()
+            ->text()
+            .split(QRegularExpression("\\s+"))
+            .contains(text);
+    };
+    QTest::newRow("File > New, unsaved changes discarded")
+        << false << int(Qt::Key_F) << QList<int>{Qt::Key_N} << Answer::Discard
+        << MenuEffect([](MainWindowFixture &f) { return f.sheet(1).TextMatrix(1, 1).isEmpty(); });
+    QTest::newRow("File > Open, changes discarded, dialog cancelled")
+        << false << int(Qt::Key_F) << QList<int>{Qt::Key_O} << Answer::DiscardThenCancelFileDialog
+        << MenuEffect([](MainWindowFixture &f) { return f.sheet(1).TextMatrix(1, 1) == "5"; });
+    QTest::newRow("File > Save, name asked")
+        << false << int(Qt::Key_F) << QList<int>{Qt::Key_S} << Answer::CancelFileDialog
+        << MenuEffect([](MainWindowFixture &f) { return f.window->workbook().isChanged(); });
+    QTest::newRow("File > Save As")
+        << false << int(Qt::Key_F) << QList<int>{Qt::Key_A} << Answer::CancelFileDialog
+        << MenuEffect([](MainWindowFixture &f) { return f.window->workbook().isChanged(); });
+    QTest::newRow("File > Print, question cancelled")
+        << false << int(Qt::Key_F) << QList<int>{Qt::Key_R} << Answer::Cancel
+        << MenuEffect([](MainWindowFixture &) { return !answeredMessage.isEmpty(); });
+    QTest::newRow("File > Exit, cancelled")
+        << false << int(Qt::Key_F) << QList<int>{Qt::Key_X} << Answer::Cancel
+        << MenuEffect([](MainWindowFixture &f) { return f.window->isVisible(); });
+    // Cut and Copy share their key: the menu opens on Cut, the first press
+    // moves on to Copy, the second back to Cut; Enter runs the one reached.
+    QTest::newRow("Edit > Cut") << false << int(Qt::Key_D)
+                                << QList<int>{Qt::Key_C, Qt::Key_C, Qt::Key_Return}
+                                << Answer::Nothing
+                                << MenuEffect([clipboardHolds](MainWindowFixture &f) {
+                                       return f.sheet(1).TextMatrix(1, 1).isEmpty() &&
+                                              clipboardHolds("5");
+                                   });
+    QTest::newRow("Edit > Copy") << false << int(Qt::Key_D) << QList<int>{Qt::Key_C, Qt::Key_Return}
+                                 << Answer::Nothing
+                                 << MenuEffect([clipboardHolds](MainWindowFixture &f) {
+                                        return f.sheet(1).TextMatrix(1, 1) == "5" &&
+                                               clipboardHolds("5");
+                                    });
+    // The column copied with Ctrl+Y before, pasted from B1 down.
+    QTest::newRow("Edit > Paste") << true << int(Qt::Key_D) << QList<int>{Qt::Key_P}
+                                  << Answer::Nothing << MenuEffect([](MainWindowFixture &f) {
+                                         return f.sheet(1).TextMatrix(1, 2) == "5" &&
+                                                f.sheet(1).TextMatrix(3, 2) == "3";
+                                     });
+    QTest::newRow("Format > Rows > Row Height")
+        << false << int(Qt::Key_O) << QList<int>{Qt::Key_R, Qt::Key_Return} << Answer::Nothing
+        << MenuEffect([](MainWindowFixture &f) {
+               return f.window->sizeDialog()->isVisible() &&
+                      f.window->sizeDialog()->windowTitle() == "Edit Row Height";
+           });
+    QTest::newRow("Help > About") << false << int(Qt::Key_H) << QList<int>{Qt::Key_A}
+                                  << Answer::Close << MenuEffect([](MainWindowFixture &) {
+                                         return answeredMessage.contains("Tabro WorkSheet") &&
+                                                answeredMessage.contains("Version") &&
+                                                answeredMessage.contains(
+                                                    "GNU General Public License");
+                                     });
+}
+
+void tst_KeyboardReach::fileAndEditCommandsRunFromTheirMenus()
+{
+    QFETCH(bool, copyFirst);
+    QFETCH(int, menuKey);
+    QFETCH(QList<int>, entryKeys);
+    QFETCH(Answer, answer);
+    QFETCH(MenuEffect, effect);
+    MainWindowFixture f;
+    typeColumn();
+    if (copyFirst) {
+        press(Qt::Key_Y, Qt::ControlModifier);
+        press(Qt::Key_Right);
+    }
+    answeredMessage.clear();
+
+    std::unique_ptr<FileDialogAnswer> fileAnswer;
+    std::unique_ptr<ModalAnswer<QMessageBox>> messageAnswer;
+    if (answer == Answer::CancelFileDialog || answer == Answer::DiscardThenCancelFileDialog)
+        fileAnswer = std::make_unique<FileDialogAnswer>(QString());
+    if (answer != Answer::Nothing && answer != Answer::CancelFileDialog) {
+        messageAnswer = std::make_unique<ModalAnswer<QMessageBox>>([answer](QMessageBox &box) {
+            answeredMessage = box.text();
+            if (answer == Answer::Close) {
+                box.accept();
+                return;
+            }
+            const bool discard =
+                answer == Answer::Discard || answer == Answer::DiscardThenCancelFileDialog;
+            QAbstractButton *button =
+                box.button(discard ? QMessageBox::Discard : QMessageBox::Cancel);
+            QVERIFY(button);
+            button->click();
+        });
+    }
+
+    QTest::keyClick(focused(), Qt::Key(menuKey), Qt::AltModifier);
+    for (int key : entryKeys) {
+        QWidget *menu = QApplication::activePopupWidget();
+        QVERIFY2(menu, "no menu open");
+        QTest::keyClick(menu, Qt::Key(key));
+    }
+    if (fileAnswer)
+        QVERIFY2(fileAnswer->seen(), "no file dialog");
+    if (messageAnswer)
+        QVERIFY2(messageAnswer->seen(), "no message");
     QVERIFY(effect(f));
 }
 
