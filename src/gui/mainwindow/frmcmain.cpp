@@ -394,6 +394,29 @@ void frmCMain::createToolbars()
     m_editBar->addWidget(m_cmbRow);
     m_editBar->addWidget(m_txtEdit);
     addToolBar(Qt::TopToolBarArea, m_editBar);
+    nameToolbarButtons();
+}
+
+void frmCMain::nameToolbarButtons()
+{
+    // The buttons whose tips run words together, or say less than their
+    // menu entries do, are read by the words of those entries.
+    struct SpokenButton {
+        ButtonBar *bar;
+        const char *key;
+        QString name;
+    };
+    const SpokenButton spoken[] = {
+        {m_newBar, "Ascend", tr("Sort Ascending")}, {m_newBar, "Descend", tr("Sort Descending")},
+        {m_newBar, "Graph", tr("Chart")},           {m_fontBar, "Italics", tr("Italic")},
+        {m_fontBar, "Under", tr("Underline")},      {m_fontBar, "Left", tr("Align Left")},
+        {m_fontBar, "Right", tr("Align Right")},    {m_fontBar, "Back", tr("Background Colour")},
+        {m_fontBar, "Fore", tr("Text Colour")},
+    };
+    for (const SpokenButton &button : spoken)
+        button.bar->widgetForAction(button.bar->button(button.bar->positionOf(button.key)))
+            ->setAccessibleName(button.name);
+    m_picEquals->setAccessibleName(tr("Equals"));
 }
 
 void frmCMain::fillFontLists()

@@ -139,6 +139,9 @@ private:
     // time or when it is out of sight, follows the current cell.
     void armEditor();
     void createToolbars();
+    // Names for assistive technology of the toolbar buttons whose tips
+    // do not read as words.
+    void nameToolbarButtons();
     // Fills the font name and size boxes' lists behind the entry each shows.
     void fillFontLists();
     // Ctrl+B, Ctrl+I, Ctrl+U: the toolbar click of a font button, turning the

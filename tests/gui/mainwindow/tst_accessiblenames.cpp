@@ -25,6 +25,8 @@ class tst_AccessibleNames : public QObject {
 private slots:
     void toolbarBoxesAreNamed_data();
     void toolbarBoxesAreNamed();
+    void toolbarButtonsAreNamed_data();
+    void toolbarButtonsAreNamed();
     void menuEntriesAreNamedWithoutPadding_data();
     void menuEntriesAreNamedWithoutPadding();
     void everyMenuEntryHasAPlainName();
@@ -92,6 +94,8 @@ void tst_AccessibleNames::toolbarBoxesAreNamed_data()
                                << "Font size";
     QTest::newRow("reference") << "cmbRow"
                                << "Cell reference";
+    QTest::newRow("equals sign") << "picEquals"
+                                 << "Equals";
     QTest::newRow("edit line") << "txtEdit"
                                << "Cell contents";
 }
@@ -104,6 +108,41 @@ void tst_AccessibleNames::toolbarBoxesAreNamed()
     QWidget *widget = f.window->findChild<QWidget *>(box);
     QVERIFY(widget);
     QCOMPARE(nameOf(widget), name);
+}
+
+void tst_AccessibleNames::toolbarButtonsAreNamed_data()
+{
+    QTest::addColumn<bool>("fileBar");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("new") << true << "New"
+                         << "New";
+    QTest::newRow("sort") << true << "Ascend"
+                          << "Sort Ascending";
+    QTest::newRow("chart") << true << "Graph"
+                           << "Chart";
+    QTest::newRow("underline") << false << "Under"
+                               << "Underline";
+    QTest::newRow("background") << false << "Back"
+                                << "Background Colour";
+    QTest::newRow("currency") << false << "Currency"
+                              << "Currency";
+}
+
+void tst_AccessibleNames::toolbarButtonsAreNamed()
+{
+    QFETCH(bool, fileBar);
+    QFETCH(QString, key);
+    QFETCH(QString, name);
+    MainWindowFixture f;
+    ButtonBar *bar = fileBar ? f.window->NewBar() : f.window->FontBar();
+    QWidget *button = bar->widgetForAction(bar->button(bar->positionOf(key)));
+    QCOMPARE(nameOf(button), name);
+    // A button that stays pressed is a check box to assistive technology.
+    QVERIFY(of(button)->role() == QAccessible::Button ||
+            of(button)->role() == QAccessible::CheckBox);
+    // The tip on screen stays the design's.
+    QVERIFY(!bar->button(bar->positionOf(key))->toolTip().isEmpty());
 }
 
 void tst_AccessibleNames::menuEntriesAreNamedWithoutPadding_data()
