@@ -38,29 +38,27 @@ public:
         return *m_processes.back();
     }
 
-    // A display of its own: the first free number from 140 on.
+    // A display of its own. The server takes the first free display number
+    // itself and writes it to its output, so that tests starting displays
+    // at the same time never share one.
     bool startDisplay()
     {
-        for (int n = 140; n < 240; ++n) {
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-            if (QFile::exists(socket) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                continue;
-            QProcess &server = start(QStringLiteral("Xvfb"),
-                                     {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"),
-                                      QStringLiteral("0"), QStringLiteral("1600x1200x24"),
-                                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!server.waitForStarted(DesktopBound))
-                return false;
-            QDeadlineTimer ready(DesktopBound);
-            while (!QFile::exists(socket) && !ready.hasExpired() &&
-                   server.state() == QProcess::Running)
-                QTest::qWait(50);
-            if (!QFile::exists(socket))
-                continue; // taken meanwhile by another display
-            environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(n));
-            return true;
-        }
-        return false;
+        QProcess &server =
+            start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                   QStringLiteral("0"), QStringLiteral("1600x1200x24"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp")});
+        if (!server.waitForStarted(DesktopBound))
+            return false;
+        QDeadlineTimer ready(DesktopBound);
+        while (!server.canReadLine() && !ready.hasExpired() && server.state() == QProcess::Running)
+            server.waitForReadyRead(200);
+        bool isNumber = false;
+        const int number = QString::fromLatin1(server.readLine()).trimmed().toInt(&isNumber);
+        if (!isNumber)
+            return false;
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(number));
+        return true;
     }
 
     // The window manager activates a new window as a desktop does; it runs
