@@ -449,11 +449,20 @@ void tst_KeyboardReach::f6MovesBetweenToolbarsAndSheet()
     press(Qt::Key_F6, Qt::ShiftModifier);
     QCOMPARE(focused(), f.window->txtEdit());
 
-    // Enter on a toolbar button runs its command: Ascending from the sort
-    // button sorts the selection.
-    f.window->menuAction(QStringLiteral("mnuSelect"))->trigger();
-    press(Qt::Key_F6, Qt::ShiftModifier, 3); // edit bar, font bar, file bar
-    QVERIFY(qobject_cast<QToolButton *>(focused()));
+    // Enter on a toolbar button runs its command: the sort button, seven
+    // buttons to the right of New, sorts the selection; the keyboard is back
+    // at the sheet afterwards.
+    press(Qt::Key_F6);
+    QCOMPARE(focused(), editor);
+    typeColumn();
+    press(Qt::Key_F6);
+    press(Qt::Key_Right, {}, 7);
+    QCOMPARE(qobject_cast<QToolButton *>(focused())->defaultAction(),
+             f.window->NewBar()->button(f.window->NewBar()->positionOf("Ascend")));
+    press(Qt::Key_Return);
+    QCOMPARE(f.sheet(1).TextMatrix(1, 1), QStringLiteral("1"));
+    QCOMPARE(f.sheet(1).TextMatrix(3, 1), QStringLiteral("5"));
+    QCOMPARE(focused(), editor);
 }
 
 QTEST_MAIN(tst_KeyboardReach)
