@@ -12,11 +12,13 @@
 #include "documentdrop.h"
 #include "exportcommand.h"
 #include "frmgraph.h"
+#include "gui/kit/accessibleinterfaces.h"
 #include "gui/kit/bringtofront.h"
 #include "gui/kit/controltable.h"
 #include "gui/kit/globals.h"
 #include "gui/kit/picturebox.h"
 #include "gui/kit/screenplace.h"
+#include "gui/palettes/colorswatch.h"
 #include "gui/palettes/frmbackcolor.h"
 #include "gui/palettes/frme.h"
 #include "gui/palettes/frmforecolor.h"
@@ -31,6 +33,7 @@
 #include "gui/wizard/frmcgraph.h"
 #include "gui/wizard/frmcreate.h"
 #include "recentdocuments.h"
+#include "gui/wizard/listpicture.h"
 #include "toolbaricons.h"
 #include "windowplace.h"
 
@@ -52,6 +55,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -182,9 +186,12 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
     resize(twipsSizeToPixels(11880, 8310));
     // The workbook first: the windows show it.
     m_workbook = new Workbook(this);
+    AccessibleInterfaces::install(); // the menus' own
     createMenus();
     createToolbars();
     createFormatKeys();
+    createToolbarMenus();
+    createPaneKeys();
     createChildWindows();
     m_documents =
         new DocumentCommands(m_globals, *m_workbook, *m_sheetWindow, *m_chartWindow, this);
@@ -304,7 +311,8 @@ void frmCMain::createMenus()
     edit->addSeparator();
     edit->addAction(m_mnuSelect);
 
-    QMenu *format = menuBar()->addMenu(QStringLiteral("&Format"));
+    // Alt+F is the File menu's.
+    QMenu *format = menuBar()->addMenu(QStringLiteral("F&ormat"));
     format->setObjectName("mnuFormat");
     QMenu *rows = format->addMenu("&Rows....." + QString(23, u' '));
     rows->setObjectName("mnuRow");
@@ -499,10 +507,38 @@ void frmCMain::createToolbars()
     m_cmbRow->lineEdit()->setReadOnly(true);
     connect(m_txtEdit, &QLineEdit::textChanged, this, &frmCMain::txtEdit_Change);
     m_txtEdit->installEventFilter(this); // Escape gives the cell back its text
+    // Names for assistive technology, which sees no caption beside the boxes.
+    AccessibleInterfaces::setBoxName(m_cmbFontname, tr("Font name"));
+    AccessibleInterfaces::setBoxName(m_cmbFont, tr("Font size"));
+    AccessibleInterfaces::setBoxName(m_cmbRow, tr("Cell reference"));
+    m_txtEdit->setAccessibleName(tr("Cell contents"));
     m_editBar->addWidget(m_picEquals);
     m_editBar->addWidget(m_cmbRow);
     m_editBar->addWidget(m_txtEdit);
     addToolBar(Qt::TopToolBarArea, m_editBar);
+    nameToolbarButtons();
+}
+
+void frmCMain::nameToolbarButtons()
+{
+    // The buttons whose tips run words together, or say less than their
+    // menu entries do, are read by the words of those entries.
+    struct SpokenButton {
+        ButtonBar *bar;
+        const char *key;
+        QString name;
+    };
+    const SpokenButton spoken[] = {
+        {m_newBar, "Ascend", tr("Sort Ascending")}, {m_newBar, "Descend", tr("Sort Descending")},
+        {m_newBar, "Graph", tr("Chart")},           {m_fontBar, "Italics", tr("Italic")},
+        {m_fontBar, "Under", tr("Underline")},      {m_fontBar, "Left", tr("Align Left")},
+        {m_fontBar, "Right", tr("Align Right")},    {m_fontBar, "Back", tr("Background Colour")},
+        {m_fontBar, "Fore", tr("Text Colour")},
+    };
+    for (const SpokenButton &button : spoken)
+        button.bar->widgetForAction(button.bar->button(button.bar->positionOf(button.key)))
+            ->setAccessibleName(button.name);
+    m_picEquals->setAccessibleName(tr("Equals"));
 }
 
 void frmCMain::fillFontLists()
@@ -518,14 +554,15 @@ void frmCMain::createFormatKeys()
         const char *keys;
         const char *button;
         bool (FlexGrid::*state)() const; // the current cell's state the key turns over
+        QString caption;                 // in the Format menu
     };
     const FormatKey formatKeys[] = {
-        {"keyBold", "Ctrl+B", "Bold", &FlexGrid::CellFontBold},
-        {"keyItalics", "Ctrl+I", "Italics", &FlexGrid::CellFontItalic},
-        {"keyUnder", "Ctrl+U", "Under", &FlexGrid::CellFontUnderline},
+        {"keyBold", "Ctrl+B", "Bold", &FlexGrid::CellFontBold, tr("&Bold")},
+        {"keyItalics", "Ctrl+I", "Italics", &FlexGrid::CellFontItalic, tr("&Italic")},
+        {"keyUnder", "Ctrl+U", "Under", &FlexGrid::CellFontUnderline, tr("&Underline")},
     };
     for (const FormatKey &formatKey : formatKeys) {
-        auto *action = new QAction(this);
+        auto *action = new QAction(formatKey.caption, this);
         action->setObjectName(formatKey.name);
         action->setShortcut(QKeySequence(formatKey.keys));
         action->setShortcutContext(Qt::WindowShortcut);
@@ -540,6 +577,131 @@ void frmCMain::createFormatKeys()
             FontBar_ButtonClick(m_fontBar->positionOf(button), button);
         });
     }
+}
+
+void frmCMain::createToolbarMenus()
+{
+    // Each entry runs its toolbar button's command as a click of the button
+    // does; Bold, Italic and Underline are the format keys' commands.
+    struct ToolbarCommand {
+        const char *name;
+        QString caption;
+        ButtonBar *bar;
+        const char *button;
+    };
+    const auto addCommands = [this](QMenu *menu, std::initializer_list<ToolbarCommand> commands) {
+        for (const ToolbarCommand &command : commands) {
+            auto *action = menu->addAction(command.caption);
+            action->setObjectName(command.name);
+            ButtonBar *bar = command.bar;
+            const QString button = command.button;
+            connect(action, &QAction::triggered, this,
+                    [bar, button] { bar->click(bar->positionOf(button)); });
+        }
+    };
+
+    QMenu *format = findChild<QMenu *>("mnuFormat");
+    format->addSeparator();
+    format->addActions({findChild<QAction *>("keyBold"), findChild<QAction *>("keyItalics"),
+                        findChild<QAction *>("keyUnder")});
+    format->addSeparator();
+    addCommands(format, {{"mnuLeft", tr("Align &Left"), m_fontBar, "Left"},
+                         {"mnuCenter", tr("Cen&ter"), m_fontBar, "Center"},
+                         {"mnuRight", tr("Align Ri&ght"), m_fontBar, "Right"}});
+    format->addSeparator();
+    addCommands(format, {{"mnuCurrency", tr("Curre&ncy"), m_fontBar, "Currency"},
+                         {"mnuPercent", tr("&Percent"), m_fontBar, "Percent"}});
+    format->addSeparator();
+    addCommands(format, {{"mnuBackColor", tr("Backgroun&d Colour..."), m_fontBar, "Back"},
+                         {"mnuForeColor", tr("Te&xt Colour..."), m_fontBar, "Fore"}});
+    // From the menu the palette takes the keyboard, on its first colour,
+    // once the closing menu has given the keyboard back to the main window.
+    for (const char *name : {"mnuBackColor", "mnuForeColor"}) {
+        const bool back = QByteArray(name) == "mnuBackColor";
+        connect(findChild<QAction *>(name), &QAction::triggered, this, [this, back] {
+            ColorPalette *palette = back ? static_cast<ColorPalette *>(backPalette())
+                                         : static_cast<ColorPalette *>(forePalette());
+            QTimer::singleShot(0, palette, [palette] {
+                if (!palette->isVisible())
+                    return;
+                palette->activateWindow();
+                palette->swatch(0)->setFocus(Qt::ShortcutFocusReason);
+            });
+        });
+    }
+
+    QMenu *data = menuBar()->addMenu(tr("D&ata"));
+    data->setObjectName("mnuData");
+    addCommands(data, {{"mnuAscending", tr("Sort &Ascending"), m_newBar, "Ascend"},
+                       {"mnuDescending", tr("Sort &Descending"), m_newBar, "Descend"}});
+    data->addSeparator();
+    addCommands(data, {{"mnuChart", tr("&Chart..."), m_newBar, "Graph"}});
+    // The chooser takes the keyboard once the menu has closed, on the kind
+    // chosen last or else the first.
+    connect(findChild<QAction *>("mnuChart"), &QAction::triggered, this, [this] {
+        frmCGraph *chooser = chartChooser();
+        QTimer::singleShot(0, chooser, [chooser] {
+            if (!chooser->isVisible())
+                return;
+            bringToFront(*chooser);
+            chooser->picType(std::max<int>(chooser->SelectedKind(), 1))
+                ->setFocus(Qt::ShortcutFocusReason);
+        });
+    });
+
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName("mnuHelp");
+    QAction *about = help->addAction(tr("&About Tabro WorkSheet"));
+    about->setObjectName("mnuAbout");
+    connect(about, &QAction::triggered, this, &frmCMain::mnuAbout_Click);
+}
+
+QString frmCMain::aboutText()
+{
+    return tr("<p><b>Tabro WorkSheet</b><br>Version %1</p>"
+              "<p>A workbook of three sheets with charts.</p>"
+              "<p>This program is free software under the GNU General Public License, "
+              "version 3 or later. It comes with no warranty.</p>")
+        .arg(QCoreApplication::applicationVersion().toHtmlEscaped());
+}
+
+void frmCMain::mnuAbout_Click()
+{
+    QMessageBox::about(this, tr("About Tabro WorkSheet"), aboutText());
+    afterCommand();
+}
+
+void frmCMain::createPaneKeys()
+{
+    // F6 and Shift+F6 move the keyboard from the sheet to the file toolbar,
+    // the format toolbar, the edit toolbar and back to the sheet.
+    for (const auto &[name, keys, step] :
+         {std::tuple{"keyNextPane", "F6", 1}, std::tuple{"keyPreviousPane", "Shift+F6", -1}}) {
+        auto *action = new QAction(this);
+        action->setObjectName(name);
+        action->setShortcut(QKeySequence(keys));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, step = step] { movePane(step); });
+    }
+}
+
+void frmCMain::movePane(int step)
+{
+    const QList<QToolBar *> bars = {m_newBar, m_fontBar, m_editBar};
+    constexpr int SheetPane = 3;
+    int pane = SheetPane;
+    QWidget *focused = QApplication::focusWidget();
+    for (int i = 0; i < bars.size(); ++i)
+        if (focused && bars.at(i)->isAncestorOf(focused))
+            pane = i;
+    pane = (pane + step + SheetPane + 1) % (SheetPane + 1);
+    if (pane == SheetPane)
+        afterCommand();
+    else if (pane == 2)
+        m_txtEdit->setFocus(Qt::ShortcutFocusReason);
+    else
+        static_cast<ButtonBar *>(bars.at(pane))->focusFirst();
 }
 
 void frmCMain::createChildWindows()
@@ -788,7 +950,11 @@ void frmCMain::createPalettes()
     m_paletteEditor->setPalettes(m_backPalette, m_forePalette);
     for (ColorPalette *palette :
          {static_cast<ColorPalette *>(m_backPalette), static_cast<ColorPalette *>(m_forePalette)})
-        connect(palette, &ColorPalette::colorsApplied, this, &frmCMain::afterCommand);
+        connect(palette, &ColorPalette::colorsApplied, this, [this] {
+            // A palette picked by the keyboard had it: it goes back to the sheet.
+            activateWindow();
+            afterCommand();
+        });
 }
 
 frmBackColor *frmCMain::backPalette()

@@ -105,6 +105,9 @@ public:
     void mnuSelect_Click();
     void mnuRHeight_Click();
     void mnuCWidth_Click();
+    // Help > About: the program's name, version and licence.
+    void mnuAbout_Click();
+    static QString aboutText();
     // The Graph button: a run of the chart wizard over the selection of the
     // sheet in front. A run already under way is cancelled first.
     void GraphCommand();
@@ -170,11 +173,19 @@ private:
     // time or when it is out of sight, follows the current cell.
     void armEditor();
     void createToolbars();
+    // Names for assistive technology of the toolbar buttons whose tips
+    // do not read as words.
+    void nameToolbarButtons();
     // Fills the font name and size boxes' lists behind the entry each shows.
     void fillFontLists();
     // Ctrl+B, Ctrl+I, Ctrl+U: the toolbar click of a font button, turning the
     // current cell's state over whatever the button showed before.
     void createFormatKeys();
+    // The Format menu's toolbar commands and the Data and Help menus.
+    void createToolbarMenus();
+    // F6 and Shift+F6 between the toolbars and the sheet.
+    void createPaneKeys();
+    void movePane(int step);
     // The toolbars' tables: each entry with its command and how a click
     // reaches it.
     std::vector<ToolbarEntry> newBarLayout();

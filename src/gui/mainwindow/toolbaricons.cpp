@@ -26,6 +26,10 @@ const QColor TextLine(150, 160, 180);
 const QColor Metal(200, 202, 208);
 const QColor MetalEdge(100, 104, 112);
 const QColor Blue(0, 0, 160);
+// The light plate under the pictures that are dark strokes only (letters,
+// lines, scissors): they stay readable on a toolbar of any colour, a dark
+// theme's included.
+const QColor Plate(250, 250, 250);
 
 // Images rather than pixmaps, so that any thread may draw them.
 QImage canvas()
@@ -392,11 +396,19 @@ void drawEquals(QPainter &p)
     p.fillRect(3, 9, 10, 2, Ink);
 }
 
+// The plate: the whole picture but its corner pixels.
+void plate(QPainter &p)
+{
+    p.fillRect(1, 0, IconSize - 2, IconSize, Plate);
+    p.fillRect(0, 1, IconSize, IconSize - 2, Plate);
+}
+
 // ---- Lookup ----------------------------------------------------------------
 
 struct Picture {
     const char *key;
     void (*draw)(QPainter &);
+    bool onPlate = false;
 };
 
 const Picture Pictures[] = {
@@ -404,23 +416,23 @@ const Picture Pictures[] = {
     {"Open", drawOpen},
     {"Save", drawSave},
     {"Print", drawPrint},
-    {"Cut", drawCut},
+    {"Cut", drawCut, true},
     {"Copy", drawCopy},
     {"Paste", drawPaste},
-    {"Bold", drawBold},
-    {"Italics", drawItalics},
-    {"Under", drawUnder},
-    {"Left", [](QPainter &p) { drawAlignment(p, Qt::AlignLeft); }},
-    {"Center", [](QPainter &p) { drawAlignment(p, Qt::AlignHCenter); }},
-    {"Right", [](QPainter &p) { drawAlignment(p, Qt::AlignRight); }},
-    {"Currency", drawCurrency},
-    {"Percent", drawPercent},
+    {"Bold", drawBold, true},
+    {"Italics", drawItalics, true},
+    {"Under", drawUnder, true},
+    {"Left", [](QPainter &p) { drawAlignment(p, Qt::AlignLeft); }, true},
+    {"Center", [](QPainter &p) { drawAlignment(p, Qt::AlignHCenter); }, true},
+    {"Right", [](QPainter &p) { drawAlignment(p, Qt::AlignRight); }, true},
+    {"Currency", drawCurrency, true},
+    {"Percent", drawPercent, true},
     {"Back", drawBack},
-    {"Fore", drawFore},
-    {"Ascend", [](QPainter &p) { drawSort(p, true); }},
-    {"Descend", [](QPainter &p) { drawSort(p, false); }},
-    {"Graph", drawGraph},
-    {"Equals", drawEquals},
+    {"Fore", drawFore, true},
+    {"Ascend", [](QPainter &p) { drawSort(p, true); }, true},
+    {"Descend", [](QPainter &p) { drawSort(p, false); }, true},
+    {"Graph", drawGraph, true},
+    {"Equals", drawEquals, true},
 };
 
 } // namespace
@@ -431,6 +443,8 @@ QImage drawToolbarPicture(const QString &key)
     for (const Picture &picture : Pictures) {
         if (key == QLatin1String(picture.key)) {
             QPainter p(&image);
+            if (picture.onPlate)
+                plate(p);
             picture.draw(p);
             break;
         }

@@ -134,9 +134,13 @@ ColorPalette::ColorPalette(const PaletteDesign &design, Globals &globals, Workbo
     m_heading = controls.get<QLabel>("lblHeading");
     for (int i = 0; i < SwatchGrid::Count; ++i) {
         ColorSwatch *swatch = controls.get<ColorSwatch>(design.swatchName, i);
+        // The keyboard picks a colour too: Tab reaches the swatches, the
+        // arrow keys move among them, Space or Enter applies one.
+        swatch->setKeyboardPick(QAccessible::Button);
         swatch->setColor(m_colors[i]);
         connect(swatch, &ColorSwatch::clicked, this, [this, i] { clickSwatch(i); });
         m_swatches[i] = swatch;
+        nameSwatch(i);
     }
     m_editButton = controls.get<QPushButton>(design.editButtonName);
     connect(m_editButton, &QPushButton::clicked, this, &ColorPalette::editColors);
@@ -158,6 +162,17 @@ void ColorPalette::setSwatchColor(int index, std::int32_t bgr)
         return;
     m_colors[index] = bgr;
     m_swatches[index]->setColor(bgr);
+    nameSwatch(index);
+}
+
+void ColorPalette::nameSwatch(int index)
+{
+    const QColor color = colorFromBgr(m_colors[index]);
+    m_swatches[index]->setAccessibleName(tr("Colour %1: red %2, green %3, blue %4")
+                                             .arg(index + 1)
+                                             .arg(color.red())
+                                             .arg(color.green())
+                                             .arg(color.blue()));
 }
 
 ColorSwatch *ColorPalette::swatch(int index) const

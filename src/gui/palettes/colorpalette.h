@@ -105,6 +105,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Names swatch index for assistive technology by its colour.
+    void nameSwatch(int index);
+
     const PaletteDesign &m_design;
     Globals &m_globals;
     Workbook &m_workbook;

@@ -44,6 +44,8 @@ frmPrint::frmPrint(QWidget *parent)
     m_lstSheet = controls.get<QListWidget>("lstSheet");
     m_cmdOK = controls.get<QPushButton>("cmdOK");
     m_cmdCancel = controls.get<QPushButton>("cmdCancel");
+    // The frame has no caption to name the list by.
+    m_lstSheet->setAccessibleName(tr("Sheets to print"));
 
     for (const char *text : {"Sheet1", "Sheet2", "Sheet3", "All"}) {
         auto *item = new QListWidgetItem(QString::fromLatin1(text), m_lstSheet);

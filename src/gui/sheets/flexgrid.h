@@ -10,6 +10,7 @@
 #include <QImage>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -90,6 +91,11 @@ public:
     // an editor placed there covers the cell and leaves the frame in sight.
     // Empty when the cell is out of view or too small to hold anything.
     QRect currentCellInterior() const;
+    // A cell's rectangle in pixels of the viewport as it is shown now,
+    // scrolling included, and the cell (row, col) shown at a point of the
+    // viewport, {-1, -1} where there is none.
+    QRect cellViewRect(int row, int col) const;
+    std::pair<int, int> cellAtPoint(const QPoint &inViewport) const;
 
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
@@ -131,7 +137,7 @@ public:
 
     // The colours a cell colour of 0 stands for.
     static QColor defaultBackColor(bool fixedCell);
-    static QColor defaultForeColor();
+    static QColor defaultForeColor(bool fixedCell);
 
 signals:
     void Click();
@@ -144,6 +150,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 

@@ -7,6 +7,8 @@
 #include "core/sheet/sheetshape.h"
 #include "core/workbook/workbook.h"
 #include "flexgrid.h"
+#include "flexgridaccessible.h"
+#include "gui/kit/accessibleinterfaces.h"
 #include "gui/kit/controltable.h"
 #include "gui/kit/globals.h"
 #include "gui/kit/waitpanel.h"
@@ -62,18 +64,24 @@ frmChart1::frmChart1(Globals &globals, Workbook &workbook, SheetWindowHost &host
     layout->addWidget(m_tabSheet);
     const int margin = twipsToPixels(GridMarginTwips);
     for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const QString name = QStringLiteral("Sheet%1").arg(s);
+        // To assistive technology a page tab named as its tab, holding the
+        // sheet's table (and the wait panel only while it is shown).
         auto *page = new QWidget(m_tabSheet);
+        AccessibleInterfaces::setAccessibleRole(page, QAccessible::PageTab);
+        page->setAccessibleName(name);
         auto *pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(margin, margin, margin, margin);
         auto *grid = new FlexGrid(page);
         pageLayout->addWidget(grid);
-        grid->setObjectName(QStringLiteral("Sheet%1").arg(s));
+        grid->setObjectName(name);
+        grid->setAccessibleName(name);
         grid->setModel(workbook.sheet(s));
         grid->setGridFont(QString::fromLatin1(DefaultCellFontName), DefaultCellFontSize);
         grid->setRows(SheetRows);
         grid->setCols(SheetCols);
         m_sheets[std::size_t(s)] = grid;
-        m_tabSheet->addTab(page, QStringLiteral("Sheet%1").arg(s));
+        m_tabSheet->addTab(page, name);
 
         connect(grid, &FlexGrid::SelChange, this, [this, grid] { Sheet_SelChange(grid); });
         connect(grid, &FlexGrid::EnterCell, this, [this, grid] { Sheet_EnterCell(grid); });
@@ -248,7 +256,8 @@ void frmChart1::styleEditorLike(const FlexGrid &grid)
     QPalette palette = m_txtCell->palette();
     const std::int32_t fore = grid.CellForeColor();
     const std::int32_t back = grid.CellBackColor();
-    palette.setColor(QPalette::Text, fore == 0 ? FlexGrid::defaultForeColor() : colorFromBgr(fore));
+    palette.setColor(QPalette::Text,
+                     fore == 0 ? FlexGrid::defaultForeColor(false) : colorFromBgr(fore));
     palette.setColor(QPalette::Base,
                      back == 0 ? FlexGrid::defaultBackColor(false) : colorFromBgr(back));
     m_txtCell->setPalette(palette);
@@ -280,8 +289,10 @@ void frmChart1::EnterCells()
     font.setFamily(cell.family());
     font.setPointSizeF(cell.pointSizeF());
     m_txtCell->setFont(font);
-    if (!m_globals.CellEditArmed)
+    if (!m_globals.CellEditArmed) {
+        FlexGridAccessible::announceCurrentCell(grid);
         return;
+    }
 
     styleEditorLike(*grid);
     startEntry();
@@ -289,7 +300,11 @@ void frmChart1::EnterCells()
     placeEditor();
     m_editorCell = {grid, grid->Row(), grid->Col()};
     m_host.editLine()->setText(grid->Text());
+    m_txtCell->setAccessibleName(tr("Cell %1").arg(cellReference(*grid).trimmed()));
     m_txtCell->setFocus();
+    // The keyboard is in the editor over the cell; assistive technology
+    // hears of the cell itself.
+    FlexGridAccessible::announceCurrentCell(grid);
 }
 
 void frmChart1::showCurrentCell(const FlexGrid &grid)

@@ -88,6 +88,7 @@ void frmEdit::openFor(SizeEditMode mode)
     m_txtENum->setText(QString::number(units, 'g', 15));
     setWindowTitle(width ? QStringLiteral("Edit Column Width") : QStringLiteral("Edit Row Height"));
     m_lblW->setText(width ? QStringLiteral("Column Width") : QStringLiteral("Row Height"));
+    m_txtENum->setAccessibleName(m_lblW->text());
     m_lblStatus->clear();
 
     // A dialog left open behind the main window comes to the front again.

@@ -6,6 +6,7 @@
 #include "core/wizard/wizardimages.h"
 #include "core/wizard/wizardpreviews.h"
 #include "frmcreate.h"
+#include "gui/kit/accessibleinterfaces.h"
 #include "gui/kit/controltable.h"
 #include "gui/kit/designfont.h"
 #include "gui/kit/globals.h"
@@ -41,7 +42,8 @@ constexpr ControlDesign Design[] = {
      .kind = K::Label,
      .twips = {3600, 1440, 0, 0},
      .caption = "Fill Style:",
-     .font = LabelFont},
+     .font = LabelFont,
+     .labelFor = "cboType"},
     {.name = "cboType", .kind = K::ComboBox, .twips = {3240, 1680, 1695, 315}},
     {.name = "Label2",
      .kind = K::Label,
@@ -85,9 +87,15 @@ frmCGraph::frmCGraph(Globals &globals, frmCreate &wizard, QWidget *parent)
                 return new PictureBox(m_picSampSurface, container);
             return new ListPicture(GList(), container);
         });
+    AccessibleInterfaces::setAccessibleRole(this, QAccessible::Dialog);
     for (int kind = 1; kind <= 4; ++kind) {
-        m_picType[std::size_t(kind)] = controls.get<ListPicture>("picType", kind);
-        m_picType[std::size_t(kind)]->setImageIndex(2 * kind - 1);
+        ListPicture *picture = controls.get<ListPicture>("picType", kind);
+        m_picType[std::size_t(kind)] = picture;
+        picture->setImageIndex(2 * kind - 1);
+        // The kinds are a choice the keyboard makes too: Tab reaches them,
+        // the arrow keys move among them, Space or Enter picks one.
+        picture->setKeyboardPick(QAccessible::RadioButton);
+        picture->setAccessibleName(GList().key(2 * kind));
         connect(m_picType[std::size_t(kind)], &ClickablePicture::clicked, this,
                 [this, kind] { picType_Click(kind); });
     }
@@ -100,6 +108,7 @@ frmCGraph::frmCGraph(Globals &globals, frmCreate &wizard, QWidget *parent)
     m_cboType->addItems({QStringLiteral("Transparent"), QStringLiteral("Solid")});
     m_cboType->setCurrentIndex(-1);
     m_picSamp = controls.get<PictureBox>("picSamp");
+    m_picSamp->setAccessibleName(tr("Marker sample"));
     m_cmdCancel = controls.get<QPushButton>("cmdCancel");
     m_cmdNext = controls.get<QPushButton>("cmdNext");
     m_cmdNext->setEnabled(false);
@@ -147,6 +156,8 @@ void frmCGraph::picType_Click(int kind)
     for (int k = 1; k <= 4; ++k)
         m_picType[std::size_t(k)]->setImageIndex(2 * k - 1);
     m_picType[std::size_t(kind)]->setImageIndex(2 * kind);
+    for (int k = 1; k <= 4; ++k)
+        m_picType[std::size_t(k)]->setPicked(k == kind);
     m_lblType->setText(GList().key(2 * kind));
     m_selectedKind = std::int16_t(kind);
     m_cmdNext->setEnabled(true);
