@@ -202,10 +202,10 @@ public:
         }
         return QAccessibleWidget::parent();
     }
-    int childCount() const override { return int(menu()->actions().size()); }
+    int childCount() const override { return int(shownActions().size()); }
     QAccessibleInterface *child(int index) const override
     {
-        const QList<QAction *> actions = menu()->actions();
+        const QList<QAction *> actions = shownActions();
         if (index < 0 || index >= actions.size())
             return nullptr;
         QAction *action = actions.at(index);
@@ -221,7 +221,7 @@ public:
     {
         if (!child)
             return -1;
-        const QList<QAction *> actions = menu()->actions();
+        const QList<QAction *> actions = shownActions();
         for (int i = 0; i < actions.size(); ++i) {
             QObject *shown = actions.at(i)->menu() ? static_cast<QObject *>(actions.at(i)->menu())
                                                    : actions.at(i);
@@ -233,15 +233,26 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override
     {
         QAction *action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
-        return action ? child(int(menu()->actions().indexOf(action))) : nullptr;
+        return action ? child(int(shownActions().indexOf(action))) : nullptr;
     }
     QAccessibleInterface *focusChild() const override
     {
         QAction *active = menu()->activeAction();
-        return active ? child(int(menu()->actions().indexOf(active))) : nullptr;
+        return active ? child(int(shownActions().indexOf(active))) : nullptr;
     }
 
 private:
+    // Entries the menu hides (the recent documents not in use) are not there.
+    QList<QAction *> shownActions() const
+    {
+        QList<QAction *> shown;
+        for (QAction *action : menu()->actions()) {
+            if (action->isVisible())
+                shown.append(action);
+        }
+        return shown;
+    }
+
     mutable QHash<QAction *, QAccessible::Id> m_items;
 };
 

@@ -32,8 +32,8 @@
 #include "gui/wizard/chartfinisher.h"
 #include "gui/wizard/frmcgraph.h"
 #include "gui/wizard/frmcreate.h"
-#include "recentdocuments.h"
 #include "gui/wizard/listpicture.h"
+#include "recentdocuments.h"
 #include "toolbaricons.h"
 #include "windowplace.h"
 
@@ -259,7 +259,7 @@ void frmCMain::createMenus()
         {&frmCMain::m_mnuSave, "mnuSave", "&Save", "Ctrl+S", &frmCMain::mnuSave_Click},
         {&frmCMain::m_mnuSaveAs, "mnuSaveAs", "Save &As.......", "Ctrl+A",
          &frmCMain::mnuSaveAs_Click},
-        {&frmCMain::m_mnuExport, "mnuExport", "E&xport...", "", &frmCMain::mnuExport_Click},
+        {&frmCMain::m_mnuExport, "mnuExport", "Ex&port...", "", &frmCMain::mnuExport_Click},
         {&frmCMain::m_mnuPrint, "mnuPrint", "P&rint", "Ctrl+P", &frmCMain::mnuPrint_Click},
         {&frmCMain::m_mnuExit, "mnuExit", "E&xit", "Ctrl+X", &frmCMain::mnuExit_Click},
         {&frmCMain::m_mnuCut, "mnuCut", "&Cut" + QString(29, u' '), "Ctrl+C",

@@ -874,7 +874,8 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
             content.size()};
         if (!layout || !layout->holds(key))
             layout = textLayout(key);
-        painter.setPen(cell.foreColor == 0 ? defaultForeColor(fixed) : colorFromBgr(cell.foreColor));
+        painter.setPen(cell.foreColor == 0 ? defaultForeColor(fixed)
+                                           : colorFromBgr(cell.foreColor));
         layout->paint(painter, content);
     }
     if (isCurrent && !fixed && inner.width() > CurrentFramePixels &&

@@ -322,16 +322,17 @@ void tst_KeyboardReach::fileAndEditCommandsRunFromTheirMenus_data()
     QTest::newRow("File > Exit, cancelled")
         << false << int(Qt::Key_F) << QList<int>{Qt::Key_X} << Answer::Cancel
         << MenuEffect([](MainWindowFixture &f) { return f.window->isVisible(); });
-    // Cut and Copy share their key: the menu opens on Cut, the first press
-    // moves on to Copy, the second back to Cut; Enter runs the one reached.
-    QTest::newRow("Edit > Cut") << false << int(Qt::Key_D)
-                                << QList<int>{Qt::Key_C, Qt::Key_C, Qt::Key_Return}
+    // Cut and Copy share their key: the menu opens on Undo (the typing can be
+    // undone), the first press moves to Cut, the second on to Copy; Enter runs
+    // the one reached.
+    QTest::newRow("Edit > Cut") << false << int(Qt::Key_D) << QList<int>{Qt::Key_C, Qt::Key_Return}
                                 << Answer::Nothing
                                 << MenuEffect([clipboardHolds](MainWindowFixture &f) {
                                        return f.sheet(1).TextMatrix(1, 1).isEmpty() &&
                                               clipboardHolds("5");
                                    });
-    QTest::newRow("Edit > Copy") << false << int(Qt::Key_D) << QList<int>{Qt::Key_C, Qt::Key_Return}
+    QTest::newRow("Edit > Copy") << false << int(Qt::Key_D)
+                                 << QList<int>{Qt::Key_C, Qt::Key_C, Qt::Key_Return}
                                  << Answer::Nothing
                                  << MenuEffect([clipboardHolds](MainWindowFixture &f) {
                                         return f.sheet(1).TextMatrix(1, 1) == "5" &&
@@ -413,7 +414,7 @@ void tst_KeyboardReach::mnemonicsAreUnique()
         QStringList keys;
         for (QAction *action : actions) {
             const QKeySequence key = QKeySequence::mnemonic(action->text());
-            if (!action->isSeparator())
+            if (!action->isSeparator() && action->isVisible())
                 keys << key.toString();
         }
         return keys;
@@ -421,7 +422,7 @@ void tst_KeyboardReach::mnemonicsAreUnique()
     QStringList bar = mnemonics(f.window->menuBar()->actions());
     QCOMPARE(bar.size(), 5);
     QCOMPARE(QSet<QString>(bar.begin(), bar.end()).size(), bar.size());
-    for (const char *name : {"mnuFormat", "mnuData", "mnuHelp"}) {
+    for (const char *name : {"mnuFile", "mnuFormat", "mnuData", "mnuHelp"}) {
         QStringList keys = mnemonics(f.window->findChild<QMenu *>(name)->actions());
         QVERIFY2(!keys.contains(QString()), name);
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());

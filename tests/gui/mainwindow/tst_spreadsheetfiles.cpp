@@ -165,7 +165,7 @@ private slots:
         // Export is no Save: the workbook keeps its document and flag.
         QVERIFY(f.window->workbook().documentPath().isEmpty());
         QVERIFY(!f.window->workbook().isChanged());
-        QCOMPARE(f.window->menuAction("mnuExport")->text(), QString("E&xport..."));
+        QCOMPARE(f.window->menuAction("mnuExport")->text(), QString("Ex&port..."));
     }
 
     void exportThatCannotBeWrittenSaysWhy()
