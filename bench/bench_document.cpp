@@ -81,6 +81,33 @@ void BM_OpenFromMemory(benchmark::State &state)
 }
 BENCHMARK(BM_OpenFromMemory)->Unit(benchmark::kMillisecond);
 
+// The largest document (every cell a 255-character text) read from memory;
+// chars_per_second counts the characters of its text.
+void BM_OpenLargestFromMemory(benchmark::State &state)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        writeDocument(buffer, largest::workbook(), nullptr);
+    }
+    const std::array<ChartDefinition, 4> previous{};
+    for (auto _ : state) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        WorkbookContent content;
+        QString error;
+        if (!readDocument(buffer, previous, content, &error))
+            state.SkipWithError(qPrintable(error));
+        benchmark::DoNotOptimize(content.Sheets[3].cell(25, 25).text.size());
+    }
+    state.counters["bytes"] = double(bytes.size());
+    state.counters["chars_per_second"] =
+        benchmark::Counter(double(QString::fromUtf8(bytes).size()) * double(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OpenLargestFromMemory)->Unit(benchmark::kMillisecond);
+
 void BM_SaveWithBitmaps(benchmark::State &state)
 {
     const WorkbookContent content = fullWorkbook();

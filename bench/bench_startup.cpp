@@ -7,8 +7,10 @@
 //    the wait panel gone), when the window takes work; the bare window is
 //    ready at its first frame.
 // The bare window with one line of text (BareMainWindowWithText) shows what
-// loading the fonts alone costs. Each reports the heap in use and the
-// resident anonymous memory at its frame.
+// loading the fonts alone costs; the plain Qt peer (PlainPeerWindow: menus, a
+// toolbar with a font box, three 26 x 26 QTableWidget sheets) what a window
+// of the program's parts costs in plain Qt. Each reports the heap in use and
+// the resident anonymous memory at its frame.
 //
 // Runs offscreen unless a display is given, so under a window system:
 //     Xvfb :5 -screen 0 1920x1080x24 & DISPLAY=:5 openbox &
@@ -155,15 +157,21 @@ void BM_FreshProcessToFirstFrame_BareMainWindowWithText(benchmark::State &state)
     freshProcess(state, &StartupFrames::first, BARE_MAIN_WINDOW_PROGRAM, {"--text"});
 }
 
+void BM_FreshProcessToReadyFrame_PlainPeerWindow(benchmark::State &state)
+{
+    freshProcess(state, &StartupFrames::ready, PLAIN_PEER_WINDOW_PROGRAM, {});
+}
+
 void fresh(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(15);
 }
 
 BENCHMARK(BM_FreshProcessToFirstFrame_BareMainWindow)->Apply(fresh);
 BENCHMARK(BM_FreshProcessToFirstFrame_BareMainWindowWithText)->Apply(fresh);
 BENCHMARK(BM_FreshProcessToFirstFrame_Program)->Apply(fresh);
 BENCHMARK(BM_FreshProcessToReadyFrame_Program)->Apply(fresh);
+BENCHMARK(BM_FreshProcessToReadyFrame_PlainPeerWindow)->Apply(fresh);
 
 // The formatting of the three sheets alone, on a sheet window that already exists.
 void BM_WarmProcess_InitializeSheets(benchmark::State &state)

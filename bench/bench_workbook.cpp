@@ -5,7 +5,8 @@
 // one (the workbook as start-up leaves it).
 //
 // Times are wall-clock; the CPU column of a save leaves out the time spent
-// waiting for its files to be synchronised to the disk.
+// waiting for its files to be synchronised to the disk. heap_MB is the heap
+// in use once the largest workbook is open and shown.
 #include "benchapplication.h"
 #include "gui/mainwindow/documentcommands.h"
 #include "largestworkbook.h"
@@ -13,6 +14,8 @@
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 namespace {
 
@@ -75,6 +78,8 @@ void BM_OpenLargest(benchmark::State &state)
         open(f, docs.largest[variant], state);
         variant = 1 - variant;
     }
+    const struct mallinfo2 heap = mallinfo2();
+    state.counters["heap_MB"] = double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
 void BM_OpenEmpty(benchmark::State &state)
@@ -138,7 +143,7 @@ void BM_NewEmpty(benchmark::State &state)
 
 void configure(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(8);
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(15);
 }
 
 BENCHMARK(BM_OpenLargest)->Apply(configure);

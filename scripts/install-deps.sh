@@ -7,6 +7,9 @@ packages=(
   build-essential cmake
   qt6-base-dev
   pkg-config libxlsxwriter-dev
+  # Open reads .xlsx, .ods and .csv files through it (and its formula model,
+  # whose headers include Boost's).
+  liborcus-dev libixion-dev libboost-dev
   # The program reads the font configuration itself at start.
   libfontconfig-dev
   fonts-liberation fonts-crosextra-carlito
@@ -26,9 +29,10 @@ packages=(
   # The manual page is written from --help; the checks render it, validate
   # the software centre's entry and run Debian's package checks.
   help2man man-db appstream lintian
-  # Typing at start is tested on a desktop of the test's own: a display, a
-  # window manager, keys typed through the window system, a session bus and
-  # the accessibility bus of a screen reader.
+  # Typing at start, and what a screen reader finds of the sheets, are tested
+  # on a desktop of the test's own: a display, a window manager, keys typed
+  # through the window system, a session bus and the accessibility bus of a
+  # screen reader.
   xvfb openbox xdotool dbus at-spi2-core
   # Printing to a printer is tested on a print server of the test's own;
   # the PDFs' title, creator and paper are read back with pdfinfo.

@@ -38,8 +38,10 @@ struct Options {
         parser.addOption(xlsx);
         benchmarkStartup.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(benchmarkStartup);
-        parser.addPositionalArgument("document", "A workbook document (.grd) to open.",
-                                     "[document]");
+        parser.addPositionalArgument(
+            "document",
+            "A workbook document (.grd), or a spreadsheet (.xlsx, .ods, .csv), to open.",
+            "[document]");
     }
 };
 

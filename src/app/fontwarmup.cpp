@@ -13,8 +13,6 @@ FontWarmUp::FontWarmUp()
           if (!m_fill)
               return;
           QFontDatabase::families();
-          if (m_then)
-              m_then();
       })
 {
 }
@@ -24,7 +22,7 @@ FontWarmUp::~FontWarmUp()
     finish();
 }
 
-void FontWarmUp::fillFontDatabase(std::function<void()> then)
+void FontWarmUp::fillFontDatabase()
 {
     if (m_released)
         return;
@@ -33,7 +31,6 @@ void FontWarmUp::fillFontDatabase(std::function<void()> then)
     // the application.
     QGuiApplication::font();
     m_fill = true;
-    m_then = std::move(then);
     m_released = true;
     m_applicationMade.release();
 }

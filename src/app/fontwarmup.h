@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <semaphore>
 #include <thread>
 
@@ -21,8 +20,8 @@ public:
 
     // Once the application exists and before anything uses a font: waits
     // until the configuration is read, then fills the font database on the
-    // thread, and after it does `then` there, and returns at once.
-    void fillFontDatabase(std::function<void()> then = {});
+    // thread, and returns at once.
+    void fillFontDatabase();
 
     // Waits until the thread is done; the application outlives it.
     void finish();
@@ -31,7 +30,6 @@ private:
     std::binary_semaphore m_configurationRead{0};
     std::binary_semaphore m_applicationMade{0};
     bool m_fill = false;
-    std::function<void()> m_then;
     bool m_released = false;
     std::thread m_thread;
 };

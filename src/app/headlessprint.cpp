@@ -51,7 +51,7 @@ int printDocument(const CommandLineRequest &request)
         openDocument(request.document, startupCharts, {}, &error);
     if (!document)
         return fail(error);
-    const WorkbookSnapshot book = WorkbookSnapshot().opened({std::move(*document), {}});
+    const WorkbookSnapshot book = WorkbookSnapshot().opened({std::move(*document), {}, {}});
 
     // The engine of this command, kept at hand for saving its workbook.
     const auto engine = std::make_shared<SpreadsheetEngine>();

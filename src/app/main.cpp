@@ -5,7 +5,6 @@
 #include "fontwarmup.h"
 #include "gui/kit/globals.h"
 #include "gui/mainwindow/frmcmain.h"
-#include "gui/mainwindow/toolbaricons.h"
 #include "gui/mainwindow/windowplace.h"
 #include "headlessprint.h"
 #include "programidentity.h"
@@ -54,8 +53,7 @@ int main(int argc, char *argv[])
     applyProgramIdentity();
     installProgramTranslations(QLocale::system());
     substituteFonts();
-    // The toolbar's letters are drawn there too, while the window is built.
-    fonts.fillFontDatabase(drawAheadPicturesSetFromFont);
+    fonts.fillFontDatabase();
 
     Globals globals;
     frmCMain window(globals);

@@ -48,13 +48,15 @@ file --brief "$work/tree/usr/bin/tabro" | grep -q ", stripped" || fail "the prog
 # buffer functions.
 program="$work/tree/usr/bin/tabro"
 readelf --file-header "$program" | grep -q "Type: *DYN" || fail "the program is not position-independent"
+# The long texts go to grep as here-strings: with pipefail, a pipe from echo
+# into a grep -q that stops at the first match can fail on SIGPIPE.
 dynamic="$(readelf --dynamic "$program")"
-echo "$dynamic" | grep -q "FLAGS_1.*PIE" || fail "the program is not marked PIE"
-echo "$dynamic" | grep -q "BIND_NOW" || fail "the program's symbols are not bound at start"
+grep -q "FLAGS_1.*PIE" <<< "$dynamic" || fail "the program is not marked PIE"
+grep -q "BIND_NOW" <<< "$dynamic" || fail "the program's symbols are not bound at start"
 readelf --program-headers "$program" | grep -q GNU_RELRO || fail "the program has no read-only relocations"
 symbols="$(readelf --dyn-syms --wide "$program")"
-echo "$symbols" | grep -q "__stack_chk_fail" || fail "the program is not stack-protected"
-echo "$symbols" | grep -Eq "__[a-z]+_chk@" || fail "the program calls no checked buffer function"
+grep -q "__stack_chk_fail" <<< "$symbols" || fail "the program is not stack-protected"
+grep -Eq "__[a-z]+_chk@" <<< "$symbols" || fail "the program calls no checked buffer function"
 
 # Debian's own checks of a package, warnings included. Lintian says it would
 # rather not run as root; that remark is no finding.

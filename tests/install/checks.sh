@@ -92,7 +92,7 @@ check_documents() {
   # Each piece of --help (a usage, an option, its explanation) is in the page.
   local piece
   while IFS= read -r piece; do
-    echo "$page" | grep -qF -- "$piece" || fail "the manual page lacks '$piece' from --help"
+    grep -qF -- "$piece" <<< "$page" || fail "the manual page lacks '$piece' from --help"
   done < <(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/bin/tabro" --help 2>&1 |
     sed -E 's/^Usage: //; s/^ +//; s/ {2,}/\n/g' | grep -vx -e '' -e 'Options:')
 }

@@ -500,6 +500,9 @@ const QImage &Surface::Image() const
 void Surface::setPicture(const QImage &picture)
 {
     m_picture = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
+    // The picture may become the image itself, which is kept at 96 dots per inch.
+    m_picture.setDotsPerMeterX(DotsPerMeter);
+    m_picture.setDotsPerMeterY(DotsPerMeter);
     eraseDrawing();
     emit changed();
 }
@@ -562,8 +565,17 @@ void Surface::record(DrawOperation::Kind kind, double x1, double y1, double x2, 
 void Surface::eraseDrawing()
 {
     // An image not made yet is made erased.
-    if (!m_image.isNull())
+    if (m_image.isNull())
+        return;
+    if (pictureCoversImage())
+        m_image = m_picture;
+    else
         paintBackground(m_image);
+}
+
+bool Surface::pictureCoversImage() const
+{
+    return !m_picture.isNull() && m_picture.size() == pixelSize();
 }
 
 void Surface::paintBackground(QImage &image) const
@@ -577,11 +589,15 @@ void Surface::paintBackground(QImage &image) const
 
 bool Surface::ensureImage() const
 {
-    if (m_image.isNull()) {
-        m_image = blankImage(pixelSize());
-        if (!m_image.isNull())
-            paintBackground(m_image);
+    if (!m_image.isNull())
+        return true;
+    if (pictureCoversImage()) {
+        m_image = m_picture;
+        return true;
     }
+    m_image = blankImage(pixelSize());
+    if (!m_image.isNull())
+        paintBackground(m_image);
     return !m_image.isNull();
 }
 

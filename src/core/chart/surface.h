@@ -118,8 +118,11 @@ signals:
     void changed();
 
 private:
-    // Paints BackColor over the whole image, then the background picture at (0, 0).
+    // Paints BackColor over the whole image, then the background picture at
+    // (0, 0); a picture of the image's size (opaque, as every picture is)
+    // becomes the image itself, held once until the next drawing on it.
     void eraseDrawing();
+    bool pictureCoversImage() const;
     void paintBackground(QImage &image) const;
     // Makes the image when it does not exist yet; false for a surface of no pixels.
     bool ensureImage() const;

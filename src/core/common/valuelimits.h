@@ -17,6 +17,14 @@ inline constexpr double MaxFontPoints = 409.0; // largest font size
 // colour reference.
 inline constexpr std::int32_t MaxColorValue = 0x00FFFFFF;
 
+// The name of a value in a message, in the user's language: `what` is one of
+// the names marked for translation in the context "DocumentValue" (any other
+// text is given back as it is).
+inline QString valueName(QStringView what)
+{
+    return QCoreApplication::translate("DocumentValue", what.toUtf8().constData());
+}
+
 // Empty when a text of `length` characters keeps to maxLength; otherwise what
 // is wrong, `what` naming the text ("the font name has 300 characters, more
 // than 255").
@@ -25,7 +33,7 @@ inline QString textLengthProblem(QStringView what, qsizetype length, int maxLeng
     if (length <= maxLength)
         return QString();
     return QCoreApplication::translate("ValueLimits", "the %1 has %2 characters, more than %3")
-        .arg(what)
+        .arg(valueName(what))
         .arg(length)
         .arg(maxLength);
 }

@@ -48,6 +48,15 @@ void CellRecord::applyTo(GridData &grid, int row, int col) const
 
 namespace {
 
+// The values' names in messages (translated by valueName() when a message is
+// made); made at compile time, as the reader asks for them at every cell.
+constexpr QStringView FontNameName = u"" QT_TRANSLATE_NOOP("DocumentValue", "font name");
+constexpr QStringView AlignmentName = u"" QT_TRANSLATE_NOOP("DocumentValue", "alignment");
+constexpr QStringView BackColorName = u"" QT_TRANSLATE_NOOP("DocumentValue", "background colour");
+constexpr QStringView ForeColorName = u"" QT_TRANSLATE_NOOP("DocumentValue", "text colour");
+constexpr QStringView RowHeightName = u"" QT_TRANSLATE_NOOP("DocumentValue", "row height");
+constexpr QStringView ColWidthName = u"" QT_TRANSLATE_NOOP("DocumentValue", "column width");
+
 QString fontSizeProblem(float size)
 {
     if (size >= MinFontPoints && size <= MaxFontPoints) // NaN is refused too
@@ -64,7 +73,7 @@ QString colorProblem(QStringView what, std::int32_t color)
         return QString();
     return QCoreApplication::translate(
                "CellRecord", "%1 %2 is out of range (a colour up to %3, or a system colour)")
-        .arg(what)
+        .arg(valueName(what))
         .arg(color)
         .arg(MaxColorValue);
 }
@@ -87,13 +96,10 @@ QString CellRecord::problem() const
             .arg(Alignment)
             .arg(MaxAlignment);
     for (const QString &problem :
-         {textLengthProblem(QCoreApplication::translate("CellRecord", "text"), Text.size(),
-                            MaxTextLength),
-          textLengthProblem(QCoreApplication::translate("CellRecord", "font name"), FontName.size(),
-                            MaxFontNameLength),
+         {textLengthProblem(LineReader::TextName, Text.size(), MaxTextLength),
+          textLengthProblem(FontNameName, FontName.size(), MaxFontNameLength),
           fontNameProblem(FontName), fontSizeProblem(FontSize),
-          colorProblem(QCoreApplication::translate("CellRecord", "background colour"), BackColor),
-          colorProblem(QCoreApplication::translate("CellRecord", "text colour"), ForeColor)})
+          colorProblem(BackColorName, BackColor), colorProblem(ForeColorName, ForeColor)})
         if (!problem.isEmpty())
             return problem;
     if (RowHeight < 0 || RowHeight > GridData::MaxSizeTwips)
@@ -131,23 +137,16 @@ bool CellRecord::read(LineReader &reader)
     const auto check = [&reader](const QString &problem) {
         return problem.isEmpty() || reader.refuse(problem);
     };
-    if (!reader.readText(Text) ||
-        !reader.readWholeNumber(alignment, 0, MaxAlignment,
-                                QCoreApplication::translate("CellRecord", "alignment")) ||
-        !reader.readInt32(BackColor) ||
-        !check(colorProblem(QCoreApplication::translate("CellRecord", "background colour"),
-                            BackColor)) ||
+    if (!reader.readText(Text, LineReader::TextName) ||
+        !reader.readWholeNumber(alignment, 0, MaxAlignment, AlignmentName) ||
+        !reader.readInt32(BackColor) || !check(colorProblem(BackColorName, BackColor)) ||
         !reader.readBoolean(Bold) || !reader.readBoolean(Italic) ||
-        !reader.readText(FontName, QCoreApplication::translate("CellRecord", "font name"),
-                         MaxFontNameLength) ||
+        !reader.readText(FontName, FontNameName, MaxFontNameLength) ||
         !check(fontNameProblem(FontName)) || !reader.readSingle(FontSize) ||
         !check(fontSizeProblem(FontSize)) || !reader.readBoolean(Underline) ||
-        !reader.readInt32(ForeColor) ||
-        !check(colorProblem(QCoreApplication::translate("CellRecord", "text colour"), ForeColor)) ||
-        !reader.readWholeNumber(rowHeight, 0, GridData::MaxSizeTwips,
-                                QCoreApplication::translate("CellRecord", "row height")) ||
-        !reader.readWholeNumber(colWidth, 0, GridData::MaxSizeTwips,
-                                QCoreApplication::translate("CellRecord", "column width")))
+        !reader.readInt32(ForeColor) || !check(colorProblem(ForeColorName, ForeColor)) ||
+        !reader.readWholeNumber(rowHeight, 0, GridData::MaxSizeTwips, RowHeightName) ||
+        !reader.readWholeNumber(colWidth, 0, GridData::MaxSizeTwips, ColWidthName))
         return false;
     Alignment = std::int16_t(alignment);
     RowHeight = std::int32_t(rowHeight);

@@ -18,6 +18,8 @@
 #include <QIODevice>
 #include <QImageWriter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int HeaderLines = SheetCount; // the chart flags
@@ -146,15 +148,21 @@ bool readDocument(QIODevice &device, const PerSheet<ChartDefinition> &previousCh
 {
     if (!device.isReadable())
         return fail(error, device.errorString());
-    // In pieces, so that a short document takes no more memory than it needs.
+    // In pieces, so that a short document takes no more memory than it needs;
+    // read in place, and into room made at once when the device knows its size.
     constexpr qint64 Piece = 64 * 1024;
     QByteArray bytes;
+    if (!device.isSequential())
+        bytes.reserve(
+            qsizetype(std::clamp<qint64>(device.size() - device.pos(), 0, maxDocumentBytes()) + 1));
     while (bytes.size() <= maxDocumentBytes()) {
-        const QByteArray piece =
-            device.read(std::min(Piece, maxDocumentBytes() + 1 - qint64(bytes.size())));
-        if (piece.isEmpty())
+        const qsizetype held = bytes.size();
+        const qint64 wanted = std::min(Piece, maxDocumentBytes() + 1 - qint64(held));
+        bytes.resize(held + qsizetype(wanted));
+        const qint64 got = device.read(bytes.data() + held, wanted);
+        bytes.resize(held + qsizetype(std::max<qint64>(got, 0)));
+        if (got <= 0)
             break;
-        bytes += piece;
     }
     if (bytes.size() > maxDocumentBytes())
         return fail(error, QCoreApplication::translate(
@@ -246,7 +254,7 @@ std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
         openDocument(documentPath, previousCharts, progress, error);
     if (!content)
         return std::nullopt;
-    OpenedWorkbook opened{std::move(*content), {}};
+    OpenedWorkbook opened{std::move(*content), {}, {}};
 
     // The recorded paths come from the document, which may come from
     // anywhere: only their file names are used, inside the document's folder.
@@ -266,13 +274,11 @@ std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
                                   .arg(printableText(recorded))
                                   .arg(s));
         const QString bitmapPath = folder.filePath(name);
-        if (!QFileInfo::exists(bitmapPath))
-            return cannotOpen(
-                QCoreApplication::translate(
-                    "GridDocument", "Line %1: the chart bitmap %2 of Sheet%3 does not exist")
-                    .arg(line)
-                    .arg(printableText(QDir::toNativeSeparators(bitmapPath)))
-                    .arg(s));
+        const QFileInfo bitmap(bitmapPath);
+        if (!bitmap.exists() || (bitmap.isFile() && !bitmap.isReadable())) {
+            opened.LostBitmaps[std::size_t(s)] = bitmapPath;
+            continue;
+        }
         QString reason;
         std::optional<QImage> image = readBitmapFile(bitmapPath, &reason);
         if (!image)

@@ -67,6 +67,9 @@ std::optional<WorkbookContent> openDocument(const QString &documentPath,
 struct OpenedWorkbook {
     WorkbookContent Content;
     PerSheet<QImage> ChartImages;
+    // The bitmaps of flagged sheets that are missing or that may not be
+    // read (their images null), by sheet; empty for the others.
+    PerSheet<QString> LostBitmaps;
 };
 
 // Opens a workbook completely or not at all: the document is read and
@@ -75,6 +78,8 @@ struct OpenedWorkbook {
 // "Cannot open <file>:\n<reason>". A recorded bitmap path is trusted only for
 // its file name: the bitmap is loaded from the document's own folder, and
 // only when it is a regular file whose pixel data fits it (readBitmapFile).
+// A bitmap that is not there, or that the user may not read, does not stop
+// the open: its path goes to LostBitmaps, for the chart to be drawn again.
 std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
                                            const PerSheet<ChartDefinition> &previousCharts,
                                            const DocumentProgress &progress, QString *error);

@@ -13,6 +13,27 @@
 
 namespace {
 
+// Made at compile time, as the reader asks for them at every number.
+constexpr QStringView Int16Name = u"" QT_TRANSLATE_NOOP("DocumentValue", "the 16-bit number");
+constexpr QStringView Int32Name = u"" QT_TRANSLATE_NOOP("DocumentValue", "the 32-bit number");
+constexpr QByteArrayView TrueLine = "#TRUE#";
+constexpr QByteArrayView FalseLine = "#FALSE#";
+
+// The text holds exactly the bytes, all of them ASCII (which read alike in
+// either encoding): a value repeated from the record before, such as a font
+// name, is kept rather than decoded again.
+bool holdsAscii(QStringView text, QByteArrayView bytes)
+{
+    if (text.size() != bytes.size())
+        return false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= 0x80 || text[i].unicode() != byte)
+            return false;
+    }
+    return true;
+}
+
 // The bytes hold a control character that no text holds: any C0 control but
 // the tab and the line ends, or DEL.
 bool holdsBinary(QByteArrayView bytes)
@@ -92,7 +113,7 @@ bool LineReader::readText(QString &text, QStringView what, int maxLength)
                           "LineReader", "the line has %1 bytes, more than any %2 of up to %3 "
                                         "characters")
                           .arg(line.size())
-                          .arg(what)
+                          .arg(valueName(what))
                           .arg(maxLength));
     const auto checkLength = [&] {
         const QString problem = textLengthProblem(what, text.size(), maxLength);
@@ -112,7 +133,8 @@ bool LineReader::readText(QString &text, QStringView what, int maxLength)
                           .arg(quoted(line)));
     const QByteArrayView inner = line.sliced(1, line.size() - 2);
     if (!inner.contains('"') && !inner.contains('\r')) {
-        text = decodeDocumentText(inner, m_utf8);
+        if (!holdsAscii(text, inner))
+            text = decodeDocumentText(inner, m_utf8);
         return checkLength();
     }
     QByteArray unescaped;
@@ -138,9 +160,9 @@ bool LineReader::readBoolean(bool &value)
     QByteArrayView line;
     if (!nextLine(line))
         return false;
-    if (line == "#TRUE#")
+    if (line == TrueLine)
         value = true;
-    else if (line == "#FALSE#")
+    else if (line == FalseLine)
         value = false;
     else
         return refuse(
@@ -173,14 +195,14 @@ bool LineReader::readWholeNumber(std::int64_t &value, std::int64_t min, std::int
                     .arg(quoted(line)));
         if (result.ec == std::errc::result_out_of_range)
             return refuse(QCoreApplication::translate("LineReader", "%1 %2 is out of range %3..%4")
-                              .arg(what, QString::fromLatin1(
+                              .arg(valueName(what), QString::fromLatin1(
                                              line.first(std::min<qsizetype>(line.size(), 40))))
                               .arg(min)
                               .arg(max));
     }
     if (number < min || number > max)
         return refuse(QCoreApplication::translate("LineReader", "%1 %2 is out of range %3..%4")
-                          .arg(what)
+                          .arg(valueName(what))
                           .arg(number)
                           .arg(min)
                           .arg(max));
@@ -192,8 +214,7 @@ bool LineReader::readInt16(std::int16_t &value, EmptyLine empty)
 {
     std::int64_t number = 0;
     if (!readWholeNumber(number, std::numeric_limits<std::int16_t>::min(),
-                         std::numeric_limits<std::int16_t>::max(),
-                         QCoreApplication::translate("LineReader", "the 16-bit number"), empty))
+                         std::numeric_limits<std::int16_t>::max(), Int16Name, empty))
         return false;
     value = std::int16_t(number);
     return true;
@@ -203,8 +224,7 @@ bool LineReader::readInt32(std::int32_t &value, EmptyLine empty)
 {
     std::int64_t number = 0;
     if (!readWholeNumber(number, std::numeric_limits<std::int32_t>::min(),
-                         std::numeric_limits<std::int32_t>::max(),
-                         QCoreApplication::translate("LineReader", "the 32-bit number"), empty))
+                         std::numeric_limits<std::int32_t>::max(), Int32Name, empty))
         return false;
     value = std::int32_t(number);
     return true;

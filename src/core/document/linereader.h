@@ -35,6 +35,8 @@ public:
     static constexpr qsizetype MaxValueLineBytes = 64;
     // What a line end adds to a line: CR LF.
     static constexpr qsizetype LineEndBytes = 2;
+    // The name of a text in messages.
+    static constexpr QStringView TextName = u"" QT_TRANSLATE_NOOP("DocumentValue", "text");
 
     // Whether an empty line, where a number is expected, reads as 0.
     enum class EmptyLine { Refused, ReadsZero };
@@ -47,10 +49,11 @@ public:
     const QString &errorString() const { return m_error; }
 
     // A text between double quotes, doubled quotes read as one, a stray CR
-    // as a space; an empty line reads as an empty text. A text of more than
+    // as a space; an empty line reads as an empty text. A text that already
+    // holds what the line says is kept as it is. A text of more than
     // maxLength characters is refused; `what` names it in that message ("the
     // font name has 300 characters, more than 255").
-    bool readText(QString &text, QStringView what = u"text", int maxLength = MaxTextLength);
+    bool readText(QString &text, QStringView what = TextName, int maxLength = MaxTextLength);
     // #TRUE# or #FALSE#.
     bool readBoolean(bool &value);
     // A whole number in plain decimal within min..max; `what` names the value

@@ -1,6 +1,5 @@
 #include "textencoding.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 
@@ -22,11 +21,8 @@ bool hasNonAscii(QByteArrayView bytes)
 
 bool isValidUtf8(QByteArrayView bytes)
 {
-    if (!hasNonAscii(bytes))
-        return true;
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    return !decoder.hasError();
+    // Checked in place: nothing is decoded or allocated.
+    return bytes.isValidUtf8();
 }
 
 QString fromWindows1252(QByteArrayView bytes)

@@ -1,15 +1,14 @@
 #include "xlsxexport.h"
 
-#include "core/common/numbertext.h"
+#include "core/common/enterednumber.h"
 #include "core/common/printabletext.h"
 #include "core/common/rounding.h"
+#include "seriescolors.h"
 #include "spreadsheetmodel.h"
+#include "xlsxfile.h"
 #include "xlsxtext.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <QLocale>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -31,13 +30,10 @@ lxw_color_t libraryColor(std::int32_t bgr)
     return rgb == 0 ? lxw_color_t(LXW_COLOR_BLACK) : rgb;
 }
 
-// The cell's text as a number when the text is that number's plain form.
-std::optional<double> canonicalNumber(const QString &text)
+// The colour of series index as the library takes it.
+lxw_color_t seriesLibraryColor(int index)
 {
-    const auto number = wholeNumber(text);
-    if (!number || QString::number(*number, 'g', 15) != text)
-        return std::nullopt;
-    return number;
+    return lxw_color_t(seriesColor(index).rgb() & 0xFFFFFF);
 }
 
 // The place of a point along rows or columns: the line (from 0) where it
@@ -67,7 +63,8 @@ private:
         m_texts.push_back(xlsxText(text).toUtf8());
         return m_texts.back().constData();
     }
-    lxw_format *formatOf(const CellFormat &format);
+    // numberFormat: a format code, empty for the general format.
+    lxw_format *formatOf(const CellFormat &format, const QString &numberFormat = QString());
     // rotation: degrees of tick labels; none for titles, which keep the
     // library's own direction (the value axis title runs upwards).
     lxw_chart_font *fontOf(const FontStyle &fontStyle, std::optional<int> rotation = std::nullopt);
@@ -90,7 +87,8 @@ private:
     lxw_workbook *m_workbook;
     std::deque<QByteArray> m_texts;
     std::deque<lxw_chart_font> m_fonts;
-    std::map<std::tuple<bool, int, QString, double, int, bool, bool, bool, int>, lxw_format *>
+    std::map<std::tuple<bool, int, QString, double, int, bool, bool, bool, int, QString>,
+             lxw_format *>
         m_formats;
     lxw_worksheet *m_literals = nullptr;
     const char *m_literalsName = nullptr;
@@ -98,12 +96,12 @@ private:
     const EngineWorkbook *m_book = nullptr;
 };
 
-lxw_format *XlsxWriter::formatOf(const CellFormat &format)
+lxw_format *XlsxWriter::formatOf(const CellFormat &format, const QString &numberFormat)
 {
     const FontStyle &font = format.font;
-    const auto key =
-        std::tuple(bool(format.interior), format.interior.value_or(0), font.name, font.size,
-                   font.color, font.bold, font.italic, font.underline, format.horizontalAlignment);
+    const auto key = std::tuple(bool(format.interior), format.interior.value_or(0), font.name,
+                                font.size, font.color, font.bold, font.italic, font.underline,
+                                format.horizontalAlignment, numberFormat);
     if (const auto it = m_formats.find(key); it != m_formats.end())
         return it->second;
     lxw_format *result = workbook_add_format(m_workbook);
@@ -118,6 +116,8 @@ lxw_format *XlsxWriter::formatOf(const CellFormat &format)
         format_set_underline(result, LXW_UNDERLINE_SINGLE);
     if (format.interior)
         format_set_bg_color(result, libraryColor(*format.interior));
+    if (!numberFormat.isEmpty())
+        format_set_num_format(result, keep(numberFormat));
     if (format.horizontalAlignment == AlignLeftCode)
         format_set_align(result, LXW_ALIGN_LEFT);
     else if (format.horizontalAlignment == AlignCenterCode)
@@ -167,9 +167,12 @@ lxw_error XlsxWriter::writeCells(lxw_worksheet *target, const Worksheet &sheet)
         lxw_error result = LXW_NO_ERROR;
         switch (cell.value.typeId()) {
         case QMetaType::QString: {
+            // A text that reads as a number is entered as one, with the
+            // number format that shows it as the text did.
             const QString text = cell.value.toString();
-            if (const auto number = canonicalNumber(text))
-                result = worksheet_write_number(target, row, column, *number, format);
+            if (const auto number = enteredNumber(text, QLocale()))
+                result = worksheet_write_number(target, row, column, number->value,
+                                                formatOf(cell.format, number->formatCode));
             else
                 result = worksheet_write_string(target, row, column, keep(text), format);
             break;
@@ -232,8 +235,26 @@ lxw_error XlsxWriter::writeChart(lxw_worksheet *target, const Worksheet &sheet,
                     chart_series_set_name_range(out, sheetName, row, 0);
                 });
         }
-        if (chart.type == LineMarkersChart)
-            chart_series_set_marker_type(out, LXW_CHART_MARKER_AUTOMATIC);
+        // The series in the colours of the printed chart.
+        const lxw_color_t color = seriesLibraryColor(int(i));
+        if (chart.type == ColumnClusteredChart) {
+            lxw_chart_fill fill{};
+            fill.color = color;
+            chart_series_set_fill(out, &fill);
+        } else {
+            lxw_chart_line line{};
+            line.color = color;
+            chart_series_set_line(out, &line);
+        }
+        if (chart.type == LineMarkersChart) {
+            chart_series_set_marker_type(out, LXW_CHART_MARKER_CIRCLE);
+            lxw_chart_fill markerFill{};
+            markerFill.color = color;
+            chart_series_set_marker_fill(out, &markerFill);
+            lxw_chart_line markerLine{};
+            markerLine.color = color;
+            chart_series_set_marker_line(out, &markerLine);
+        }
     }
     if (!chart.hasLegend)
         chart_legend_set_position(result, LXW_CHART_LEGEND_NONE);
@@ -312,42 +333,7 @@ lxw_error XlsxWriter::writeBook(const EngineWorkbook &book)
 
 bool saveWorkbookXlsx(const EngineWorkbook &book, const QString &path, QString *error)
 {
-    const QFileInfo info(path);
-    QTemporaryFile part(
-        info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
-    if (!part.open()) {
-        *error =
-            QStringLiteral("%1 cannot be written: %2").arg(printableText(path), part.errorString());
-        return false;
-    }
-    part.close();
-    const QByteArray partName = QFile::encodeName(part.fileName());
-    lxw_workbook *workbook = workbook_new(partName.constData());
-    if (!workbook) {
-        *error = QStringLiteral("%1 cannot be written: the file cannot be created")
-                     .arg(printableText(path));
-        return false;
-    }
-    XlsxWriter writer(workbook);
-    const lxw_error written = writer.writeBook(book);
-    const lxw_error closed = workbook_close(workbook);
-    const lxw_error result = written != LXW_NO_ERROR ? written : closed;
-    if (result != LXW_NO_ERROR) {
-        *error = QStringLiteral("%1 cannot be written: %2")
-                     .arg(printableText(path), QString::fromUtf8(lxw_strerror(result)));
-        return false;
-    }
-    // The library's file is put in place through a save file, as the PDF
-    // is: a new file gets the mode the user's umask gives, a replaced one
-    // keeps its mode, and a failure leaves an older file whole.
-    QSaveFile target(path);
-    const QByteArray bytes = part.open() ? part.readAll() : QByteArray();
-    if (bytes.isEmpty() || !target.open(QIODevice::WriteOnly) ||
-        target.write(bytes) != bytes.size() || !target.commit()) {
-        *error = QStringLiteral("%1 cannot be written: %2")
-                     .arg(printableText(path),
-                          bytes.isEmpty() ? part.errorString() : target.errorString());
-        return false;
-    }
-    return true;
+    return saveXlsxFile(
+        path, [&book](lxw_workbook *workbook) { return XlsxWriter(workbook).writeBook(book); },
+        error);
 }

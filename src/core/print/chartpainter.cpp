@@ -70,16 +70,6 @@ void drawMarker(QPainter &painter, const QPointF &at, int series)
 
 } // namespace
 
-QColor seriesColor(int index)
-{
-    static const QRgb palette[] = {
-        0x4472C4, 0xED7D31, 0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47, 0x264478, 0x9E480E, 0x636363,
-        0x997300, 0x255E91, 0x43682B, 0x698ED0, 0xF1975A, 0xB7B7B7, 0xFFCD33, 0x7CAFDD, 0x8CC168,
-        0x335AA1, 0xD26012, 0x848484, 0xCC9A00, 0x3275B2, 0x5A8B39, 0x8FAADC, 0xF4B183,
-    };
-    return QColor(palette[std::size_t(index) % std::size(palette)]);
-}
-
 void paintChart(QPainter &painter, const QRectF &rect, const Chart &chart)
 {
     const QPaintDevice *device = painter.device();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/engine/seriescolors.h"
+
 #include <QColor>
 #include <QRectF>
 
@@ -12,6 +14,3 @@ struct Chart;
 // category labels below and the axis titles, and the series as clustered
 // columns (51), lines (4) or lines with markers (65).
 void paintChart(QPainter &painter, const QRectF &rect, const Chart &chart);
-
-// The colour of series index (from 0).
-QColor seriesColor(int index);

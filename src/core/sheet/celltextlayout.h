@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHashFunctions>
 #include <QPointF>
 #include <QSize>
 #include <QStaticText>
@@ -49,3 +50,8 @@ private:
     QPointF m_offset;        // of the laid-out text from the area's top-left corner
     bool m_overflow = false; // the laid-out text reaches past the area
 };
+
+inline size_t qHash(const CellTextLayout::Key &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.alignment, key.area.width(), key.area.height());
+}

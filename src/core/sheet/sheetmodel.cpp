@@ -36,7 +36,7 @@ void SheetModel::setCellPicture(int row, int col, const QImage &picture)
 
 void SheetModel::setRowHeight(int row, int twips)
 {
-    if (row < 0 || row >= m_data.rows() || twips < 0)
+    if (row < 0 || row >= m_data.rows() || twips < 0 || m_data.rowHeight(row) == twips)
         return;
     m_data.setRowHeight(row, twips);
     emit changed({{row, 0, row, std::max(m_data.cols() - 1, 0)}, true});
@@ -44,7 +44,7 @@ void SheetModel::setRowHeight(int row, int twips)
 
 void SheetModel::setColWidth(int col, int twips)
 {
-    if (col < 0 || col >= m_data.cols() || twips < 0)
+    if (col < 0 || col >= m_data.cols() || twips < 0 || m_data.colWidth(col) == twips)
         return;
     m_data.setColWidth(col, twips);
     emit changed({{0, col, std::max(m_data.rows() - 1, 0), col}, true});
@@ -65,6 +65,20 @@ void SheetModel::sortRows(const SelectionRect &block, SortOrder order)
 {
     m_data.sortRows(block.Row, block.RowSel, block.Col, block.ColSel, order);
     announceBlock(block);
+}
+
+void SheetModel::exchangeCells(std::vector<PlacedCell> &cells)
+{
+    SelectionRect around{m_data.rows(), m_data.cols(), -1, -1};
+    for (PlacedCell &placed : cells) {
+        if (!m_data.contains(placed.Row, placed.Col))
+            continue;
+        std::swap(m_data.cell(placed.Row, placed.Col), placed.Cell);
+        around = {std::min(around.Row, placed.Row), std::min(around.Col, placed.Col),
+                  std::max(around.RowSel, placed.Row), std::max(around.ColSel, placed.Col)};
+    }
+    if (around.RowSel >= 0)
+        announceBlock(around);
 }
 
 void SheetModel::announceCell(int row, int col)

@@ -15,6 +15,13 @@ struct SheetChange {
     bool operator==(const SheetChange &other) const = default;
 };
 
+// A cell with its place on the sheet.
+struct PlacedCell {
+    int Row = 0;
+    int Col = 0;
+    GridCell Cell;
+};
+
 // One sheet's cells, their formats, the row heights and the column widths.
 // Every change goes through these operations, and each announces what it
 // touched in changed(); the grids that show the sheet are views of it and
@@ -41,7 +48,8 @@ public:
     }
     // The picture of a cell is announced even when it is the same.
     void setCellPicture(int row, int col, const QImage &picture);
-    // Negative sizes and places outside the sheet are refused.
+    // Negative sizes and places outside the sheet are refused; a size the
+    // row or column has already is not announced again.
     void setRowHeight(int row, int twips);
     void setColWidth(int col, int twips);
     // The font of cells that have none of their own; a look, not an edit.
@@ -51,6 +59,10 @@ public:
     // reverse; see GridData.
     void setClipText(const SelectionRect &block, const QString &text);
     void sortRows(const SelectionRect &block, SortOrder order);
+    // Puts each cell in its place and leaves in its entry the cell it
+    // replaced; announced once, as the block around them. Places outside the
+    // sheet are skipped.
+    void exchangeCells(std::vector<PlacedCell> &cells);
 
 signals:
     void changed(const SheetChange &change);

@@ -1,11 +1,19 @@
 #include "workbook.h"
 
+#include "chartredraw.h"
 #include "core/chart/surface.h"
 #include "core/common/colors.h"
 #include "core/document/griddocument.h"
+#include "spreadsheetimport.h"
+#include "workbookstep.h"
 
-Workbook::Workbook(QObject *parent) : QObject(parent)
+#include <QUndoStack>
+
+Workbook::Workbook(QObject *parent) : QObject(parent), m_undo(new QUndoStack(this))
 {
+    m_undo->setUndoLimit(UndoLimit);
+    connect(m_undo, &QUndoStack::cleanChanged, this, &Workbook::updateChanged);
+    connect(m_undo, &QUndoStack::indexChanged, this, &Workbook::undoStateChanged);
     for (int s = FirstSheet; s <= LastSheet; ++s) {
         const auto slot = std::size_t(s);
         m_sheets[slot] = new SheetModel(GridData(SheetRows, SheetCols), this);
@@ -17,7 +25,12 @@ Workbook::Workbook(QObject *parent) : QObject(parent)
     }
 }
 
-Workbook::~Workbook() = default;
+Workbook::~Workbook()
+{
+    // The stack clears itself when it is deleted, after the workbook's own
+    // members: its last notifications must not reach them.
+    disconnect(m_undo, nullptr, this, nullptr);
+}
 
 SheetModel *Workbook::sheet(int number) const
 {
@@ -92,23 +105,153 @@ void Workbook::setSnapshot(const WorkbookSnapshot &whole)
 void Workbook::announce(const WorkbookChange &change)
 {
     emit contentChanged(change);
-    markChanged();
+    if (m_applyingStep)
+        return;
+    if (!m_step) {
+        markChanged();
+        return;
+    }
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const auto slot = std::size_t(s);
+        if (change.isWhole() || (change.Sheet == s && !change.Chart))
+            m_step->TouchedSheets[slot] = true;
+        if (change.isWhole() || (change.Sheet == s && change.Chart))
+            m_step->TouchedCharts[slot] = true;
+    }
+    if (!m_step->Touched) {
+        m_step->Touched = true;
+        updateChanged();
+        // An entry under way can be undone before it ends.
+        if (m_step->Entry)
+            emit undoStateChanged();
+    }
 }
 
 void Workbook::markChanged()
 {
-    if (m_changed)
-        return;
-    m_changed = true;
-    emit changed(true);
+    m_unrecordedChange = true;
+    updateChanged();
 }
 
 void Workbook::markUnchanged()
 {
-    if (!m_changed)
+    m_unrecordedChange = false;
+    m_undo->setClean();
+    updateChanged();
+}
+
+void Workbook::updateChanged()
+{
+    const bool now =
+        m_unrecordedChange || !m_undo->isClean() || (m_step.has_value() && m_step->Touched);
+    if (now == m_changed)
         return;
-    m_changed = false;
-    emit changed(false);
+    m_changed = now;
+    emit changed(now);
+}
+
+// ---- Steps ----
+
+StepPlace Workbook::currentPlace() const
+{
+    return m_places ? m_places->currentPlace() : StepPlace{};
+}
+
+void Workbook::showStepPlace(const StepPlace &place)
+{
+    if (m_places && isSheetNumber(place.Sheet))
+        m_places->showPlace(place);
+}
+
+void Workbook::beginStep(const QString &text)
+{
+    endEntry();
+    if (m_step) {
+        ++m_stepDepth;
+        return;
+    }
+    m_step = OpenStep{text, currentPlace(), WorkbookStep::stateOf(*this)};
+    m_stepDepth = 1;
+}
+
+void Workbook::endStep()
+{
+    if (!m_step || --m_stepDepth > 0)
+        return;
+    const OpenStep step = std::move(*m_step);
+    m_step.reset();
+    std::unique_ptr<WorkbookStep> pushed =
+        WorkbookStep::between(*this, step.Before, step.TouchedSheets, step.TouchedCharts, step.Text,
+                              step.Begun, currentPlace());
+    if (pushed)
+        m_undo->push(pushed.release());
+    updateChanged();
+    if (step.Entry && step.Touched && !pushed)
+        emit undoStateChanged(); // the entry gave its text back: nothing to undo
+}
+
+void Workbook::beginEntry()
+{
+    if (m_step)
+        return;
+    beginStep(tr("Entry"));
+    m_step->Entry = true;
+}
+
+void Workbook::endEntry()
+{
+    if (m_step && m_step->Entry)
+        endStep();
+}
+
+void Workbook::abandonStep()
+{
+    m_step.reset();
+    m_stepDepth = 0;
+}
+
+bool Workbook::canUndo() const
+{
+    return (m_step && m_step->Entry && m_step->Touched) || (!m_step && m_undo->canUndo());
+}
+
+bool Workbook::canRedo() const
+{
+    return !m_step && m_undo->canRedo();
+}
+
+QString Workbook::undoText() const
+{
+    if (m_step)
+        return m_step->Entry && m_step->Touched ? m_step->Text : QString();
+    return m_undo->undoText();
+}
+
+QString Workbook::redoText() const
+{
+    return canRedo() ? m_undo->redoText() : QString();
+}
+
+void Workbook::undo()
+{
+    endEntry();
+    if (!m_step)
+        m_undo->undo();
+}
+
+void Workbook::redo()
+{
+    endEntry();
+    if (!m_step)
+        m_undo->redo();
+}
+
+void Workbook::forgetSteps()
+{
+    abandonStep();
+    m_undo->clear();
+    markUnchanged();
+    emit undoStateChanged();
 }
 
 void Workbook::setDocumentPath(const QString &path)
@@ -142,8 +285,10 @@ void Workbook::clearSheet(int number, const DocumentProgress &progress)
 
 void Workbook::newWorkbook(const DocumentProgress &progress)
 {
+    beginStep(tr("New"));
     for (int s = LastSheet; s >= FirstSheet; --s)
         clearSheet(s, progress);
+    endStep();
     setDocumentPath(QString());
     markUnchanged();
 }
@@ -152,6 +297,7 @@ void Workbook::newWorkbook(const DocumentProgress &progress)
 
 bool Workbook::save(const QString &path, const DocumentProgress &progress, QString *error)
 {
+    endEntry();
     const WorkbookSnapshot whole = snapshot();
     if (!saveWorkbook(path, whole.Sheets, whole.Charts, whole.SheetHasChart, whole.ChartPictures,
                       progress, error))
@@ -161,13 +307,27 @@ bool Workbook::save(const QString &path, const DocumentProgress &progress, QStri
     return true;
 }
 
-bool Workbook::open(const QString &path, const DocumentProgress &progress, QString *error)
+bool Workbook::open(const QString &path, const DocumentProgress &progress, QString *error,
+                    QStringList *redrawnBitmaps)
 {
     std::optional<OpenedWorkbook> opened = openWorkbook(path, m_charts, progress, error);
     if (!opened)
         return false;
+    // A chart whose bitmap is lost is drawn again from its definition.
+    QStringList redrawn;
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const auto slot = std::size_t(s);
+        if (!opened->Content.SheetHasChart[slot] || opened->LostBitmaps[slot].isEmpty())
+            continue;
+        Surface picture(ChartPictureWidth, ChartPictureHeight, true);
+        redrawChart(opened->Content.Charts[slot], picture);
+        opened->ChartImages[slot] = picture.Image();
+        redrawn << opened->LostBitmaps[slot];
+    }
 
-    // Everything was read and checked: only now does the workbook change.
+    // Everything was read and checked: only now does the workbook change,
+    // and not as a step.
+    abandonStep();
     m_replacingWhole = true;
     for (int s = FirstSheet; s <= LastSheet; ++s) {
         const auto slot = std::size_t(s);
@@ -181,6 +341,40 @@ bool Workbook::open(const QString &path, const DocumentProgress &progress, QStri
     m_hasChart = opened->Content.SheetHasChart;
     announce({});
     setDocumentPath(path);
-    markUnchanged();
+    forgetSteps();
+    // The document on disk lacks the redrawn bitmaps until the next Save.
+    if (!redrawn.isEmpty())
+        markChanged();
+    if (redrawnBitmaps)
+        *redrawnBitmaps = redrawn;
+    return true;
+}
+
+bool Workbook::importSpreadsheet(const QString &path, const DocumentProgress &progress,
+                                 QString *error, QString *leftOut)
+{
+    const std::optional<ImportedSpreadsheet> imported = ::importSpreadsheet(path, error);
+    if (!imported)
+        return false;
+
+    // Like Open, not a step: the stack starts afresh.
+    abandonStep();
+    m_replacingWhole = true;
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const auto slot = std::size_t(s);
+        m_sheets[slot]->setData(imported->Sheets[slot]);
+        m_pictures[slot]->setPicture(QImage());
+        m_hasChart[slot] = false;
+        if (progress)
+            progress(s, SheetRows - 1);
+    }
+    m_replacingWhole = false;
+    announce({});
+    setDocumentPath(QString());
+    forgetSteps();
+    // The file read is no document of the program's: it counts as unsaved.
+    markChanged();
+    if (leftOut)
+        *leftOut = imported->LeftOut;
     return true;
 }

@@ -60,4 +60,7 @@ struct ControlDesign {
     int index = NoIndex;
     const char *container = nullptr; // design name of an earlier row; null for the window
     DesignFont font = {};
+    // For a label: the control it names to assistive technology, as its
+    // objectName ("cboType", "cmbFontName(3)"); null for none.
+    const char *labelFor = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "controltable.h"
 
+#include "accessiblecaption.h"
+#include "accessibleinterfaces.h"
 #include "core/common/twips.h"
 #include "designfont.h"
 
@@ -57,9 +59,13 @@ void setCaption(QWidget *widget, const QString &caption)
 {
     if (auto *label = qobject_cast<QLabel *>(widget))
         label->setText(caption);
-    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         button->setText(caption);
-    else if (auto *frame = qobject_cast<QGroupBox *>(widget))
+        // Assistive technology reads the caption without its padding or arrows.
+        const QString name = accessibleCaption(caption);
+        if (name != QString(caption).remove(u'&'))
+            button->setAccessibleName(name);
+    } else if (auto *frame = qobject_cast<QGroupBox *>(widget))
         frame->setTitle(caption);
     else if (auto *line = qobject_cast<QLineEdit *>(widget))
         line->setText(caption);
@@ -82,6 +88,22 @@ ControlTable::ControlTable(QWidget *window, std::span<const ControlDesign> desig
         place(control, design);
         if (*design.name)
             m_controls.insert(objectNameOf(design.name, design.index), control);
+    }
+    // A label names the control it stands for, which may come later in the table.
+    for (const ControlDesign &design : designs) {
+        if (!design.labelFor)
+            continue;
+        QWidget *named = m_controls.value(QString::fromLatin1(design.labelFor));
+        if (!named)
+            qFatal("ControlTable: the label %s names no control %s", design.name, design.labelFor);
+        const QString name = accessibleCaption(QString::fromUtf8(design.caption));
+        if (auto *box = qobject_cast<QComboBox *>(named))
+            AccessibleInterfaces::setBoxName(box, name);
+        else
+            named->setAccessibleName(name);
+        if (auto *label =
+                qobject_cast<QLabel *>(m_controls.value(objectNameOf(design.name, design.index))))
+            label->setBuddy(named);
     }
 }
 

@@ -4,6 +4,14 @@
 #include <QStyle>
 #include <QStyleOptionProgressBar>
 
+namespace {
+
+// A screen shows a new frame about every 16 ms; steps coming faster than that
+// could not be seen.
+constexpr qint64 StepPaintIntervalMs = 16;
+
+} // namespace
+
 StepProgressBar::StepProgressBar(QWidget *parent) : QProgressBar(parent)
 {
     // Every pixel comes from the kept picture, which is drawn on the
@@ -15,6 +23,15 @@ void StepProgressBar::showStep(int value)
 {
     if (value == this->value())
         return;
+    const bool due =
+        m_paintNextStep || !m_sincePaint.isValid() || m_sincePaint.elapsed() >= StepPaintIntervalMs;
+    if (!due) {
+        // The value waits for the next paint, which may be the event loop's.
+        setUpdatesEnabled(false);
+        setValue(value);
+        setUpdatesEnabled(true);
+        return;
+    }
     m_painted = false;
     // The bar repaints by itself only for steps wider than its chunk.
     setValue(value);
@@ -25,6 +42,8 @@ void StepProgressBar::showStep(int value)
 void StepProgressBar::paintEvent(QPaintEvent *)
 {
     m_painted = true;
+    m_paintNextStep = false;
+    m_sincePaint.start();
     QStyleOptionProgressBar option;
     initStyleOption(&option);
     const qreal ratio = devicePixelRatioF();

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPixmap>
 #include <QProgressBar>
 
 // The progress bar of the long runs, which do not return to the event loop
-// until they are done: showStep() paints each new value at once, exactly
-// once, and only the bar's own rectangle. The bar is opaque, so painting it
-// never repaints what lies under it, and during a run it keeps the picture of
-// every value it has painted, so the sheets of a run after the first only
-// copy them.
+// until they are done. showStep() takes every value at once but paints at a
+// screen's pace: the first step after paintNextStep() (a new caption of the
+// wait panel) and any step 16 ms or more after the bar was last painted are
+// painted at once, only the bar's own rectangle; the steps between them are
+// shown by the next paint. The bar is opaque, so painting it never repaints
+// what lies under it, and during a run it keeps the picture of every value
+// it has painted, so the sheets of a run after the first only copy them.
 class StepProgressBar : public QProgressBar {
     Q_OBJECT
 
@@ -19,6 +22,8 @@ public:
     // Sets the value and paints it now; nothing happens when it is the
     // value shown.
     void showStep(int value);
+    // The next step is painted at once, however soon it comes.
+    void paintNextStep() { m_paintNextStep = true; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -44,6 +49,8 @@ private:
     };
 
     bool m_painted = false;
+    bool m_paintNextStep = true;
+    QElapsedTimer m_sincePaint;
     Look m_look;
     QHash<int, QPixmap> m_pictures; // by value, all of m_look
 };

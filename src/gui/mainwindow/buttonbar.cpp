@@ -3,11 +3,13 @@
 #include "toolbaricons.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QWidget>
 
 ButtonBar::ButtonBar(const QString &name, const std::vector<ToolbarEntry> &layout,
                      const QList<QWidget *> &leadingWidgets, QWidget *parent)
-    : QToolBar(name, parent), m_layout(layout)
+    : QToolBar(name, parent), m_layout(layout), m_leadingWidgets(leadingWidgets)
 {
     setObjectName(name);
     setMovable(false);
@@ -57,6 +59,8 @@ ButtonBar::ButtonBar(const QString &name, const std::vector<ToolbarEntry> &layou
                     [this, position, key] { emit ButtonClick(position, key); });
             addAction(action);
             m_actions[std::size_t(entry.position)] = action;
+            if (entry.kind != ButtonKind::Blank)
+                widgetForAction(action)->installEventFilter(this);
             break;
         }
         }
@@ -108,4 +112,55 @@ void ButtonBar::click(int position)
 {
     if (QAction *action = button(position))
         action->trigger();
+}
+
+void ButtonBar::focusFirst()
+{
+    if (!m_leadingWidgets.isEmpty()) {
+        m_leadingWidgets.constFirst()->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    for (const ToolbarEntry &entry : m_layout) {
+        if (entry.kind != ButtonKind::Blank && button(entry.position)) {
+            widgetForAction(button(entry.position))->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+}
+
+bool ButtonBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QToolBar::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return QToolBar::eventFilter(watched, event);
+    // The buttons with a command, in their order on the bar.
+    QList<QWidget *> buttons;
+    for (const ToolbarEntry &entry : m_layout) {
+        if (entry.kind != ButtonKind::Blank && button(entry.position))
+            buttons.append(widgetForAction(button(entry.position)));
+    }
+    const auto at = buttons.indexOf(static_cast<QWidget *>(watched));
+    if (at < 0)
+        return QToolBar::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_Left:
+        if (at > 0)
+            buttons.at(at - 1)->setFocus(Qt::TabFocusReason);
+        else if (!m_leadingWidgets.isEmpty())
+            m_leadingWidgets.constLast()->setFocus(Qt::BacktabFocusReason);
+        return true;
+    case Qt::Key_Right:
+        if (at + 1 < buttons.size())
+            buttons.at(at + 1)->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto *toolButton = qobject_cast<QToolButton *>(watched))
+            toolButton->click();
+        return true;
+    default:
+        return QToolBar::eventFilter(watched, event);
+    }
 }

@@ -64,10 +64,19 @@ public:
     // Runs the click of a button as the user's click does.
     void click(int position);
 
+    // Gives the keyboard to the first control of the bar: its first leading
+    // widget, or else its first button. On a button the Left and Right keys
+    // move to the button beside it, Space and Enter click it.
+    void focusFirst();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void ButtonClick(int position, const QString &key);
 
 private:
     std::vector<ToolbarEntry> m_layout;
     std::vector<QAction *> m_actions; // index = position; null where no button
+    QList<QWidget *> m_leadingWidgets;
 };

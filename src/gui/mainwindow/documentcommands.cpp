@@ -1,6 +1,8 @@
 #include "documentcommands.h"
 
+#include "core/common/printabletext.h"
 #include "core/sheet/sheetshape.h"
+#include "core/workbook/spreadsheetimport.h"
 #include "core/workbook/workbook.h"
 #include "frmgraph.h"
 #include "gui/kit/globals.h"
@@ -9,6 +11,7 @@
 #include "gui/sheets/flexgrid.h"
 #include "gui/sheets/frmchart1.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -92,7 +95,13 @@ void DocumentCommands::reportFailure(const QString &message, QString *errorOut)
 
 QString DocumentCommands::chooseDocument(bool forSaving) const
 {
-    QFileDialog dialog(m_dialogParent, QString(), QString(), tr("Grid Files (*.grd)"));
+    const QString gridFilter = tr("Grid Files (*.grd)");
+    QFileDialog dialog(m_dialogParent, QString(), QString(), gridFilter);
+    if (!forSaving) {
+        const QString readable = tr("All readable files (*.grd *.xlsx *.ods *.csv)");
+        dialog.setNameFilters({readable, gridFilter, tr("Spreadsheets (*.xlsx *.ods *.csv)")});
+        dialog.selectNameFilter(readable);
+    }
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // A name typed without an ending is saved as a ".grd" document.
@@ -157,13 +166,18 @@ void DocumentCommands::OpenFile()
 bool DocumentCommands::openDocument(const QString &path, QString *errorOut)
 {
     QString error;
+    QString leftOut;
+    QStringList redrawn;
     bool opened = false;
+    const bool spreadsheet = isSpreadsheetFile(path);
     {
         const QString transferring =
             tr("Please wait..........while Data is being Transfered to Sheet%1.");
         WaitPanel wait(m_sheetWindow, transferring.arg(1));
         wait.showProgress(0);
-        opened = m_workbook.open(path, wait.sheetProgress(transferring), &error);
+        const DocumentProgress progress = wait.sheetProgress(transferring);
+        opened = spreadsheet ? m_workbook.importSpreadsheet(path, progress, &error, &leftOut)
+                             : m_workbook.open(path, progress, &error, &redrawn);
     }
     if (!opened) {
         reportFailure(error, errorOut);
@@ -184,5 +198,20 @@ bool DocumentCommands::openDocument(const QString &path, QString *errorOut)
     m_chartWindow.picGraph(1)->show();
     emit documentUsed(path);
     emit commandEnded();
+    if (!leftOut.isEmpty())
+        QMessageBox::information(
+            m_dialogParent, tr("Tabro WorkSheet"),
+            tr("Only cells A1:Y25 of the first three sheets fit into the workbook; left out: %1.")
+                .arg(leftOut));
+    if (!redrawn.isEmpty()) {
+        QStringList names;
+        for (const QString &bitmap : redrawn)
+            names << printableText(QDir::toNativeSeparators(bitmap));
+        QMessageBox::information(
+            m_dialogParent, tr("Tabro WorkSheet"),
+            tr("These chart bitmaps were missing or could not be read; the charts were drawn "
+               "again from the document and the next Save writes them:\n%1")
+                .arg(names.join(u'\n')));
+    }
     return true;
 }

@@ -6,15 +6,19 @@
 #include "core/common/printabletext.h"
 #include "core/common/rounding.h"
 #include "core/common/twips.h"
+#include "core/workbook/stepscope.h"
 #include "core/workbook/workbook.h"
 #include "documentcommands.h"
 #include "documentdrop.h"
+#include "exportcommand.h"
 #include "frmgraph.h"
+#include "gui/kit/accessibleinterfaces.h"
 #include "gui/kit/bringtofront.h"
 #include "gui/kit/controltable.h"
 #include "gui/kit/globals.h"
 #include "gui/kit/picturebox.h"
 #include "gui/kit/screenplace.h"
+#include "gui/palettes/colorswatch.h"
 #include "gui/palettes/frmbackcolor.h"
 #include "gui/palettes/frme.h"
 #include "gui/palettes/frmforecolor.h"
@@ -28,6 +32,7 @@
 #include "gui/wizard/chartfinisher.h"
 #include "gui/wizard/frmcgraph.h"
 #include "gui/wizard/frmcreate.h"
+#include "gui/wizard/listpicture.h"
 #include "recentdocuments.h"
 #include "toolbaricons.h"
 #include "windowplace.h"
@@ -50,6 +55,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -111,9 +117,17 @@ std::vector<ToolbarEntry> frmCMain::newBarLayout()
         {19, "", "", B::Blank},
         {20, "", "", B::Blank},
         {21, "", "", B::Spacer},
-        {22, "Ascend", tr("Ascending"), B::Button, P, [this] { m_edit->Sort(1); }},
+        {22, "Ascend", tr("Ascending"), B::Button, P,
+         [this] {
+             const StepScope step(*m_workbook, tr("Sort Ascending"));
+             m_edit->Sort(1);
+         }},
         {23, "", "", B::Spacer},
-        {24, "Descend", tr("Descending"), B::Button, P, [this] { m_edit->Sort(2); }},
+        {24, "Descend", tr("Descending"), B::Button, P,
+         [this] {
+             const StepScope step(*m_workbook, tr("Sort Descending"));
+             m_edit->Sort(2);
+         }},
         {25, "", "", B::Separator},
         {26, "Graph", tr("Graph"), B::Button, P, [this] { GraphCommand(); }},
         {27, "", "", B::Separator},
@@ -172,15 +186,24 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
     resize(twipsSizeToPixels(11880, 8310));
     // The workbook first: the windows show it.
     m_workbook = new Workbook(this);
+    AccessibleInterfaces::install(); // the menus' own
     createMenus();
     createToolbars();
     createFormatKeys();
+    createToolbarMenus();
+    createPaneKeys();
     createChildWindows();
     m_documents =
         new DocumentCommands(m_globals, *m_workbook, *m_sheetWindow, *m_chartWindow, this);
     showDocumentInTitle();
     connect(m_workbook, &Workbook::documentPathChanged, this, &frmCMain::showDocumentInTitle);
     connect(m_workbook, &Workbook::changed, this, &frmCMain::showDocumentInTitle);
+    connect(m_workbook, &Workbook::undoStateChanged, this, &frmCMain::showUndoState);
+    // The edit line's and the cell editor's own typing can be undone first.
+    connect(qApp, &QApplication::focusChanged, this, &frmCMain::showUndoState);
+    connect(m_txtEdit, &QLineEdit::textChanged, this, &frmCMain::showUndoState);
+    connect(m_sheetWindow->txtCell(), &QLineEdit::textChanged, this, &frmCMain::showUndoState);
+    showUndoState();
     connect(m_documents, &DocumentCommands::chartWindowWanted, this, [this] {
         placeChartWindow();
         m_chartSubWindow->show();
@@ -197,6 +220,7 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
     setAcceptDrops(true);
     m_printCommand = new PrintCommand(m_globals, *m_workbook, *m_sheetWindow, this);
     connect(m_printCommand, &PrintCommand::commandEnded, this, commandEnded);
+    m_exportCommand = new ExportCommand(m_globals, *m_workbook, *m_sheetWindow, this);
     m_format = std::make_unique<FormatCommands>(m_globals, m_sheetWindow->txtCell());
     m_edit = std::make_unique<EditCommands>(m_globals, m_sheetWindow->txtCell(), m_txtEdit);
     qApp->installEventFilter(this);
@@ -205,6 +229,11 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
 frmCMain::~frmCMain()
 {
     qApp->removeEventFilter(this);
+    // The sheet window, deleted after the workbook, must not be asked where
+    // the user stands.
+    m_workbook->setStepPlaces(nullptr);
+    disconnect(m_workbook, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
     // The child windows are deleted after this destructor; their last
     // notifications must not reach the half-destroyed window.
     disconnect(m_mdi, nullptr, this, nullptr);
@@ -218,22 +247,27 @@ void frmCMain::createMenus()
         QString caption;
         const char *shortcut; // "" for none
         void (frmCMain::*handler)();
+        // The standard desktop key beside the program's own; "" for none.
+        const char *desktopShortcut = "";
     };
     const MenuCommand commands[] = {
+        {&frmCMain::m_mnuUndo, "mnuUndo", tr("&Undo"), "Ctrl+Z", &frmCMain::mnuUndo_Click},
+        {&frmCMain::m_mnuRedo, "mnuRedo", tr("&Redo"), "Ctrl+Shift+Z", &frmCMain::mnuRedo_Click},
         {&frmCMain::m_mnuNew, "mnuNew", tr("&New........"), "Ctrl+N", &frmCMain::mnuNew_Click},
         {&frmCMain::m_mnuOpen, "mnuOpen", tr("&Open.......") + QString(20, u' '), "Ctrl+O",
          &frmCMain::mnuOpen_Click},
         {&frmCMain::m_mnuSave, "mnuSave", tr("&Save"), "Ctrl+S", &frmCMain::mnuSave_Click},
         {&frmCMain::m_mnuSaveAs, "mnuSaveAs", tr("Save &As......."), "Ctrl+A",
          &frmCMain::mnuSaveAs_Click},
+        {&frmCMain::m_mnuExport, "mnuExport", tr("Ex&port..."), "", &frmCMain::mnuExport_Click},
         {&frmCMain::m_mnuPrint, "mnuPrint", tr("P&rint"), "Ctrl+P", &frmCMain::mnuPrint_Click},
         {&frmCMain::m_mnuExit, "mnuExit", tr("E&xit"), "Ctrl+X", &frmCMain::mnuExit_Click},
         {&frmCMain::m_mnuCut, "mnuCut", tr("&Cut") + QString(29, u' '), "Ctrl+C",
-         &frmCMain::mnuCut_Click},
-        {&frmCMain::m_mnuCopy, "mnuCopy", tr("&Copy"), "Ctrl+Y", &frmCMain::mnuCopy_Click},
-        {&frmCMain::m_mnuPaste, "mnuPaste", tr("&Paste"), "Ctrl+V", &frmCMain::mnuPaste_Click},
-        {&frmCMain::m_mnuSelect, "mnuSelect", tr("S&elect All"), "Ctrl+L",
-         &frmCMain::mnuSelect_Click},
+         &frmCMain::mnuCut_Click, "Shift+Del"},
+        {&frmCMain::m_mnuCopy, "mnuCopy", tr("&Copy"), "Ctrl+Y", &frmCMain::mnuCopy_Click, "Ctrl+Ins"},
+        {&frmCMain::m_mnuPaste, "mnuPaste", tr("&Paste"), "Ctrl+V", &frmCMain::mnuPaste_Click,
+         "Shift+Ins"},
+        {&frmCMain::m_mnuSelect, "mnuSelect", tr("S&elect All"), "Ctrl+L", &frmCMain::mnuSelect_Click},
         {&frmCMain::m_mnuRHeight, "mnuRHeight", tr("Row &Height"), "", &frmCMain::mnuRHeight_Click},
         {&frmCMain::m_mnuCWidth, "mnuCWidth", tr("Column &Width"), "", &frmCMain::mnuCWidth_Click},
     };
@@ -242,13 +276,18 @@ void frmCMain::createMenus()
         auto *action = new QAction(command.caption, this);
         action->setObjectName(command.name);
         if (*command.shortcut) {
-            action->setShortcut(QKeySequence(command.shortcut));
+            QList<QKeySequence> keys{QKeySequence(command.shortcut)};
+            if (*command.desktopShortcut)
+                keys << QKeySequence(command.desktopShortcut);
+            action->setShortcuts(keys);
             // The menu keys act in the main window only: in a dialog or a
             // palette the keys do what that window's own fields do.
             action->setShortcutContext(Qt::WindowShortcut);
         }
         const auto handler = command.handler;
-        connect(action, &QAction::triggered, this, [this, handler] {
+        connect(action, &QAction::triggered, this, [this, handler, action] {
+            if (actOnTextField(action))
+                return; // the field keeps the keyboard and its entry goes on
             (this->*handler)();
             afterCommand();
         });
@@ -257,7 +296,7 @@ void frmCMain::createMenus()
 
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("mnuFile");
-    file->addActions({m_mnuNew, m_mnuOpen, m_mnuSave, m_mnuSaveAs});
+    file->addActions({m_mnuNew, m_mnuOpen, m_mnuSave, m_mnuSaveAs, m_mnuExport});
     file->addSeparator();
     file->addAction(m_mnuPrint);
     file->addSeparator();
@@ -266,11 +305,14 @@ void frmCMain::createMenus()
 
     QMenu *edit = menuBar()->addMenu(tr("E&dit"));
     edit->setObjectName("mnuEd");
+    edit->addActions({m_mnuUndo, m_mnuRedo});
+    edit->addSeparator();
     edit->addActions({m_mnuCut, m_mnuCopy, m_mnuPaste});
     edit->addSeparator();
     edit->addAction(m_mnuSelect);
 
-    QMenu *format = menuBar()->addMenu(tr("&Format"));
+    // Alt+F is the File menu's.
+    QMenu *format = menuBar()->addMenu(tr("F&ormat"));
     format->setObjectName("mnuFormat");
     QMenu *rows = format->addMenu(tr("&Rows.....") + QString(23, u' '));
     rows->setObjectName("mnuRow");
@@ -304,13 +346,89 @@ void frmCMain::mnuSaveAs_Click()
     m_documents->SaveFile(DocumentCommands::savingCaption());
 }
 
+void frmCMain::mnuExport_Click()
+{
+    m_exportCommand->Export();
+}
+
 void frmCMain::mnuPrint_Click()
 {
     m_printCommand->Install();
 }
 
+void frmCMain::mnuUndo_Click()
+{
+    m_workbook->undo();
+    followChartFlag();
+}
+
+void frmCMain::mnuRedo_Click()
+{
+    m_workbook->redo();
+    followChartFlag();
+}
+
+void frmCMain::followChartFlag()
+{
+    const int front = m_sheetWindow->TabSheet()->currentIndex() + 1;
+    if (m_workbook->sheetHasChart(front) != m_chartSubWindow->isVisible())
+        showChartOf(front);
+}
+
+void frmCMain::showUndoState()
+{
+    const QLineEdit *field = textFieldInUse();
+    const bool fieldUndo = field && field->isUndoAvailable();
+    const bool fieldRedo = field && field->isRedoAvailable();
+    const QString undo = fieldUndo ? tr("Typing") : m_workbook->undoText();
+    const QString redo = fieldRedo ? tr("Typing") : m_workbook->redoText();
+    m_mnuUndo->setText(undo.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undo));
+    m_mnuRedo->setText(redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));
+    m_mnuUndo->setEnabled(fieldUndo || m_workbook->canUndo());
+    m_mnuRedo->setEnabled(fieldRedo || m_workbook->canRedo());
+}
+
+QLineEdit *frmCMain::textFieldInUse() const
+{
+    if (!m_sheetWindow)
+        return nullptr;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == m_txtEdit)
+        return m_txtEdit;
+    QLineEdit *editor = m_sheetWindow->txtCell();
+    return focus == editor && m_sheetWindow->editsText() ? editor : nullptr;
+}
+
+bool frmCMain::actOnTextField(const QAction *command)
+{
+    QLineEdit *field = textFieldInUse();
+    if (!field)
+        return false;
+    if (command == m_mnuUndo && field->isUndoAvailable())
+        field->undo();
+    else if (command == m_mnuRedo && field->isRedoAvailable())
+        field->redo();
+    else if (command == m_mnuCut && field->hasSelectedText())
+        field->cut();
+    else if (command == m_mnuCopy && field->hasSelectedText())
+        field->copy();
+    else if (command == m_mnuPaste)
+        field->paste();
+    else
+        return false;
+    showUndoState();
+    return true;
+}
+
+void frmCMain::clearSelection()
+{
+    const StepScope step(*m_workbook, tr("Clear"));
+    m_edit->Cut();
+}
+
 void frmCMain::mnuCut_Click()
 {
+    const StepScope step(*m_workbook, tr("Cut"));
     m_edit->CutToClipboard(QGuiApplication::clipboard());
 }
 
@@ -321,6 +439,7 @@ void frmCMain::mnuCopy_Click()
 
 void frmCMain::mnuPaste_Click()
 {
+    const StepScope step(*m_workbook, tr("Paste"));
     m_edit->Paste(QGuiApplication::clipboard());
 }
 
@@ -390,10 +509,38 @@ void frmCMain::createToolbars()
     m_cmbRow->lineEdit()->setReadOnly(true);
     connect(m_txtEdit, &QLineEdit::textChanged, this, &frmCMain::txtEdit_Change);
     m_txtEdit->installEventFilter(this); // Escape gives the cell back its text
+    // Names for assistive technology, which sees no caption beside the boxes.
+    AccessibleInterfaces::setBoxName(m_cmbFontname, tr("Font name"));
+    AccessibleInterfaces::setBoxName(m_cmbFont, tr("Font size"));
+    AccessibleInterfaces::setBoxName(m_cmbRow, tr("Cell reference"));
+    m_txtEdit->setAccessibleName(tr("Cell contents"));
     m_editBar->addWidget(m_picEquals);
     m_editBar->addWidget(m_cmbRow);
     m_editBar->addWidget(m_txtEdit);
     addToolBar(Qt::TopToolBarArea, m_editBar);
+    nameToolbarButtons();
+}
+
+void frmCMain::nameToolbarButtons()
+{
+    // The buttons whose tips run words together, or say less than their
+    // menu entries do, are read by the words of those entries.
+    struct SpokenButton {
+        ButtonBar *bar;
+        const char *key;
+        QString name;
+    };
+    const SpokenButton spoken[] = {
+        {m_newBar, "Ascend", tr("Sort Ascending")}, {m_newBar, "Descend", tr("Sort Descending")},
+        {m_newBar, "Graph", tr("Chart")},           {m_fontBar, "Italics", tr("Italic")},
+        {m_fontBar, "Under", tr("Underline")},      {m_fontBar, "Left", tr("Align Left")},
+        {m_fontBar, "Right", tr("Align Right")},    {m_fontBar, "Back", tr("Background Colour")},
+        {m_fontBar, "Fore", tr("Text Colour")},
+    };
+    for (const SpokenButton &button : spoken)
+        button.bar->widgetForAction(button.bar->button(button.bar->positionOf(button.key)))
+            ->setAccessibleName(button.name);
+    m_picEquals->setAccessibleName(tr("Equals"));
 }
 
 void frmCMain::fillFontLists()
@@ -409,14 +556,15 @@ void frmCMain::createFormatKeys()
         const char *keys;
         const char *button;
         bool (FlexGrid::*state)() const; // the current cell's state the key turns over
+        QString caption;                 // in the Format menu
     };
     const FormatKey formatKeys[] = {
-        {"keyBold", "Ctrl+B", "Bold", &FlexGrid::CellFontBold},
-        {"keyItalics", "Ctrl+I", "Italics", &FlexGrid::CellFontItalic},
-        {"keyUnder", "Ctrl+U", "Under", &FlexGrid::CellFontUnderline},
+        {"keyBold", "Ctrl+B", "Bold", &FlexGrid::CellFontBold, tr("&Bold")},
+        {"keyItalics", "Ctrl+I", "Italics", &FlexGrid::CellFontItalic, tr("&Italic")},
+        {"keyUnder", "Ctrl+U", "Under", &FlexGrid::CellFontUnderline, tr("&Underline")},
     };
     for (const FormatKey &formatKey : formatKeys) {
-        auto *action = new QAction(this);
+        auto *action = new QAction(formatKey.caption, this);
         action->setObjectName(formatKey.name);
         action->setShortcut(QKeySequence(formatKey.keys));
         action->setShortcutContext(Qt::WindowShortcut);
@@ -431,6 +579,131 @@ void frmCMain::createFormatKeys()
             FontBar_ButtonClick(m_fontBar->positionOf(button), button);
         });
     }
+}
+
+void frmCMain::createToolbarMenus()
+{
+    // Each entry runs its toolbar button's command as a click of the button
+    // does; Bold, Italic and Underline are the format keys' commands.
+    struct ToolbarCommand {
+        const char *name;
+        QString caption;
+        ButtonBar *bar;
+        const char *button;
+    };
+    const auto addCommands = [this](QMenu *menu, std::initializer_list<ToolbarCommand> commands) {
+        for (const ToolbarCommand &command : commands) {
+            auto *action = menu->addAction(command.caption);
+            action->setObjectName(command.name);
+            ButtonBar *bar = command.bar;
+            const QString button = command.button;
+            connect(action, &QAction::triggered, this,
+                    [bar, button] { bar->click(bar->positionOf(button)); });
+        }
+    };
+
+    QMenu *format = findChild<QMenu *>("mnuFormat");
+    format->addSeparator();
+    format->addActions({findChild<QAction *>("keyBold"), findChild<QAction *>("keyItalics"),
+                        findChild<QAction *>("keyUnder")});
+    format->addSeparator();
+    addCommands(format, {{"mnuLeft", tr("Align &Left"), m_fontBar, "Left"},
+                         {"mnuCenter", tr("Cen&ter"), m_fontBar, "Center"},
+                         {"mnuRight", tr("Align Ri&ght"), m_fontBar, "Right"}});
+    format->addSeparator();
+    addCommands(format, {{"mnuCurrency", tr("Curre&ncy"), m_fontBar, "Currency"},
+                         {"mnuPercent", tr("&Percent"), m_fontBar, "Percent"}});
+    format->addSeparator();
+    addCommands(format, {{"mnuBackColor", tr("Backgroun&d Colour..."), m_fontBar, "Back"},
+                         {"mnuForeColor", tr("Te&xt Colour..."), m_fontBar, "Fore"}});
+    // From the menu the palette takes the keyboard, on its first colour,
+    // once the closing menu has given the keyboard back to the main window.
+    for (const char *name : {"mnuBackColor", "mnuForeColor"}) {
+        const bool back = QByteArray(name) == "mnuBackColor";
+        connect(findChild<QAction *>(name), &QAction::triggered, this, [this, back] {
+            ColorPalette *palette = back ? static_cast<ColorPalette *>(backPalette())
+                                         : static_cast<ColorPalette *>(forePalette());
+            QTimer::singleShot(0, palette, [palette] {
+                if (!palette->isVisible())
+                    return;
+                palette->activateWindow();
+                palette->swatch(0)->setFocus(Qt::ShortcutFocusReason);
+            });
+        });
+    }
+
+    QMenu *data = menuBar()->addMenu(tr("D&ata"));
+    data->setObjectName("mnuData");
+    addCommands(data, {{"mnuAscending", tr("Sort &Ascending"), m_newBar, "Ascend"},
+                       {"mnuDescending", tr("Sort &Descending"), m_newBar, "Descend"}});
+    data->addSeparator();
+    addCommands(data, {{"mnuChart", tr("&Chart..."), m_newBar, "Graph"}});
+    // The chooser takes the keyboard once the menu has closed, on the kind
+    // chosen last or else the first.
+    connect(findChild<QAction *>("mnuChart"), &QAction::triggered, this, [this] {
+        frmCGraph *chooser = chartChooser();
+        QTimer::singleShot(0, chooser, [chooser] {
+            if (!chooser->isVisible())
+                return;
+            bringToFront(*chooser);
+            chooser->picType(std::max<int>(chooser->SelectedKind(), 1))
+                ->setFocus(Qt::ShortcutFocusReason);
+        });
+    });
+
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName("mnuHelp");
+    QAction *about = help->addAction(tr("&About Tabro WorkSheet"));
+    about->setObjectName("mnuAbout");
+    connect(about, &QAction::triggered, this, &frmCMain::mnuAbout_Click);
+}
+
+QString frmCMain::aboutText()
+{
+    return tr("<p><b>Tabro WorkSheet</b><br>Version %1</p>"
+              "<p>A workbook of three sheets with charts.</p>"
+              "<p>This program is free software under the GNU General Public License, "
+              "version 3 or later. It comes with no warranty.</p>")
+        .arg(QCoreApplication::applicationVersion().toHtmlEscaped());
+}
+
+void frmCMain::mnuAbout_Click()
+{
+    QMessageBox::about(this, tr("About Tabro WorkSheet"), aboutText());
+    afterCommand();
+}
+
+void frmCMain::createPaneKeys()
+{
+    // F6 and Shift+F6 move the keyboard from the sheet to the file toolbar,
+    // the format toolbar, the edit toolbar and back to the sheet.
+    for (const auto &[name, keys, step] :
+         {std::tuple{"keyNextPane", "F6", 1}, std::tuple{"keyPreviousPane", "Shift+F6", -1}}) {
+        auto *action = new QAction(this);
+        action->setObjectName(name);
+        action->setShortcut(QKeySequence(keys));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, step = step] { movePane(step); });
+    }
+}
+
+void frmCMain::movePane(int step)
+{
+    const QList<QToolBar *> bars = {m_newBar, m_fontBar, m_editBar};
+    constexpr int SheetPane = 3;
+    int pane = SheetPane;
+    QWidget *focused = QApplication::focusWidget();
+    for (int i = 0; i < bars.size(); ++i)
+        if (focused && bars.at(i)->isAncestorOf(focused))
+            pane = i;
+    pane = (pane + step + SheetPane + 1) % (SheetPane + 1);
+    if (pane == SheetPane)
+        afterCommand();
+    else if (pane == 2)
+        m_txtEdit->setFocus(Qt::ShortcutFocusReason);
+    else
+        static_cast<ButtonBar *>(bars.at(pane))->focusFirst();
 }
 
 void frmCMain::createChildWindows()
@@ -541,6 +814,15 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
             m_sheetWindow->switchTab(back ? -1 : 1);
             return true;
         }
+        // Delete before any typing, over a block: the block's texts go.
+        const FlexGrid *grid = m_globals.ActiveSheet;
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier && grid &&
+            !m_sheetWindow->editsText() && !m_sheetWindow->entryTyped() &&
+            (grid->Row() != grid->RowSel() || grid->Col() != grid->ColSel())) {
+            clearSelection();
+            afterCommand();
+            return true;
+        }
     }
     // Every dialog and palette keeps within the screen, once it has placed
     // itself.
@@ -565,7 +847,7 @@ bool frmCMain::eventFilter(QObject *watched, QEvent *event)
         for (QAction *action : actions) {
             const QString name = action->objectName();
             if ((name.startsWith("mnu") || name.startsWith("key")) &&
-                !action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                action->shortcuts().contains(pressed)) {
                 // Ignored, the override lets the shortcut act; accepted, the
                 // key is an ordinary key press of the focused field.
                 event->setAccepted(widget->window() != this);
@@ -663,12 +945,17 @@ void frmCMain::createPalettes()
         return;
     QLineEdit *txtCell = m_sheetWindow->txtCell();
     m_paletteEditor = new frmE(m_globals, this);
-    m_backPalette = new frmBackColor(m_globals, *m_paletteEditor, txtCell, this);
-    m_forePalette = new frmForeColor(m_globals, *m_paletteEditor, m_backPalette, txtCell, this);
+    m_backPalette = new frmBackColor(m_globals, *m_workbook, *m_paletteEditor, txtCell, this);
+    m_forePalette =
+        new frmForeColor(m_globals, *m_workbook, *m_paletteEditor, m_backPalette, txtCell, this);
     m_paletteEditor->setPalettes(m_backPalette, m_forePalette);
     for (ColorPalette *palette :
          {static_cast<ColorPalette *>(m_backPalette), static_cast<ColorPalette *>(m_forePalette)})
-        connect(palette, &ColorPalette::colorsApplied, this, &frmCMain::afterCommand);
+        connect(palette, &ColorPalette::colorsApplied, this, [this] {
+            // A palette picked by the keyboard had it: it goes back to the sheet.
+            activateWindow();
+            afterCommand();
+        });
 }
 
 frmBackColor *frmCMain::backPalette()
@@ -701,8 +988,12 @@ void frmCMain::createChartWizard()
         },
         this);
     connect(m_chartWizard, &frmCreate::finishRequested, m_chartFinisher, [this] {
-        if (!m_chartFinisher->Finish())
-            return; // refused: the wizard stays on its finish page
+        {
+            // The definition, the flag and the picture are one step.
+            const StepScope step(*m_workbook, tr("Chart"));
+            if (!m_chartFinisher->Finish())
+                return; // refused: the wizard stays on its finish page
+        }
         // The hidden wizard leaves the keyboard nowhere: it goes back to the
         // current cell of the sheet in front, in the main window.
         activateWindow();
@@ -774,7 +1065,7 @@ void frmCMain::showPalette(QWidget *palette)
 frmEdit *frmCMain::sizeDialog()
 {
     if (!m_frmEdit) {
-        m_frmEdit = new frmEdit(m_globals, this);
+        m_frmEdit = new frmEdit(m_globals, *m_workbook, this);
         connect(m_frmEdit, &frmEdit::sizesApplied, this, &frmCMain::afterCommand);
     }
     return m_frmEdit;
@@ -870,9 +1161,24 @@ void frmCMain::tileChildWindows()
 
 // ---- Format toolbar ----
 
+QString frmCMain::fontButtonStepName(int position) const
+{
+    const std::pair<const char *, QString> steps[] = {
+        {"Bold", tr("Bold")},         {"Italics", tr("Italic")},  {"Under", tr("Underline")},
+        {"Left", tr("Left Align")},   {"Center", tr("Center")},   {"Right", tr("Right Align")},
+        {"Currency", tr("Currency")}, {"Percent", tr("Percent")}, {"Back", tr("Back Color")},
+        {"Fore", tr("Fore Color")},
+    };
+    for (const auto &[key, name] : steps)
+        if (m_fontBar->positionOf(key) == position)
+            return name;
+    return {};
+}
+
 void frmCMain::FontBar_ButtonClick(int position, const QString &key)
 {
     FlexGrid *grid = m_globals.ActiveSheet;
+    const StepScope step(*m_workbook, fontButtonStepName(position));
     m_globals.SavedSelection = selectionOf(*grid);
     releaseAlignmentButtons();
     m_fontBar->dispatch(position, key);
@@ -882,12 +1188,14 @@ void frmCMain::FontBar_ButtonClick(int position, const QString &key)
 
 void frmCMain::cmbFontname_Click(int index)
 {
+    const StepScope step(*m_workbook, tr("Font Name"));
     m_format->FontName(m_cmbFontname->itemText(index));
     afterCommand();
 }
 
 void frmCMain::cmbFont_Click(int index)
 {
+    const StepScope step(*m_workbook, tr("Font Size"));
     m_format->FontSize(m_cmbFont->itemText(index));
     afterCommand();
 }
@@ -899,8 +1207,10 @@ void frmCMain::txtEdit_Change(const QString &text)
         return;
     }
     m_globals.CellEditArmed = true;
-    if (m_globals.ActiveSheet)
+    if (m_globals.ActiveSheet && m_globals.ActiveSheet->Text() != text) {
+        m_workbook->beginEntry();
         m_globals.ActiveSheet->setText(text);
+    }
     m_sheetWindow->cellChangedByEditLine();
 }
 

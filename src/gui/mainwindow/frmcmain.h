@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class ExportCommand;
 class PrintCommand;
 class ChartFinisher;
 class DocumentCommands;
@@ -69,6 +70,8 @@ public:
     ChartFinisher *chartFinisher();
     // The print command with its dialog.
     PrintCommand &printCommand() const { return *m_printCommand; }
+    // File > Export.
+    ExportCommand &exportCommand() const { return *m_exportCommand; }
 
     // SheetWindowHost
     void Fonts() override;
@@ -90,13 +93,21 @@ public:
     void mnuOpen_Click();
     void mnuSave_Click();
     void mnuSaveAs_Click();
+    void mnuExport_Click();
     void mnuPrint_Click();
+    // Undo and redo of the workbook's last step, an entry under way
+    // included.
+    void mnuUndo_Click();
+    void mnuRedo_Click();
     void mnuCut_Click();
     void mnuCopy_Click();
     void mnuPaste_Click();
     void mnuSelect_Click();
     void mnuRHeight_Click();
     void mnuCWidth_Click();
+    // Help > About: the program's name, version and licence.
+    void mnuAbout_Click();
+    static QString aboutText();
     // The Graph button: a run of the chart wizard over the selection of the
     // sheet in front. A run already under way is cancelled first.
     void GraphCommand();
@@ -130,6 +141,25 @@ protected:
 
 private:
     void createMenus();
+    // "&Undo Bold", "&Redo Paste": the Edit menu's first entries name the
+    // step they act on and are disabled while there is none.
+    void showUndoState();
+    // A chart an undone or redone step gave the sheet in front, or took from
+    // it, shows below the sheet, or goes.
+    void followChartFlag();
+    // The text field the keyboard edits as text: the edit line, or the cell
+    // editor in Edit mode; null otherwise.
+    QLineEdit *textFieldInUse() const;
+    // Undo, redo, cut, copy and paste act on the text of the field in use
+    // first: its own typing undone and redone, its selected text cut or
+    // copied, the clipboard's text pasted into it. True when it took the
+    // command; the sheet's command is not run then.
+    bool actOnTextField(const QAction *command);
+    // Delete over a block of more than one cell: its texts are emptied,
+    // their formats kept, as Cut does without the clipboard.
+    void clearSelection();
+    // The name of the step a format toolbar button's click is.
+    QString fontButtonStepName(int position) const;
     // Asks about unsaved changes; true when the program may end.
     bool mayEnd();
     // Before Exit, New and Open: with unsaved changes, asks whether to save
@@ -143,11 +173,19 @@ private:
     // time or when it is out of sight, follows the current cell.
     void armEditor();
     void createToolbars();
+    // Names for assistive technology of the toolbar buttons whose tips
+    // do not read as words.
+    void nameToolbarButtons();
     // Fills the font name and size boxes' lists behind the entry each shows.
     void fillFontLists();
     // Ctrl+B, Ctrl+I, Ctrl+U: the toolbar click of a font button, turning the
     // current cell's state over whatever the button showed before.
     void createFormatKeys();
+    // The Format menu's toolbar commands and the Data and Help menus.
+    void createToolbarMenus();
+    // F6 and Shift+F6 between the toolbars and the sheet.
+    void createPaneKeys();
+    void movePane(int step);
     // The toolbars' tables: each entry with its command and how a click
     // reaches it.
     std::vector<ToolbarEntry> newBarLayout();
@@ -177,8 +215,11 @@ private:
     QAction *m_mnuOpen = nullptr;
     QAction *m_mnuSave = nullptr;
     QAction *m_mnuSaveAs = nullptr;
+    QAction *m_mnuExport = nullptr;
     QAction *m_mnuPrint = nullptr;
     QAction *m_mnuExit = nullptr;
+    QAction *m_mnuUndo = nullptr;
+    QAction *m_mnuRedo = nullptr;
     QAction *m_mnuCut = nullptr;
     QAction *m_mnuCopy = nullptr;
     QAction *m_mnuPaste = nullptr;
@@ -200,4 +241,5 @@ private:
     ChartFinisher *m_chartFinisher = nullptr;
     PrintCommand *m_printCommand = nullptr;
     RecentDocuments *m_recentDocuments = nullptr;
+    ExportCommand *m_exportCommand = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "core/chart/surface.h"
 #include "core/common/twips.h"
 #include "core/workbook/workbook.h"
+#include "gui/kit/accessibleinterfaces.h"
 #include "gui/kit/controltable.h"
 #include "gui/kit/picturebox.h"
 
@@ -35,6 +36,8 @@ frmGraph::frmGraph(Workbook &workbook, QWidget *parent) : QWidget(parent)
     // of the chart.
     auto *page = new QWidget;
     page->setFixedSize(size);
+    // Only the chart in view is there for assistive technology.
+    AccessibleInterfaces::setAccessibleRole(page, QAccessible::Pane);
     m_scroller = new QScrollArea(this);
     m_scroller->setFrameShape(QFrame::NoFrame);
     m_scroller->setWidget(page);
@@ -51,6 +54,20 @@ frmGraph::frmGraph(Workbook &workbook, QWidget *parent) : QWidget(parent)
         picture->installEventFilter(this);
         m_pictures[std::size_t(s)] = picture;
     }
+    // Each picture is named by its chart's title for assistive technology.
+    const auto nameCharts = [this, &workbook] {
+        for (int s = FirstSheet; s <= LastSheet; ++s) {
+            const QString title =
+                workbook.chartDefinition(s).TitleStyles[1].Text.value_or(QString()).trimmed();
+            m_pictures[std::size_t(s)]->setAccessibleName(
+                title.isEmpty() ? tr("Chart of Sheet%1").arg(s) : title);
+        }
+    };
+    nameCharts();
+    connect(&workbook, &Workbook::contentChanged, this, [nameCharts](const WorkbookChange &change) {
+        if (change.isWhole() || change.Chart)
+            nameCharts();
+    });
 }
 
 Surface *frmGraph::surface(int sheet) const

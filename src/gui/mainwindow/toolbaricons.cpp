@@ -5,15 +5,13 @@
 #include <QPixmap>
 #include <QPolygon>
 
-#include <condition_variable>
 #include <initializer_list>
-#include <mutex>
 #include <utility>
 
 // The pictures are drawn pixel by pixel on a 16 x 16 grid, without
 // antialiasing, so that they stay sharp at this size; small shapes that are
-// easier to see than to describe are given as bitmaps. Only the serif letters
-// of the character-format buttons are set from a font.
+// easier to see than to describe, the letters among them, are given as
+// bitmaps, so no picture waits for a font.
 
 namespace {
 
@@ -28,6 +26,10 @@ const QColor TextLine(150, 160, 180);
 const QColor Metal(200, 202, 208);
 const QColor MetalEdge(100, 104, 112);
 const QColor Blue(0, 0, 160);
+// The light plate under the pictures that are dark strokes only (letters,
+// lines, scissors): they stay readable on a toolbar of any colour, a dark
+// theme's included.
+const QColor Plate(250, 250, 250);
 
 // Images rather than pixmaps, so that any thread may draw them.
 QImage canvas()
@@ -96,18 +98,6 @@ void pixels(QPainter &p, int x, int y, std::initializer_list<const char *> rows,
             const QColor &color)
 {
     pixels(p, x, y, rows, {{'#', color}});
-}
-
-// A bold serif capital set in the given rectangle.
-void letter(QPainter &p, const QRect &r, const QString &text, int pixelSize, bool italic)
-{
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    font.setItalic(italic);
-    p.setFont(font);
-    p.setPen(Ink);
-    p.drawText(r, Qt::AlignCenter, text);
 }
 
 // ---- File and clipboard pictures -------------------------------------------
@@ -200,19 +190,59 @@ void drawPaste(QPainter &p)
 
 // ---- Character formats -----------------------------------------------------
 
+// Bold serif capitals; the I leans.
 void drawBold(QPainter &p)
 {
-    letter(p, QRect(0, 0, IconSize, IconSize), "B", 15, false);
+    pixels(p, 3, 3,
+           {
+               "#######..",
+               ".##..###.",
+               ".##...##.",
+               ".##..##..",
+               ".#####...",
+               ".##..##..",
+               ".##...##.",
+               ".##...##.",
+               ".##..###.",
+               "#######..",
+           },
+           Ink);
 }
 
 void drawItalics(QPainter &p)
 {
-    letter(p, QRect(0, 0, IconSize, IconSize), "I", 15, true);
+    pixels(p, 4, 3,
+           {
+               "...#####",
+               "....##..",
+               "....##..",
+               "...##...",
+               "...##...",
+               "...##...",
+               "..##....",
+               "..##....",
+               "..##....",
+               ".#####..",
+           },
+           Ink);
 }
 
 void drawUnder(QPainter &p)
 {
-    letter(p, QRect(0, -1, IconSize, 14), "U", 14, false);
+    pixels(p, 3, 1,
+           {
+               "####..###.",
+               ".##....#..",
+               ".##....#..",
+               ".##....#..",
+               ".##....#..",
+               ".##....#..",
+               ".##....#..",
+               ".##....#..",
+               "..##..#...",
+               "...###....",
+           },
+           Ink);
     p.fillRect(2, 14, 12, 1, Ink);
 }
 
@@ -366,12 +396,19 @@ void drawEquals(QPainter &p)
     p.fillRect(3, 9, 10, 2, Ink);
 }
 
+// The plate: the whole picture but its corner pixels.
+void plate(QPainter &p)
+{
+    p.fillRect(1, 0, IconSize - 2, IconSize, Plate);
+    p.fillRect(0, 1, IconSize, IconSize - 2, Plate);
+}
+
 // ---- Lookup ----------------------------------------------------------------
 
 struct Picture {
     const char *key;
     void (*draw)(QPainter &);
-    bool setFromFont = false; // loading its font costs more than all other pictures
+    bool onPlate = false;
 };
 
 const Picture Pictures[] = {
@@ -379,50 +416,24 @@ const Picture Pictures[] = {
     {"Open", drawOpen},
     {"Save", drawSave},
     {"Print", drawPrint},
-    {"Cut", drawCut},
+    {"Cut", drawCut, true},
     {"Copy", drawCopy},
     {"Paste", drawPaste},
     {"Bold", drawBold, true},
     {"Italics", drawItalics, true},
     {"Under", drawUnder, true},
-    {"Left", [](QPainter &p) { drawAlignment(p, Qt::AlignLeft); }},
-    {"Center", [](QPainter &p) { drawAlignment(p, Qt::AlignHCenter); }},
-    {"Right", [](QPainter &p) { drawAlignment(p, Qt::AlignRight); }},
-    {"Currency", drawCurrency},
-    {"Percent", drawPercent},
+    {"Left", [](QPainter &p) { drawAlignment(p, Qt::AlignLeft); }, true},
+    {"Center", [](QPainter &p) { drawAlignment(p, Qt::AlignHCenter); }, true},
+    {"Right", [](QPainter &p) { drawAlignment(p, Qt::AlignRight); }, true},
+    {"Currency", drawCurrency, true},
+    {"Percent", drawPercent, true},
     {"Back", drawBack},
-    {"Fore", drawFore},
-    {"Ascend", [](QPainter &p) { drawSort(p, true); }},
-    {"Descend", [](QPainter &p) { drawSort(p, false); }},
-    {"Graph", drawGraph},
-    {"Equals", drawEquals},
+    {"Fore", drawFore, true},
+    {"Ascend", [](QPainter &p) { drawSort(p, true); }, true},
+    {"Descend", [](QPainter &p) { drawSort(p, false); }, true},
+    {"Graph", drawGraph, true},
+    {"Equals", drawEquals, true},
 };
-
-// The pictures set from a font, when drawAheadPicturesSetFromFont() has
-// drawn or is drawing them.
-struct DrawnAhead {
-    enum class State { NotStarted, Drawing, Done };
-    std::mutex mutex;
-    std::condition_variable done;
-    State state = State::NotStarted;
-    QHash<QString, QImage> images;
-};
-
-DrawnAhead &drawnAhead()
-{
-    static DrawnAhead ahead;
-    return ahead;
-}
-
-// The picture drawn ahead for `key`, waiting for it while it is being drawn;
-// a null image when none was drawn ahead.
-QImage takeDrawnAhead(const QString &key)
-{
-    DrawnAhead &ahead = drawnAhead();
-    std::unique_lock lock(ahead.mutex);
-    ahead.done.wait(lock, [&ahead] { return ahead.state != DrawnAhead::State::Drawing; });
-    return ahead.images.take(key);
-}
 
 } // namespace
 
@@ -432,32 +443,13 @@ QImage drawToolbarPicture(const QString &key)
     for (const Picture &picture : Pictures) {
         if (key == QLatin1String(picture.key)) {
             QPainter p(&image);
+            if (picture.onPlate)
+                plate(p);
             picture.draw(p);
             break;
         }
     }
     return image;
-}
-
-void drawAheadPicturesSetFromFont()
-{
-    DrawnAhead &ahead = drawnAhead();
-    {
-        const std::lock_guard lock(ahead.mutex);
-        if (ahead.state != DrawnAhead::State::NotStarted)
-            return;
-        ahead.state = DrawnAhead::State::Drawing;
-    }
-    QHash<QString, QImage> images;
-    for (const Picture &picture : Pictures)
-        if (picture.setFromFont)
-            images.insert(QLatin1String(picture.key), drawToolbarPicture(picture.key));
-    {
-        const std::lock_guard lock(ahead.mutex);
-        ahead.images = std::move(images);
-        ahead.state = DrawnAhead::State::Done;
-    }
-    ahead.done.notify_all();
 }
 
 QIcon toolbarIcon(const QString &key)
@@ -469,10 +461,7 @@ QIcon toolbarIcon(const QString &key)
     const auto found = pictures.constFind(key);
     if (found != pictures.constEnd())
         return *found;
-    QImage image = takeDrawnAhead(key);
-    if (image.isNull())
-        image = drawToolbarPicture(key);
-    return *pictures.insert(key, QIcon(QPixmap::fromImage(std::move(image))));
+    return *pictures.insert(key, QIcon(QPixmap::fromImage(drawToolbarPicture(key))));
 }
 
 QIcon blankIcon()

@@ -8,6 +8,7 @@
 
 #include "core/common/colors.h"
 #include "core/common/twips.h"
+#include "core/workbook/stepscope.h"
 #include "gui/kit/controltable.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ const PaletteDesign BackColorPaletteDesign = {
     .setCellColor = &FlexGrid::setCellBackColor,
     .editingFlag = &Globals::EditingBackPalette,
     .editorFramesFirstSwatch = true,
+    .stepName = QT_TRANSLATE_NOOP("ColorPalette", "Back Color"),
 };
 
 const PaletteDesign ForeColorPaletteDesign = {
@@ -57,6 +59,7 @@ const PaletteDesign ForeColorPaletteDesign = {
     .setCellColor = &FlexGrid::setCellForeColor,
     .editingFlag = &Globals::EditingForePalette,
     .editorFramesFirstSwatch = false,
+    .stepName = QT_TRANSLATE_NOOP("ColorPalette", "Fore Color"),
 };
 
 namespace {
@@ -110,10 +113,11 @@ std::vector<ControlDesign> controlsOf(const PaletteDesign &design)
 
 } // namespace
 
-ColorPalette::ColorPalette(const PaletteDesign &design, Globals &globals, frmE &editor,
-                           QLineEdit *txtCell, ColorPalette *hiddenOnEdit, QWidget *parent)
+ColorPalette::ColorPalette(const PaletteDesign &design, Globals &globals, Workbook &workbook,
+                           frmE &editor, QLineEdit *txtCell, ColorPalette *hiddenOnEdit,
+                           QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_design(design), m_globals(globals),
-      m_editor(editor), m_txtCell(txtCell), m_hiddenOnEdit(hiddenOnEdit)
+      m_workbook(workbook), m_editor(editor), m_txtCell(txtCell), m_hiddenOnEdit(hiddenOnEdit)
 {
     setObjectName(QString::fromLatin1(design.windowName));
     setFixedSize(twipsSizeToPixels(design.widthTwips, design.heightTwips));
@@ -130,9 +134,13 @@ ColorPalette::ColorPalette(const PaletteDesign &design, Globals &globals, frmE &
     m_heading = controls.get<QLabel>("lblHeading");
     for (int i = 0; i < SwatchGrid::Count; ++i) {
         ColorSwatch *swatch = controls.get<ColorSwatch>(design.swatchName, i);
+        // The keyboard picks a colour too: Tab reaches the swatches, the
+        // arrow keys move among them, Space or Enter applies one.
+        swatch->setKeyboardPick(QAccessible::Button);
         swatch->setColor(m_colors[i]);
         connect(swatch, &ColorSwatch::clicked, this, [this, i] { clickSwatch(i); });
         m_swatches[i] = swatch;
+        nameSwatch(i);
     }
     m_editButton = controls.get<QPushButton>(design.editButtonName);
     connect(m_editButton, &QPushButton::clicked, this, &ColorPalette::editColors);
@@ -154,6 +162,17 @@ void ColorPalette::setSwatchColor(int index, std::int32_t bgr)
         return;
     m_colors[index] = bgr;
     m_swatches[index]->setColor(bgr);
+    nameSwatch(index);
+}
+
+void ColorPalette::nameSwatch(int index)
+{
+    const QColor color = colorFromBgr(m_colors[index]);
+    m_swatches[index]->setAccessibleName(tr("Colour %1: red %2, green %3, blue %4")
+                                             .arg(index + 1)
+                                             .arg(color.red())
+                                             .arg(color.green())
+                                             .arg(color.blue()));
 }
 
 ColorSwatch *ColorPalette::swatch(int index) const
@@ -166,6 +185,7 @@ void ColorPalette::clickSwatch(int index)
     if (!SwatchGrid::validIndex(index))
         return;
     if (FlexGrid *sheet = m_globals.ActiveSheet) {
+        const StepScope step(m_workbook, tr(m_design.stepName));
         // The anchor goes into the command's own values; only the far corner
         // is written to SavedSelection. Its anchor stays the one the toolbar
         // click that opened the palette saved.

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class Workbook;
 class frmE;
 struct Globals;
 
@@ -39,6 +40,8 @@ struct PaletteDesign {
     // Opening the editor repaints its swatch area and frames swatch 0
     // (background palette); otherwise neither happens (text palette).
     bool editorFramesFirstSwatch;
+    // The name of a swatch click's step ("Back Color").
+    const char *stepName;
 };
 
 extern const PaletteDesign BackColorPaletteDesign;
@@ -48,7 +51,8 @@ extern const PaletteDesign ForeColorPaletteDesign;
 // task bar. A click on a swatch gives every cell of the selection on
 // Globals::ActiveSheet that swatch's colour (background or text, per design),
 // restores the selection and hides the palette about 80 ms later through
-// Timer1. "&Edit Colors" hands the swatches to the palette editor.
+// Timer1. "&Edit Colors" hands the swatches to the palette editor. Each
+// swatch click is one step of the workbook.
 //
 // The palette is created once and afterwards only shown and hidden, so its
 // colours, edits included, last as long as the program.
@@ -60,9 +64,10 @@ public:
     // text after a swatch click (may be null). hiddenOnEdit is a palette
     // hidden when the editor is opened from this one (the text palette hides
     // the background palette); may be null. The editor, the cell editor and
-    // hiddenOnEdit must outlive the palette.
-    ColorPalette(const PaletteDesign &design, Globals &globals, frmE &editor, QLineEdit *txtCell,
-                 ColorPalette *hiddenOnEdit = nullptr, QWidget *parent = nullptr);
+    // hiddenOnEdit and the workbook must outlive the palette.
+    ColorPalette(const PaletteDesign &design, Globals &globals, Workbook &workbook, frmE &editor,
+                 QLineEdit *txtCell, ColorPalette *hiddenOnEdit = nullptr,
+                 QWidget *parent = nullptr);
 
     const PaletteDesign &design() const { return m_design; }
 
@@ -100,8 +105,12 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Names swatch index for assistive technology by its colour.
+    void nameSwatch(int index);
+
     const PaletteDesign &m_design;
     Globals &m_globals;
+    Workbook &m_workbook;
     frmE &m_editor;
     QLineEdit *m_txtCell;
     ColorPalette *m_hiddenOnEdit;

@@ -9,8 +9,9 @@ class frmBackColor : public ColorPalette {
     Q_OBJECT
 
 public:
-    frmBackColor(Globals &globals, frmE &editor, QLineEdit *txtCell, QWidget *parent = nullptr)
-        : ColorPalette(BackColorPaletteDesign, globals, editor, txtCell, nullptr, parent)
+    frmBackColor(Globals &globals, Workbook &workbook, frmE &editor, QLineEdit *txtCell,
+                 QWidget *parent = nullptr)
+        : ColorPalette(BackColorPaletteDesign, globals, workbook, editor, txtCell, nullptr, parent)
     {
     }
 

@@ -10,9 +10,10 @@ class frmForeColor : public ColorPalette {
 
 public:
     // backPalette is hidden when the editor is opened from here; may be null.
-    frmForeColor(Globals &globals, frmE &editor, ColorPalette *backPalette, QLineEdit *txtCell,
-                 QWidget *parent = nullptr)
-        : ColorPalette(ForeColorPaletteDesign, globals, editor, txtCell, backPalette, parent)
+    frmForeColor(Globals &globals, Workbook &workbook, frmE &editor, ColorPalette *backPalette,
+                 QLineEdit *txtCell, QWidget *parent = nullptr)
+        : ColorPalette(ForeColorPaletteDesign, globals, workbook, editor, txtCell, backPalette,
+                       parent)
     {
     }
 

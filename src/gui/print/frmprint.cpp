@@ -47,6 +47,8 @@ frmPrint::frmPrint(QWidget *parent)
     m_lstSheet = controls.get<QListWidget>("lstSheet");
     m_cmdOK = controls.get<QPushButton>("cmdOK");
     m_cmdCancel = controls.get<QPushButton>("cmdCancel");
+    // The frame has no caption to name the list by.
+    m_lstSheet->setAccessibleName(tr("Sheets to print"));
 
     for (const QString &text :
          {tr("Sheet%1").arg(1), tr("Sheet%1").arg(2), tr("Sheet%1").arg(3), tr("All")}) {

@@ -1,12 +1,16 @@
 #include "editcommands.h"
 
+#include "core/common/cellname.h"
 #include "core/sheet/clipboardtext.h"
+#include "core/sheet/foreigntable.h"
 #include "flexgrid.h"
 #include "gui/kit/globals.h"
 #include "selectionsweep.h"
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 
 #include <algorithm>
 #include <cstdlib>
@@ -51,7 +55,7 @@ bool EditCommands::Paste(const QClipboard *clipboard)
 {
     const std::optional<PasteBlock> paste = readPasteText(clipboard->text());
     if (!paste)
-        return false;
+        return PasteForeign(clipboard);
     FlexGrid &grid = *m_globals.ActiveSheet;
     const int lastRow = grid.Row() + paste->rowCount - 1;
     if (lastRow > grid.Rows() - 1)
@@ -62,6 +66,33 @@ bool EditCommands::Paste(const QClipboard *clipboard)
         return false;
     grid.setColSel(lastCol);
     grid.setClip(paste->block);
+    if (m_txtEdit)
+        m_txtEdit->setText(grid.Text());
+    return true;
+}
+
+bool EditCommands::PasteForeign(const QClipboard *clipboard)
+{
+    const QMimeData *contents = clipboard->mimeData();
+    const std::optional<ForeignTable> table = contents ? foreignTable(*contents) : std::nullopt;
+    if (!table)
+        return false;
+    FlexGrid &grid = *m_globals.ActiveSheet;
+    const int lastRow = grid.Row() + table->rowCount() - 1;
+    const int lastCol = grid.Col() + table->colCount() - 1;
+    if (lastRow > grid.Rows() - 1 || lastCol > grid.Cols() - 1) {
+        QMessageBox::warning(
+            grid.window(), QObject::tr("Tabro WorkSheet"),
+            QObject::tr("The copied table has %1 rows and %2 columns: from cell %3 it reaches "
+                        "past the sheet, so nothing was pasted.")
+                .arg(table->rowCount())
+                .arg(table->colCount())
+                .arg(cellName(grid.Row(), grid.Col())));
+        return false;
+    }
+    grid.setRowSel(lastRow);
+    grid.setColSel(lastCol);
+    grid.setClip(table->blockText());
     if (m_txtEdit)
         m_txtEdit->setText(grid.Text());
     return true;

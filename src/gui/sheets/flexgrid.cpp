@@ -1,6 +1,9 @@
 #include "flexgrid.h"
 
+#include "flexgridaccessible.h"
+
 #include "core/common/colors.h"
+#include "core/common/contrast.h"
 #include "core/common/numbertext.h"
 #include "core/common/textcut.h"
 #include "core/common/twips.h"
@@ -111,6 +114,7 @@ template <typename Step, typename Filled> int dataEdge(int from, Step step, Fill
 
 FlexGrid::FlexGrid(QWidget *parent) : QAbstractScrollArea(parent)
 {
+    FlexGridAccessible::install();
     connect(m_model, &SheetModel::changed, this, &FlexGrid::sheetChanged);
     // A plain one-pixel border, so that cell positions do not depend on the style.
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -501,8 +505,13 @@ QColor FlexGrid::defaultBackColor(bool fixedCell)
     return fixedCell ? QGuiApplication::palette().color(QPalette::Button) : QColor(Qt::white);
 }
 
-QColor FlexGrid::defaultForeColor()
+QColor FlexGrid::defaultForeColor(bool fixedCell)
 {
+    // The headers take their colours from the desktop's palette, light or
+    // dark, and keep a readable text on their background whatever it is.
+    if (fixedCell)
+        return readableTextColor(defaultBackColor(true),
+                                 QGuiApplication::palette().color(QPalette::ButtonText));
     return QColor(Qt::black);
 }
 
@@ -540,6 +549,7 @@ void FlexGrid::sheetChanged(const SheetChange &change)
         scheduleScrollBarUpdate();
     }
     changed();
+    FlexGridAccessible::announceChange(this, change);
 }
 
 void FlexGrid::clampCursor()
@@ -604,6 +614,22 @@ QRect FlexGrid::cellRect(int row, int col) const
     if (row >= 1)
         y -= m_rowY[std::size_t(firstScrollRow())] - m_rowY[1];
     return QRect(x, y, colPixels(col), rowPixels(row));
+}
+
+QRect FlexGrid::cellViewRect(int row, int col) const
+{
+    if (!sheet().contains(row, col))
+        return {};
+    return cellRect(row, col);
+}
+
+std::pair<int, int> FlexGrid::cellAtPoint(const QPoint &inViewport) const
+{
+    const int row = rowAt(inViewport.y(), false);
+    const int col = colAt(inViewport.x(), false);
+    if (row < 0 || col < 0)
+        return {-1, -1};
+    return {row, col};
 }
 
 // Row under the viewport y coordinate, -1 when none. With clampToData the
@@ -788,6 +814,8 @@ void FlexGrid::userSelect(int row, int col, int rowSel, int colSel, bool alwaysS
     m_rowSel = rowSel;
     m_colSel = colSel;
     changed();
+    if (cellChanged && hasFocus())
+        FlexGridAccessible::announceCurrentCell(this);
     if (cellChanged)
         emit EnterCell();
     if (selectionChanged || alwaysSelChange)
@@ -838,16 +866,17 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
         painter.drawImage(target, cell.picture);
     }
     if (!cell.text.isEmpty() && !content.isEmpty()) {
-        CellTextLayout &layout =
+        std::shared_ptr<const CellTextLayout> &layout =
             m_textLayouts[std::size_t(row) * std::size_t(sheet().cols()) + std::size_t(col)];
         const QFont font = fontOf(cell);
         const CellTextLayout::Key key{
             cell.text, font, int(shownAlignment(alignment, cell.text, font, content.width())),
             content.size()};
-        if (!layout.holds(key))
-            layout.prepare(key);
-        painter.setPen(cell.foreColor == 0 ? defaultForeColor() : colorFromBgr(cell.foreColor));
-        layout.paint(painter, content);
+        if (!layout || !layout->holds(key))
+            layout = textLayout(key);
+        painter.setPen(cell.foreColor == 0 ? defaultForeColor(fixed)
+                                           : colorFromBgr(cell.foreColor));
+        layout->paint(painter, content);
     }
     if (isCurrent && !fixed && inner.width() > CurrentFramePixels &&
         inner.height() > CurrentFramePixels) {
@@ -858,6 +887,18 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(inner).adjusted(1, 1, -1, -1));
     }
+}
+
+std::shared_ptr<const CellTextLayout> FlexGrid::textLayout(const CellTextLayout::Key &key) const
+{
+    if (const auto found = m_layoutsByKey.constFind(key); found != m_layoutsByKey.cend())
+        return *found;
+    if (m_layoutsByKey.size() >= qsizetype(m_textLayouts.size()) * TextLayoutsPerCell)
+        m_layoutsByKey.removeIf([](const auto &entry) { return entry.value().use_count() == 1; });
+    auto layout = std::make_shared<CellTextLayout>();
+    layout->prepare(key);
+    m_layoutsByKey.insert(key, layout);
+    return layout;
 }
 
 void FlexGrid::paintEvent(QPaintEvent *event)
@@ -874,7 +915,7 @@ void FlexGrid::paintEvent(QPaintEvent *event)
     }
     const std::size_t cells = std::size_t(rows) * std::size_t(cols);
     if (m_textLayouts.size() != cells)
-        m_textLayouts.assign(cells, CellTextLayout());
+        m_textLayouts.assign(cells, nullptr);
 
     const int fixedW = fixedWidth();
     const int fixedH = fixedHeight();
@@ -1005,6 +1046,12 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
     m_drag = DragMode::None;
     if (m_click.release(*event, viewport()->rect()))
         emit Click();
+}
+
+void FlexGrid::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    FlexGridAccessible::announceCurrentCell(this);
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent *event)

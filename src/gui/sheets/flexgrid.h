@@ -6,8 +6,11 @@
 #include "gui/kit/pressreleaseclick.h"
 
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QImage>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -88,6 +91,11 @@ public:
     // an editor placed there covers the cell and leaves the frame in sight.
     // Empty when the cell is out of view or too small to hold anything.
     QRect currentCellInterior() const;
+    // A cell's rectangle in pixels of the viewport as it is shown now,
+    // scrolling included, and the cell (row, col) shown at a point of the
+    // viewport, {-1, -1} where there is none.
+    QRect cellViewRect(int row, int col) const;
+    std::pair<int, int> cellAtPoint(const QPoint &inViewport) const;
 
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
@@ -129,7 +137,7 @@ public:
 
     // The colours a cell colour of 0 stands for.
     static QColor defaultBackColor(bool fixedCell);
-    static QColor defaultForeColor();
+    static QColor defaultForeColor(bool fixedCell);
 
 signals:
     void Click();
@@ -142,6 +150,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -203,7 +212,14 @@ private:
     mutable bool m_layoutDirty = true;
     mutable std::vector<int> m_colX; // left pixel of each column, unscrolled; cols()+1 entries
     mutable std::vector<int> m_rowY; // top pixel of each row, unscrolled; rows()+1 entries
-    mutable std::vector<CellTextLayout> m_textLayouts; // per cell, row by row
+    // The laid-out texts, shared by every cell that shows the same text the
+    // same way: a sort, an undo or a redo moves texts between cells and
+    // finds them laid out already. Texts no cell shows any more are kept
+    // until there are TextLayoutsPerCell times as many as cells.
+    static constexpr int TextLayoutsPerCell = 3;
+    std::shared_ptr<const CellTextLayout> textLayout(const CellTextLayout::Key &key) const;
+    mutable std::vector<std::shared_ptr<const CellTextLayout>> m_textLayouts; // row by row
+    mutable QHash<CellTextLayout::Key, std::shared_ptr<const CellTextLayout>> m_layoutsByKey;
     bool m_repaintPending = false;
     bool m_scrollBarsPending = false;
     bool m_updatingScrollBars = false;

@@ -7,6 +7,8 @@
 #include "core/sheet/sheetshape.h"
 #include "core/workbook/workbook.h"
 #include "flexgrid.h"
+#include "flexgridaccessible.h"
+#include "gui/kit/accessibleinterfaces.h"
 #include "gui/kit/controltable.h"
 #include "gui/kit/globals.h"
 #include "gui/kit/waitpanel.h"
@@ -48,8 +50,9 @@ constexpr ControlDesign EditorDesign[] = {
 } // namespace
 
 frmChart1::frmChart1(Globals &globals, Workbook &workbook, SheetWindowHost &host, QWidget *parent)
-    : QWidget(parent), m_globals(globals), m_host(host)
+    : QWidget(parent), m_globals(globals), m_workbook(&workbook), m_host(host)
 {
+    workbook.setStepPlaces(this);
     setObjectName("frmChart1");
     resize(twipsSizeToPixels(WindowTwips.width(), WindowTwips.height()));
 
@@ -61,18 +64,24 @@ frmChart1::frmChart1(Globals &globals, Workbook &workbook, SheetWindowHost &host
     layout->addWidget(m_tabSheet);
     const int margin = twipsToPixels(GridMarginTwips);
     for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const QString name = tr("Sheet%1").arg(s);
+        // To assistive technology a page tab named as its tab, holding the
+        // sheet's table (and the wait panel only while it is shown).
         auto *page = new QWidget(m_tabSheet);
+        AccessibleInterfaces::setAccessibleRole(page, QAccessible::PageTab);
+        page->setAccessibleName(name);
         auto *pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(margin, margin, margin, margin);
         auto *grid = new FlexGrid(page);
         pageLayout->addWidget(grid);
         grid->setObjectName(QStringLiteral("Sheet%1").arg(s));
+        grid->setAccessibleName(name);
         grid->setModel(workbook.sheet(s));
         grid->setGridFont(QString::fromLatin1(DefaultCellFontName), DefaultCellFontSize);
         grid->setRows(SheetRows);
         grid->setCols(SheetCols);
         m_sheets[std::size_t(s)] = grid;
-        m_tabSheet->addTab(page, tr("Sheet%1").arg(s));
+        m_tabSheet->addTab(page, name);
 
         connect(grid, &FlexGrid::SelChange, this, [this, grid] { Sheet_SelChange(grid); });
         connect(grid, &FlexGrid::EnterCell, this, [this, grid] { Sheet_EnterCell(grid); });
@@ -120,6 +129,12 @@ frmChart1::frmChart1(Globals &globals, Workbook &workbook, SheetWindowHost &host
     }
 }
 
+frmChart1::~frmChart1()
+{
+    if (m_workbook)
+        m_workbook->setStepPlaces(nullptr);
+}
+
 FlexGrid *frmChart1::sheet(int number) const
 {
     return isSheetNumber(number) ? m_sheets[std::size_t(number)] : nullptr;
@@ -163,7 +178,6 @@ void frmChart1::formatHeaders(FlexGrid &grid)
 void frmChart1::initializeSheet(FlexGrid &grid)
 {
     setProgress(0);
-    m_cmdSav->repaint();
     for (int r = 1; r < SheetRows; ++r) {
         for (int c = 1; c < SheetCols; ++c) {
             setProgress(r);
@@ -196,12 +210,19 @@ void frmChart1::InitializeSheets()
 
 void frmChart1::showWait(const QString &caption)
 {
+    // Each caption is painted once.
+    if (m_cmdSav->isVisible() && m_cmdSav->text() == caption)
+        return;
     m_cmdSav->setText(caption);
-    m_cmdSav->show();
-    // The progress bar lies inside the panel's rectangle and stays above it.
-    m_cmdSav->raise();
-    m_bar->raise();
+    if (m_cmdSav->isHidden()) {
+        m_cmdSav->show();
+        // The progress bar lies inside the panel's rectangle and stays above it.
+        m_cmdSav->raise();
+        m_bar->raise();
+    }
     m_cmdSav->repaint();
+    // The bar's first step under a new caption shows the caption's start.
+    m_bar->paintNextStep();
 }
 
 void frmChart1::hideWait()
@@ -211,8 +232,10 @@ void frmChart1::hideWait()
 
 void frmChart1::showProgress(int value)
 {
-    m_bar->show();
-    m_bar->raise();
+    if (m_bar->isHidden()) {
+        m_bar->show();
+        m_bar->raise();
+    }
     setProgress(value);
 }
 
@@ -233,7 +256,8 @@ void frmChart1::styleEditorLike(const FlexGrid &grid)
     QPalette palette = m_txtCell->palette();
     const std::int32_t fore = grid.CellForeColor();
     const std::int32_t back = grid.CellBackColor();
-    palette.setColor(QPalette::Text, fore == 0 ? FlexGrid::defaultForeColor() : colorFromBgr(fore));
+    palette.setColor(QPalette::Text,
+                     fore == 0 ? FlexGrid::defaultForeColor(false) : colorFromBgr(fore));
     palette.setColor(QPalette::Base,
                      back == 0 ? FlexGrid::defaultBackColor(false) : colorFromBgr(back));
     m_txtCell->setPalette(palette);
@@ -265,8 +289,10 @@ void frmChart1::EnterCells()
     font.setFamily(cell.family());
     font.setPointSizeF(cell.pointSizeF());
     m_txtCell->setFont(font);
-    if (!m_globals.CellEditArmed)
+    if (!m_globals.CellEditArmed) {
+        FlexGridAccessible::announceCurrentCell(grid);
         return;
+    }
 
     styleEditorLike(*grid);
     startEntry();
@@ -274,7 +300,11 @@ void frmChart1::EnterCells()
     placeEditor();
     m_editorCell = {grid, grid->Row(), grid->Col()};
     m_host.editLine()->setText(grid->Text());
+    m_txtCell->setAccessibleName(tr("Cell %1").arg(cellReference(*grid).trimmed()));
     m_txtCell->setFocus();
+    // The keyboard is in the editor over the cell; assistive technology
+    // hears of the cell itself.
+    FlexGridAccessible::announceCurrentCell(grid);
 }
 
 void frmChart1::showCurrentCell(const FlexGrid &grid)
@@ -328,8 +358,32 @@ void frmChart1::cellChangedByEditLine()
         showInEditor(grid->Text());
 }
 
+StepPlace frmChart1::currentPlace() const
+{
+    const FlexGrid *grid = frontSheet();
+    if (!grid)
+        return {};
+    return {sheetNumber(grid), {grid->Row(), grid->Col(), grid->RowSel(), grid->ColSel()}};
+}
+
+void frmChart1::showPlace(const StepPlace &place)
+{
+    FlexGrid *grid = sheet(place.Sheet);
+    if (!grid)
+        return;
+    m_tabSheet->setCurrentIndex(place.Sheet - 1);
+    m_globals.ActiveSheet = grid;
+    grid->setRow(place.Selection.Row);
+    grid->setCol(place.Selection.Col);
+    grid->setRowSel(place.Selection.RowSel);
+    grid->setColSel(place.Selection.ColSel);
+}
+
 void frmChart1::startEntry()
 {
+    // Whatever the editor held before belongs to the entry that ends here.
+    if (m_workbook)
+        m_workbook->endEntry();
     m_entryMode = EntryMode::Enter;
     m_entryTyped = false;
     m_textBeforeEntry = m_globals.ActiveSheet ? m_globals.ActiveSheet->Text() : QString();
@@ -406,8 +460,11 @@ void frmChart1::txtCell_Change(const QString &text)
     FlexGrid *grid = m_globals.ActiveSheet;
     if (!grid)
         return;
-    if (grid->Text() != text)
+    if (grid->Text() != text) {
+        if (m_workbook)
+            m_workbook->beginEntry();
         grid->setText(text);
+    }
     // The same text written back would put the edit line's caret at its end.
     if (m_host.editLine()->text() != grid->Text())
         m_host.editLine()->setText(grid->Text());
@@ -450,9 +507,13 @@ void frmChart1::cancelEntry()
 {
     const QString before = m_textBeforeEntry;
     // Text typed in the edit line is not in the editor, so the cell is given
-    // its text back directly as well as through the editor.
-    if (FlexGrid *grid = m_globals.ActiveSheet)
+    // its text back directly as well as through the editor. An entry ended
+    // already is taken back as an entry of its own.
+    if (FlexGrid *grid = m_globals.ActiveSheet; grid && grid->Text() != before) {
+        if (m_workbook)
+            m_workbook->beginEntry();
         grid->setText(before);
+    }
     showInEditor(before);
     m_host.editLine()->setText(before);
     startEntry();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/sheet/sheetshape.h"
+#include "core/workbook/stepplace.h"
 #include "gui/kit/stepprogressbar.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -18,14 +20,18 @@ struct Globals;
 
 // The sheet window: three sheet grids on tabs, the floating cell editor that
 // mirrors the current cell, the wait panel and the progress bar. It follows
-// the grids' notifications and keeps ActiveSheet on the sheet in front.
-class frmChart1 : public QWidget {
+// the grids' notifications and keeps ActiveSheet on the sheet in front. It
+// tells the workbook's steps where the user stands (the sheet in front and
+// its selection) and puts the user back there on undo and redo.
+class frmChart1 : public QWidget, public StepPlaces {
     Q_OBJECT
 
 public:
     // The grids show the workbook's sheets, which must outlive the window.
     frmChart1(Globals &globals, Workbook &workbook, SheetWindowHost &host,
               QWidget *parent = nullptr);
+
+    ~frmChart1() override;
 
     FlexGrid *sheet(int number) const; // 1..3
     // The number 1..3 of one of the grids; 0 for any other.
@@ -57,6 +63,11 @@ public:
     // Brings the next (step 1) or previous (step -1) sheet to the front, as
     // Ctrl+Page Down and Ctrl+Page Up in the cell editor do.
     void switchTab(int step);
+    // The cell editor is in Edit mode: its keys edit the text as in any text
+    // field.
+    bool editsText() const { return m_entryMode == EntryMode::Edit; }
+    // A key has changed the text since the editor took the current cell.
+    bool entryTyped() const { return m_entryTyped; }
     // Escape in the cell editor or the edit line: the entry ends, the current
     // cell, the editor and the edit line hold the text the cell had before
     // it began, and the keyboard is on the cell for a new entry.
@@ -69,6 +80,11 @@ public:
     // The edit line wrote a new text into the current cell of ActiveSheet:
     // the editor standing over that cell shows it.
     void cellChangedByEditLine();
+
+    // StepPlaces: the sheet in front and its selection. Showing a place
+    // brings its sheet to the front and selects its block again.
+    StepPlace currentPlace() const override;
+    void showPlace(const StepPlace &place) override;
 
     // Shows the current cell's place and alignment in the main window.
     void CheckAlign();
@@ -113,6 +129,8 @@ private:
     bool editorMouse(QMouseEvent *mouse);
 
     Globals &m_globals;
+    // The main window owns both and may delete the workbook first.
+    QPointer<Workbook> m_workbook;
     SheetWindowHost &m_host;
     QTabWidget *m_tabSheet = nullptr;
     PerSheet<FlexGrid *> m_sheets{};

@@ -5,6 +5,7 @@
 #include "core/common/sizeunits.h"
 #include "core/common/twips.h"
 #include "core/sheet/linesweep.h"
+#include "core/workbook/stepscope.h"
 #include "flexgrid.h"
 #include "gui/kit/bringtofront.h"
 #include "gui/kit/controltable.h"
@@ -42,10 +43,10 @@ constexpr ControlDesign Design[] = {
 
 } // namespace
 
-frmEdit::frmEdit(Globals &globals, QWidget *parent)
+frmEdit::frmEdit(Globals &globals, Workbook &workbook, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_globals(globals)
+      m_globals(globals), m_workbook(workbook)
 {
     setObjectName(QStringLiteral("frmEdit"));
     setModal(false);
@@ -90,6 +91,7 @@ void frmEdit::openFor(SizeEditMode mode)
     m_txtENum->setText(QString::number(units, 'g', 15));
     setWindowTitle(width ? tr("Edit Column Width") : tr("Edit Row Height"));
     m_lblW->setText(width ? tr("Column Width") : tr("Row Height"));
+    m_txtENum->setAccessibleName(m_lblW->text());
     m_lblStatus->clear();
 
     // A dialog left open behind the main window comes to the front again.
@@ -110,10 +112,14 @@ void frmEdit::cmdOK_Click()
 
     // The selection as it is now: the sheet can be used while the dialog is open.
     m_globals.SavedSelection = selectionOf(*sheet);
-    if (m_sizeEditMode == SizeEditMode::ColumnWidth)
-        EditWidth();
-    else if (m_sizeEditMode == SizeEditMode::RowHeight)
-        EditHeight();
+    {
+        const bool width = m_sizeEditMode == SizeEditMode::ColumnWidth;
+        const StepScope step(m_workbook, width ? tr("Column Width") : tr("Row Height"));
+        if (width)
+            EditWidth();
+        else if (m_sizeEditMode == SizeEditMode::RowHeight)
+            EditHeight();
+    }
     m_sizeEditMode = SizeEditMode::None;
     emit sizesApplied();
 }

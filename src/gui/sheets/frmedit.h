@@ -5,6 +5,7 @@
 
 struct Globals;
 class QLabel;
+class Workbook;
 class QLineEdit;
 class QPushButton;
 
@@ -22,7 +23,9 @@ class frmEdit : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmEdit(Globals &globals, QWidget *parent = nullptr);
+    // Each OK that applies a size is one step of the workbook, which must
+    // outlive the dialog.
+    frmEdit(Globals &globals, Workbook &workbook, QWidget *parent = nullptr);
 
     SizeEditMode sizeEditMode() const { return m_sizeEditMode; }
 
@@ -81,6 +84,7 @@ private:
     void placeOnScreen();
 
     Globals &m_globals;
+    Workbook &m_workbook;
     SizeEditMode m_sizeEditMode = SizeEditMode::None;
     QLabel *m_lblW = nullptr;
     QLineEdit *m_txtENum = nullptr;

@@ -6,6 +6,7 @@
 #include "core/wizard/wizardimages.h"
 #include "core/wizard/wizardpreviews.h"
 #include "frmcreate.h"
+#include "gui/kit/accessibleinterfaces.h"
 #include "gui/kit/controltable.h"
 #include "gui/kit/designfont.h"
 #include "gui/kit/globals.h"
@@ -45,7 +46,8 @@ constexpr ControlDesign Design[] = {
      .kind = K::Label,
      .twips = {3600, 1440, 0, 0},
      .caption = QT_TRANSLATE_NOOP("ControlDesign", "Fill Style:"),
-     .font = LabelFont},
+     .font = LabelFont,
+     .labelFor = "cboType"},
     {.name = "cboType", .kind = K::ComboBox, .twips = {3240, 1680, 1695, 315}},
     {.name = "Label2",
      .kind = K::Label,
@@ -89,9 +91,15 @@ frmCGraph::frmCGraph(Globals &globals, frmCreate &wizard, QWidget *parent)
                 return new PictureBox(m_picSampSurface, container);
             return new ListPicture(GList(), container);
         });
+    AccessibleInterfaces::setAccessibleRole(this, QAccessible::Dialog);
     for (int kind = 1; kind <= 4; ++kind) {
-        m_picType[std::size_t(kind)] = controls.get<ListPicture>("picType", kind);
-        m_picType[std::size_t(kind)]->setImageIndex(2 * kind - 1);
+        ListPicture *picture = controls.get<ListPicture>("picType", kind);
+        m_picType[std::size_t(kind)] = picture;
+        picture->setImageIndex(2 * kind - 1);
+        // The kinds are a choice the keyboard makes too: Tab reaches them,
+        // the arrow keys move among them, Space or Enter picks one.
+        picture->setKeyboardPick(QAccessible::RadioButton);
+        picture->setAccessibleName(GList().key(2 * kind));
         connect(m_picType[std::size_t(kind)], &ClickablePicture::clicked, this,
                 [this, kind] { picType_Click(kind); });
     }
@@ -104,6 +112,7 @@ frmCGraph::frmCGraph(Globals &globals, frmCreate &wizard, QWidget *parent)
     m_cboType->addItems({tr("Transparent"), tr("Solid")});
     m_cboType->setCurrentIndex(-1);
     m_picSamp = controls.get<PictureBox>("picSamp");
+    m_picSamp->setAccessibleName(tr("Marker sample"));
     m_cmdCancel = controls.get<QPushButton>("cmdCancel");
     m_cmdNext = controls.get<QPushButton>("cmdNext");
     m_cmdNext->setEnabled(false);
@@ -151,6 +160,8 @@ void frmCGraph::picType_Click(int kind)
     for (int k = 1; k <= 4; ++k)
         m_picType[std::size_t(k)]->setImageIndex(2 * k - 1);
     m_picType[std::size_t(kind)]->setImageIndex(2 * kind);
+    for (int k = 1; k <= 4; ++k)
+        m_picType[std::size_t(k)]->setPicked(k == kind);
     m_lblType->setText(
         QCoreApplication::translate("WizardLists", qPrintable(GList().key(2 * kind))));
     m_selectedKind = std::int16_t(kind);

@@ -10,6 +10,7 @@
 #include "core/wizard/stylegrid.h"
 #include "core/wizard/wizardimages.h"
 #include "frmcgraph.h"
+#include "gui/kit/accessibleinterfaces.h"
 #include "gui/kit/bringtofront.h"
 #include "gui/kit/controltable.h"
 #include "gui/kit/globals.h"
@@ -103,7 +104,8 @@ constexpr ControlDesign Design[] = {
      .caption = QT_TRANSLATE_NOOP("ControlDesign", "Title Name of Graph:"),
      .index = 1,
      .container = "fraTitle",
-     .font = Arial825},
+     .font = Arial825,
+     .labelFor = "txtTitle"},
     {.name = "txtTitle",
      .kind = K::TextBox,
      .twips = {6120, 480, 2415, 335},
@@ -115,7 +117,8 @@ constexpr ControlDesign Design[] = {
      .caption = QT_TRANSLATE_NOOP("ControlDesign", "X Axis Title:"),
      .index = 2,
      .container = "fraTitle",
-     .font = Arial825},
+     .font = Arial825,
+     .labelFor = "txtX"},
     {.name = "txtX",
      .kind = K::TextBox,
      .twips = {6120, 960, 2415, 335},
@@ -127,7 +130,8 @@ constexpr ControlDesign Design[] = {
      .caption = QT_TRANSLATE_NOOP("ControlDesign", "Y Axis Title:"),
      .index = 3,
      .container = "fraTitle",
-     .font = Arial825},
+     .font = Arial825,
+     .labelFor = "txtY"},
     {.name = "txtY",
      .kind = K::TextBox,
      .twips = {6120, 1440, 2415, 335},
@@ -141,7 +145,8 @@ constexpr ControlDesign Design[] = {
      .kind = K::Label,
      .twips = {3840, 600, 0, 0},
      .caption = QT_TRANSLATE_NOOP("ControlDesign", "Series Name:"),
-     .container = "fraSeries"},
+     .container = "fraSeries",
+     .labelFor = "txtSeries"},
     {.name = "txtSeries",
      .kind = K::TextBox,
      .twips = {3840, 840, 2055, 335},
@@ -163,7 +168,8 @@ constexpr ControlDesign Design[] = {
      .kind = K::Label,
      .twips = {3360, 600, 0, 0},
      .caption = QT_TRANSLATE_NOOP("ControlDesign", "Series Name:"),
-     .container = "fraCategories"},
+     .container = "fraCategories",
+     .labelFor = "txtXTitle"},
     {.name = "txtXTitle",
      .kind = K::TextBox,
      .twips = {3360, 840, 1815, 335},
@@ -206,14 +212,16 @@ constexpr ControlDesign Design[] = {
      .twips = {2880, 240, 0, 0},
      .caption = QT_TRANSLATE_NOOP("ControlDesign", "Back Color:"),
      .container = "fraColor",
-     .font = StyleLabelFont},
+     .font = StyleLabelFont,
+     .labelFor = "Box"},
     {.name = "Box", .kind = K::ComboBox, .twips = {2520, 480, 1935, 315}, .container = "fraColor"},
     {.name = "Label12",
      .kind = K::Label,
      .twips = {4920, 240, 0, 0},
      .caption = QT_TRANSLATE_NOOP("ControlDesign", "Fill Style:"),
      .container = "fraColor",
-     .font = StyleLabelFont},
+     .font = StyleLabelFont,
+     .labelFor = "cmbFontName(3)"},
     {.name = "cmbFontName",
      .kind = K::ComboBox,
      .twips = {4560, 480, 1815, 315},
@@ -224,7 +232,8 @@ constexpr ControlDesign Design[] = {
      .twips = {6840, 240, 0, 0},
      .caption = QT_TRANSLATE_NOOP("ControlDesign", "Fill Color:"),
      .container = "fraColor",
-     .font = StyleLabelFont},
+     .font = StyleLabelFont,
+     .labelFor = "FillBox"},
     {.name = "FillBox",
      .kind = K::ComboBox,
      .twips = {6480, 480, 1695, 315},
@@ -234,7 +243,8 @@ constexpr ControlDesign Design[] = {
      .twips = {8760, 240, 0, 0},
      .caption = QT_TRANSLATE_NOOP("ControlDesign", "Font Name:"),
      .container = "fraColor",
-     .font = StyleLabelFont},
+     .font = StyleLabelFont,
+     .labelFor = "cmbFontName(8)"},
     {.name = "cmbFontName",
      .kind = K::ComboBox,
      .twips = {8280, 480, 2175, 315},
@@ -245,7 +255,8 @@ constexpr ControlDesign Design[] = {
      .twips = {10560, 240, 0, 0},
      .caption = QT_TRANSLATE_NOOP("ControlDesign", "Font Size:"),
      .container = "fraColor",
-     .font = StyleLabelFont},
+     .font = StyleLabelFont,
+     .labelFor = "cmbFontName(9)"},
     {.name = "cmbFontName",
      .kind = K::ComboBox,
      .twips = {10560, 480, 1095, 315},
@@ -284,7 +295,8 @@ constexpr ControlDesign Design[] = {
      .twips = {3000, 360, 0, 0},
      .caption = QT_TRANSLATE_NOOP("ControlDesign", "Draw Width:"),
      .container = "fraLine",
-     .font = StyleLabelFont},
+     .font = StyleLabelFont,
+     .labelFor = "DWidth"},
     {.name = "DWidth",
      .kind = K::ComboBox,
      .twips = {2760, 600, 1695, 315},
@@ -294,14 +306,16 @@ constexpr ControlDesign Design[] = {
      .twips = {5040, 360, 0, 0},
      .caption = QT_TRANSLATE_NOOP("ControlDesign", "Line Color:"),
      .container = "fraLine",
-     .font = StyleLabelFont},
+     .font = StyleLabelFont,
+     .labelFor = "CLine"},
     {.name = "CLine", .kind = K::ComboBox, .twips = {4560, 600, 2415, 315}, .container = "fraLine"},
     {.name = "Label9",
      .kind = K::Label,
      .twips = {7680, 360, 0, 0},
      .caption = QT_TRANSLATE_NOOP("ControlDesign", "Font Name:"),
      .container = "fraLine",
-     .font = StyleLabelFont},
+     .font = StyleLabelFont,
+     .labelFor = "cmbFontName(2)"},
     {.name = "cmbFontName",
      .kind = K::ComboBox,
      .twips = {7200, 600, 2175, 315},
@@ -312,7 +326,8 @@ constexpr ControlDesign Design[] = {
      .twips = {9600, 360, 0, 0},
      .caption = QT_TRANSLATE_NOOP("ControlDesign", "Font Size:"),
      .container = "fraLine",
-     .font = StyleLabelFont},
+     .font = StyleLabelFont,
+     .labelFor = "cmbFontName(4)"},
     {.name = "cmbFontName",
      .kind = K::ComboBox,
      .twips = {9600, 600, 1095, 315},
@@ -403,6 +418,7 @@ frmCreate::frmCreate(Globals &globals, QWidget *parent)
     setObjectName(QStringLiteral("frmCreate"));
     setWindowTitle(tr("Create Graph"));
     setFixedSize(twipsSizeToPixels(WindowTwips.width(), WindowTwips.height()));
+    AccessibleInterfaces::setAccessibleRole(this, QAccessible::Dialog);
     createControls();
     connectHandlers();
 
@@ -476,6 +492,12 @@ void frmCreate::createControls()
     m_txtXTitle = controls.get<QLineEdit>("txtXTitle");
     m_lstSeries = controls.get<QListWidget>("lstSeries");
     m_lstXTitle = controls.get<QListWidget>("lstXTitle");
+    m_lstSeries->setAccessibleName(tr("Series"));
+    m_picSamp->setAccessibleName(tr("Chart"));
+    controls.widget("picPreview")->setAccessibleName(tr("Title sketch"));
+    controls.widget("picLegend")->setAccessibleName(tr("Series sketch"));
+    controls.widget("Picture1")->setAccessibleName(tr("Category sketch"));
+    m_lstXTitle->setAccessibleName(tr("Categories"));
     m_Box = controls.get<QComboBox>("Box");
     m_FillBox = controls.get<QComboBox>("FillBox");
     m_CLine = controls.get<QComboBox>("CLine");
@@ -525,6 +547,9 @@ void frmCreate::connectHandlers()
     connect(m_txtY, &QLineEdit::textChanged, this, &frmCreate::txtY_Change);
     connect(m_ColorGrid, &FlexGrid::Click, this, &frmCreate::ColorGrid_Click);
     connect(m_GridLine, &FlexGrid::Click, this, &frmCreate::GridLine_Click);
+    // A row reached by the keys is taken as a click on it takes it.
+    connect(m_ColorGrid, &FlexGrid::EnterCell, this, &frmCreate::ColorGrid_Click);
+    connect(m_GridLine, &FlexGrid::EnterCell, this, &frmCreate::GridLine_Click);
     connect(m_Box, &QComboBox::activated, this, &frmCreate::Box_Click);
     connect(m_FillBox, &QComboBox::activated, this, &frmCreate::FillBox_Click);
     connect(m_CLine, &QComboBox::activated, this, &frmCreate::CLine_Click);

@@ -201,6 +201,7 @@ private slots:
     void malformedDocuments();
     void missingDocumentOrBitmap_data();
     void missingDocumentOrBitmap();
+    void missingBitmapIsReportedLost();
     void runLengthBitmapOpens();
     void bitmapLoadedFromDocumentFolder_data();
     void bitmapLoadedFromDocumentFolder();
@@ -517,9 +518,6 @@ void tst_GridDocument::missingDocumentOrBitmap_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("missing document") << "document"
                                       << "Cannot open %1/book.grd:\n";
-    QTest::newRow("missing bitmap") << "bitmap"
-                                    << "Cannot open %1/book.grd:\nLine 5: the chart bitmap "
-                                       "%1/book3.bmp of Sheet3 does not exist";
     QTest::newRow("unreadable bitmap") << "garbage"
                                        << "Cannot open %1/book.grd:\nLine 5: the chart bitmap "
                                           "%1/book3.bmp of Sheet3 cannot be read: ";
@@ -618,6 +616,30 @@ void tst_GridDocument::missingDocumentOrBitmap()
     const QString expected =
         error.arg(QDir::toNativeSeparators(QFileInfo(dir.path()).absoluteFilePath()));
     QVERIFY2(message.startsWith(expected), qPrintable(message));
+}
+
+void tst_GridDocument::missingBitmapIsReportedLost()
+{
+    // A document whose bitmap was deleted opens, that sheet's picture null
+    // and its bitmap named; the other bitmap is read as before.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("book.grd"));
+    QString error;
+    QVERIFY2(saveWorkbook(path, richSheets(), startupCharts(), {false, false, true, true},
+                          {QImage(), QImage(), chartPicture(2), chartPicture(3)}, {}, &error),
+             qPrintable(error));
+    const QString lost = dir.filePath(QStringLiteral("book3.bmp"));
+    QVERIFY(QFile::remove(lost));
+    const std::optional<OpenedWorkbook> opened = openWorkbook(path, startupCharts(), {}, &error);
+    QVERIFY2(opened, qPrintable(error));
+    QVERIFY(opened->Content.SheetHasChart[3]);
+    QVERIFY(opened->ChartImages[3].isNull());
+    QCOMPARE(QFileInfo(opened->LostBitmaps[3]).absoluteFilePath(),
+             QFileInfo(lost).absoluteFilePath());
+    QVERIFY(!opened->ChartImages[2].isNull());
+    QVERIFY(opened->LostBitmaps[2].isEmpty());
+    QVERIFY(opened->Content.Sheets == richSheets());
 }
 
 void tst_GridDocument::runLengthBitmapOpens()

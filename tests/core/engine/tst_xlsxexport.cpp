@@ -32,7 +32,7 @@ private slots:
     void chartTypes_data();
     void chartTypes();
     void sheetsCellsAndStyles();
-    void textsStayTexts();
+    void numbersAsDataEntryReadsThem();
     void namesBeginningWithEqualsStayLiteral();
     void textsXmlCannotHoldReadBack();
     void failedSaveLeavesTheOlderFile();
@@ -83,6 +83,9 @@ void tst_XlsxExport::chartTypes()
     QVERIFY(chart.contains("<c:f>Sheet5!$B$41:$D$41</c:f>"));
     QVERIFY(chart.contains("<c:v>North</c:v>"));
     QVERIFY(chart.contains("<c:v>South</c:v>"));
+    // The series in the colours of the printed chart, not the reader's own.
+    QVERIFY(chart.contains(R"(<a:srgbClr val="4472C4"/>)"));
+    QVERIFY(chart.contains(R"(<a:srgbClr val="ED7D31"/>)"));
     // The title in Arial 8, bold and underlined, black.
     QVERIFY(chart.contains("<a:t>Sales</a:t>"));
     QVERIFY(chart.contains(R"(<a:defRPr sz="800" b="1" u="sng" baseline="0">)"));
@@ -166,25 +169,30 @@ void tst_XlsxExport::sheetsCellsAndStyles()
     QVERIFY(part(path, "xl/charts/chart3.xml").isEmpty());
 }
 
-void tst_XlsxExport::textsStayTexts()
+void tst_XlsxExport::numbersAsDataEntryReadsThem()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("book.xlsx");
     RecordingFixture fixture;
     WorkbookSnapshot book = freshWorkbook();
-    const char *texts[] = {"12", "-3.5", "0.25", "007", "12.50", "$1,234.00", "=1+1", "1/2"};
-    for (int c = 1; c <= 8; ++c)
+    const char *texts[] = {"12", "-3.5", "0.25", "007", "12.50", "1,234.5", "=1+1", "1/2", "12abc"};
+    for (int c = 1; c <= 9; ++c)
         book.Sheets[1].cell(1, c).text = QString::fromLatin1(texts[c - 1]);
     QString error;
     QVERIFY2(printAndSave(fixture, book, {false, true, false, false}, path, &error),
              qPrintable(error));
+    // Numbers are numbers, with the formats that show them as they were typed.
     const QByteArray cells = part(path, "xl/worksheets/sheet1.xml");
-    QVERIFY(cells.contains("<v>12</v>"));
-    QVERIFY(cells.contains("<v>-3.5</v>"));
-    QVERIFY(cells.contains("<v>0.25</v>"));
+    for (const char *value :
+         {"<v>12</v>", "<v>-3.5</v>", "<v>0.25</v>", "<v>7</v>", "<v>12.5</v>", "<v>1234.5</v>"})
+        QVERIFY2(cells.contains(value), value);
     QVERIFY(!cells.contains("<f>"));
+    const QByteArray styles = part(path, "xl/styles.xml");
+    for (const char *code : {"formatCode=\"000\"", "formatCode=\"0.00\"", "formatCode=\"#,##0.0\""})
+        QVERIFY2(styles.contains(code), code);
+    // Formulas and other texts stay texts.
     const QByteArray strings = part(path, "xl/sharedStrings.xml");
-    for (const char *text : {"007", "12.50", "$1,234.00", "=1+1", "1/2"})
+    for (const char *text : {"=1+1", "1/2", "12abc"})
         QVERIFY2(strings.contains("<t>" + QByteArray(text) + "</t>"), text);
 }
 

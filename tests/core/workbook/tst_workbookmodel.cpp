@@ -1,6 +1,9 @@
 #include "core/chart/surface.h"
 #include "core/common/colors.h"
+#include "core/engine/seriescolors.h"
 #include "core/workbook/workbook.h"
+
+#include <QFile>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,6 +46,8 @@ private slots:
     void sameValueChangesNothing();
     void saveAndOpenGiveTheWorkbookBack();
     void failedOpenChangesNothing();
+    void lostBitmapIsRedrawn_data();
+    void lostBitmapIsRedrawn();
     void newClearsTextsColoursAndSizes();
 };
 
@@ -172,6 +177,70 @@ void tst_WorkbookModel::failedOpenChangesNothing()
     QVERIFY(book.snapshot() == before);
     QVERIFY(book.isChanged());
     QVERIFY(book.documentPath().isEmpty());
+}
+
+void tst_WorkbookModel::lostBitmapIsRedrawn_data()
+{
+    QTest::addColumn<QString>("chartType");
+    QTest::newRow("bars") << "51";
+    QTest::newRow("lines") << "4";
+    QTest::newRow("lines with markers") << "65";
+}
+
+void tst_WorkbookModel::lostBitmapIsRedrawn()
+{
+    QFETCH(QString, chartType);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.grd");
+    Workbook saved;
+    fill(saved);
+    // Two series over three categories.
+    ChartDefinition chart = saved.chartDefinition(2);
+    chart.ExcelChartType = chartType;
+    chart.DataRowCount = 2;
+    chart.DataColCount = 3;
+    for (std::size_t c = 1; c <= 3; ++c) {
+        chart.Values[1][c] = std::int32_t(10 * c);
+        chart.Values[2][c] = std::int32_t(40 - 10 * c);
+        chart.CategoryTitles[c] = QStringLiteral("Q%1").arg(c);
+    }
+    chart.CategoryTitles[0] = QStringLiteral("3");
+    chart.SeriesNames = {QStringLiteral("2"), QStringLiteral("North"), QStringLiteral("South")};
+    chart.TitleStyles[1].Text = QStringLiteral("Sales");
+    saved.setChartDefinition(2, chart);
+    QString error;
+    QVERIFY2(saved.save(path, {}, &error), qPrintable(error));
+    const QString bitmap = dir.filePath("book2.bmp");
+    QVERIFY(QFile::remove(bitmap));
+
+    Workbook opened;
+    QStringList redrawn;
+    QVERIFY2(opened.open(path, {}, &error, &redrawn), qPrintable(error));
+    QCOMPARE(redrawn.size(), 1);
+    QCOMPARE(QFileInfo(redrawn.first()).absoluteFilePath(), QFileInfo(bitmap).absoluteFilePath());
+    QVERIFY(opened.sheetHasChart(2));
+    QCOMPARE(opened.chartDefinition(2).ExcelChartType, chartType);
+    QCOMPARE(opened.chartDefinition(2).Values[2][3], 10);
+    // The saved picture was plain green; the redrawn one shows both series
+    // in colours of their own.
+    const QImage picture = opened.snapshot().ChartPictures[2];
+    QVERIFY(!picture.isNull());
+    int first = 0;
+    int second = 0;
+    const QRgb firstColor = seriesColor(0).rgb();
+    const QRgb secondColor = seriesColor(1).rgb();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y) | 0xFF000000;
+            first += pixel == (firstColor | 0xFF000000) ? 1 : 0;
+            second += pixel == (secondColor | 0xFF000000) ? 1 : 0;
+        }
+    QVERIFY2(first > 20 && second > 20, qPrintable(QStringLiteral("%1 %2").arg(first).arg(second)));
+    // The document on disk lacks the bitmap: the workbook counts as changed,
+    // and Save writes the bitmap again.
+    QVERIFY(opened.isChanged());
+    QVERIFY2(opened.save(path, {}, &error), qPrintable(error));
+    QVERIFY(QFile::exists(bitmap));
 }
 
 void tst_WorkbookModel::newClearsTextsColoursAndSizes()

@@ -3,13 +3,15 @@
 #include "mainwindowfixture.h"
 #include "paintcounter.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Open, Save and New of the largest workbook show every caption and every
-// row on the wait panel and the progress bar, and repaint the sheet under
-// them once, when the run is over.
+// Open, Save and New of the largest workbook show every caption on the wait
+// panel and the progress bar at the start of every sheet, paint the bar no
+// more often than a screen shows frames, and repaint the sheet under them
+// once, when the run is over.
 class tst_LongRunPaints : public QObject {
     Q_OBJECT
 
@@ -60,6 +62,8 @@ void tst_LongRunPaints::sheetRepaintsOnce()
     PaintCounter behind(f.sheet(2).viewport());
     PaintCounter panel(sheets->cmdSav());
     PaintCounter bar(sheets->Bar());
+    QElapsedTimer run;
+    run.start();
     if (command == "open")
         QVERIFY2(f.window->documents().openDocument(path, &error), qPrintable(error));
     else if (command == "save")
@@ -67,11 +71,15 @@ void tst_LongRunPaints::sheetRepaintsOnce()
                  qPrintable(error));
     else
         f.window->documents().NewWorkbook();
+    const qint64 runMs = run.elapsed();
     settle();
 
-    // One caption per sheet, one bar value per row of each of the three sheets.
+    // One caption per sheet; the bar with it and at the sheet's first row,
+    // and otherwise at most once every 16 ms of the run.
     QVERIFY2(panel.paints >= 3, qPrintable(QString::number(panel.paints)));
-    QVERIFY2(bar.paints >= 3 * 25, qPrintable(QString::number(bar.paints)));
+    QVERIFY2(bar.paints >= 3, qPrintable(QString::number(bar.paints)));
+    QVERIFY2(bar.paints <= 2 * 3 + 1 + runMs / 16,
+             qPrintable(QStringLiteral("%1 paints in %2 ms").arg(bar.paints).arg(runMs)));
     // The sheet in front once, at the end; the sheets behind not at all.
     QCOMPARE(front.paints, 1);
     QCOMPARE(behind.paints, 0);

@@ -90,8 +90,8 @@ void tst_ToolbarIcons::drawnOnAnotherThreadAsHere_data()
         QTest::newRow(qPrintable(key)) << key;
 }
 
-// At start the letters are drawn ahead on another thread, with that
-// thread's own fonts; every picture must come out there as it does here.
+// Any thread may draw the pictures; every picture must come out there as it
+// does here.
 void tst_ToolbarIcons::drawnOnAnotherThreadAsHere()
 {
     QFETCH(QString, key);

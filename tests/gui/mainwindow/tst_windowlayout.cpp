@@ -176,23 +176,32 @@ void tst_WindowLayout::paletteClosesWithoutColouring()
 void tst_WindowLayout::fileDialogsFilterGridFiles_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("open") << int(Qt::Key_O);
-    QTest::newRow("save") << int(Qt::Key_S);
-    QTest::newRow("save as") << int(Qt::Key_A);
+    QTest::addColumn<QStringList>("expected");
+    const QStringList grid{"Grid Files (*.grd)"};
+    // Open reads the spreadsheets of other programs too, and offers them all at first.
+    QTest::newRow("open") << int(Qt::Key_O)
+                          << QStringList{"All readable files (*.grd *.xlsx *.ods *.csv)",
+                                         "Grid Files (*.grd)", "Spreadsheets (*.xlsx *.ods *.csv)"};
+    QTest::newRow("save") << int(Qt::Key_S) << grid;
+    QTest::newRow("save as") << int(Qt::Key_A) << grid;
 }
 
 void tst_WindowLayout::fileDialogsFilterGridFiles()
 {
     QFETCH(int, key);
+    QFETCH(QStringList, expected);
     MainWindowFixture f;
     QStringList filters;
-    ModalAnswer<QFileDialog> answer([&filters](QFileDialog &dialog) {
+    QString selected;
+    ModalAnswer<QFileDialog> answer([&filters, &selected](QFileDialog &dialog) {
         filters = dialog.nameFilters();
+        selected = dialog.selectedNameFilter();
         dialog.reject();
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
     QVERIFY(answer.seen());
-    QCOMPARE(filters, QStringList{"Grid Files (*.grd)"});
+    QCOMPARE(filters, expected);
+    QCOMPARE(selected, expected.first());
 }
 
 QTEST_MAIN(tst_WindowLayout)

@@ -21,6 +21,7 @@ private slots:
     void newClearsTextsColoursAndSizes();
     void saveAndOpenRoundTrip();
     void openFailureLeavesTheWorkbook();
+    void openWithADeletedBitmapRedrawsTheChart();
     void saveMenuSavesToTheLastDocument();
     void chartPicturesMadeOnFirstUse();
 };
@@ -145,7 +146,11 @@ void tst_WorkbookCommands::openFailureLeavesTheWorkbook()
         f.window->workbook().setSheetHasChart(1, true);
         QVERIFY(f.window->documents().saveDocument(path));
     }
-    QVERIFY(QFile::remove(dir.filePath("book1.bmp")));
+    // A bitmap that is there but is no picture refuses the document.
+    QFile bitmap(dir.filePath("book1.bmp"));
+    QVERIFY(bitmap.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bitmap.write("BM this is no bitmap");
+    bitmap.close();
 
     MainWindowFixture f;
     format(f.sheet(1));
@@ -159,6 +164,40 @@ void tst_WorkbookCommands::openFailureLeavesTheWorkbook()
     QVERIFY(!f.window->workbook().sheetHasChart(1));
     QVERIFY(!f.window->sheetWindow()->cmdSav()->isVisible());
     QVERIFY(f.window->workbook().documentPath().isEmpty());
+}
+
+void tst_WorkbookCommands::openWithADeletedBitmapRedrawsTheChart()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.grd");
+    {
+        MainWindowFixture f;
+        ChartDefinition chart = ChartDefinition::startupState();
+        chart.ExcelChartType = QStringLiteral("51");
+        chart.DataRowCount = 1;
+        chart.DataColCount = 2;
+        chart.Values[1][1] = 5;
+        chart.Values[1][2] = 9;
+        f.window->workbook().setChartDefinition(1, chart);
+        f.window->workbook().setSheetHasChart(1, true);
+        f.window->workbook().chartPicture(1)->setBackColor(0x0000FF00);
+        QVERIFY(f.window->documents().saveDocument(path));
+    }
+    QVERIFY(QFile::remove(dir.filePath("book1.bmp")));
+
+    MainWindowFixture f;
+    MessageBoxAnswer message(QMessageBox::Ok);
+    QString error;
+    QVERIFY2(f.window->documents().openDocument(path, &error), qPrintable(error));
+    QTRY_VERIFY(message.seen());
+    QVERIFY2(message.text().contains("book1.bmp"), qPrintable(message.text()));
+    QVERIFY(f.window->workbook().sheetHasChart(1));
+    QVERIFY(f.window->chartWindow()->isVisible());
+    QVERIFY(f.window->chartWindow()->picGraph(1)->isVisible());
+    // Drawn again: no longer the plain green the bitmap had.
+    const QImage picture = f.window->chartWindow()->surface(1)->Image();
+    QVERIFY(picture.pixelColor(10, 10) != QColor(0, 255, 0));
+    QVERIFY(f.window->workbook().isChanged());
 }
 
 void tst_WorkbookCommands::saveMenuSavesToTheLastDocument()

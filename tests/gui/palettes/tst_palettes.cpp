@@ -1,6 +1,7 @@
 #include "core/chart/surface.h"
 #include "core/common/colors.h"
 #include "core/common/twips.h"
+#include "core/workbook/workbook.h"
 #include "gui/kit/globals.h"
 #include "gui/kit/picturebox.h"
 #include "gui/palettes/colorswatch.h"
@@ -31,11 +32,12 @@ enum class Which { Back, Fore };
 // The three windows wired as the main window wires them, over one sheet.
 struct Workbench {
     Globals globals;
+    Workbook workbook;
     FlexGrid sheet;
     QLineEdit txtCell;
     frmE editor{globals};
-    frmBackColor back{globals, editor, &txtCell};
-    frmForeColor fore{globals, editor, &back, &txtCell};
+    frmBackColor back{globals, workbook, editor, &txtCell};
+    frmForeColor fore{globals, workbook, editor, &back, &txtCell};
 
     Workbench()
     {

@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "modalanswer.h"
 
 #include "gui/mainwindow/buttonbar.h"
 
@@ -22,6 +23,9 @@ private slots:
     void pasteWindows_data();
     void pasteWindows();
     void selectAllThenCopyAndPaste();
+    void pasteFromOtherPrograms_data();
+    void pasteFromOtherPrograms();
+    void tableFromOtherProgramPastTheSheet();
     void sortFromTheToolbar();
     void sortReadsTheNumberFormats_data();
     void sortReadsTheNumberFormats();
@@ -196,6 +200,66 @@ void tst_EditCommands::selectAllThenCopyAndPaste()
     for (int r = 1; r <= 25; ++r)
         for (int c = 1; c <= 25; ++c)
             QCOMPARE(other.TextMatrix(r, c), grid.TextMatrix(r, c));
+}
+
+void tst_EditCommands::pasteFromOtherPrograms_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("HTML table") << "<meta charset=utf-8><table><tr><td>Name</td><td>Sum</td></tr>"
+                                   "<tr><td>Tea &amp; milk</td><td>1,234.50</td></tr></table>"
+                                << "Name\tSum\nTea & milk\t1,234.50\n";
+    QTest::newRow("tab-separated, LF") << QString() << "Name\tSum\nTea & milk\t1,234.50\n";
+    QTest::newRow("tab-separated, CR LF") << QString() << "Name\tSum\r\nTea & milk\t1,234.50";
+}
+
+void tst_EditCommands::pasteFromOtherPrograms()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+    MainWindowFixture f;
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    FlexGrid &grid = f.sheet(1);
+    fill(grid);
+    f.window->workbook().sheet(1)->setCellField(4, 3, &GridCell::bold, true);
+    const GridData before = grid.data();
+    auto *contents = new QMimeData;
+    if (!html.isEmpty())
+        contents->setHtml(html);
+    contents->setText(text);
+    QGuiApplication::clipboard()->setMimeData(contents);
+
+    MainWindowFixture::clickCell(grid, 3, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(grid.TextMatrix(3, 2), QString("Name"));
+    QCOMPARE(grid.TextMatrix(3, 3), QString("Sum"));
+    QCOMPARE(grid.TextMatrix(4, 2), QString("Tea & milk"));
+    QCOMPARE(grid.TextMatrix(4, 3), QString("1,234.50"));
+    // The pasted block is selected; the cells keep their formats.
+    QCOMPARE(grid.RowSel(), 4);
+    QCOMPARE(grid.ColSel(), 3);
+    QVERIFY(grid.data().cell(4, 3).bold);
+    // Nothing beyond the table changes.
+    QCOMPARE(grid.TextMatrix(5, 2), before.cell(5, 2).text);
+    QCOMPARE(grid.TextMatrix(3, 4), before.cell(3, 4).text);
+}
+
+void tst_EditCommands::tableFromOtherProgramPastTheSheet()
+{
+    MainWindowFixture f;
+    FlexGrid &grid = f.sheet(1);
+    fill(grid);
+    const GridData before = grid.data();
+    QGuiApplication::clipboard()->setText("a\tb\tc\nd\te\tf\n");
+    grid.setRow(2);
+    grid.setCol(24);
+    MessageBoxAnswer message(QMessageBox::Ok);
+    f.window->menuAction("mnuPaste")->trigger();
+    QVERIFY(message.seen());
+    QVERIFY2(message.text().contains("X2"), qPrintable(message.text()));
+    QVERIFY(grid.data() == before);
+    QCOMPARE(grid.RowSel(), 2);
 }
 
 void tst_EditCommands::sortFromTheToolbar()

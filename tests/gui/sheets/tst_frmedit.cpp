@@ -1,6 +1,7 @@
 #include "gui/sheets/frmedit.h"
 
 #include "core/common/twips.h"
+#include "core/workbook/workbook.h"
 #include "gui/kit/globals.h"
 #include "gui/sheets/flexgrid.h"
 
@@ -27,7 +28,7 @@ struct Fixture {
         sheet.setRows(26);
         sheet.setCols(26);
         globals.ActiveSheet = &sheet;
-        dialog = std::make_unique<frmEdit>(globals);
+        dialog = std::make_unique<frmEdit>(globals, workbook);
     }
 
     void select(int row, int col, int rowSel, int colSel)
@@ -64,6 +65,7 @@ struct Fixture {
 
     FlexGrid sheet;
     Globals globals;
+    Workbook workbook;
     std::unique_ptr<frmEdit> dialog;
 };
 

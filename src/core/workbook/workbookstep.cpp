@@ -1,0 +1,153 @@
+#include "workbookstep.h"
+
+#include "core/chart/surface.h"
+#include "workbook.h"
+
+#include <utility>
+
+namespace {
+
+// The picture a chart shows; a null image while it was never drawn.
+QImage shownPicture(const Surface &surface)
+{
+    return surface.isImageAllocated() ? surface.Image() : QImage();
+}
+
+bool samePicture(const QImage &a, const QImage &b)
+{
+    return a.cacheKey() == b.cacheKey() || a == b;
+}
+
+} // namespace
+
+WorkbookStep::WorkbookStep(Workbook &workbook, const QString &text)
+    : QUndoCommand(text), m_workbook(workbook)
+{
+}
+
+WorkbookSnapshot WorkbookStep::stateOf(const Workbook &workbook)
+{
+    WorkbookSnapshot state;
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const auto slot = std::size_t(s);
+        state.Sheets[slot] = workbook.sheet(s)->data();
+        state.Charts[slot] = workbook.chartDefinition(s);
+        state.SheetHasChart[slot] = workbook.sheetHasChart(s);
+        state.ChartPictures[slot] = shownPicture(*workbook.chartPicture(s));
+    }
+    return state;
+}
+
+std::unique_ptr<WorkbookStep>
+WorkbookStep::between(Workbook &workbook, const WorkbookSnapshot &before,
+                      const PerSheet<bool> &touchedSheets, const PerSheet<bool> &touchedCharts,
+                      const QString &text, const StepPlace &begun, const StepPlace &ended)
+{
+    std::unique_ptr<WorkbookStep> step(new WorkbookStep(workbook, text));
+    step->m_begun = begun;
+    step->m_ended = ended;
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const auto slot = std::size_t(s);
+        if (touchedSheets[slot]) {
+            const GridData &was = before.Sheets[slot];
+            const GridData &now = workbook.sheet(s)->data();
+            SheetPart part{s, {}, {}, {}, {}};
+            if (was.rows() != now.rows() || was.cols() != now.cols() ||
+                was.defaultFontName() != now.defaultFontName() ||
+                was.defaultFontSize() != now.defaultFontSize()) {
+                if (!(was == now))
+                    part.Whole = was;
+            } else {
+                for (int r = 0; r < now.rows(); ++r)
+                    for (int c = 0; c < now.cols(); ++c)
+                        if (!(was.cell(r, c) == now.cell(r, c)))
+                            part.Cells.push_back({r, c, was.cell(r, c)});
+                for (int r = 0; r < now.rows(); ++r)
+                    if (was.rowHeight(r) != now.rowHeight(r))
+                        part.RowHeights.push_back({r, was.rowHeight(r)});
+                for (int c = 0; c < now.cols(); ++c)
+                    if (was.colWidth(c) != now.colWidth(c))
+                        part.ColWidths.push_back({c, was.colWidth(c)});
+            }
+            if (part.Whole || !part.Cells.empty() || !part.RowHeights.empty() ||
+                !part.ColWidths.empty())
+                step->m_sheets.push_back(std::move(part));
+        }
+        ChartPart chart{s, {}, {}, {}};
+        if (touchedCharts[slot]) {
+            if (!(before.Charts[slot] == workbook.chartDefinition(s)))
+                chart.Definition = before.Charts[slot];
+            if (before.SheetHasChart[slot] != workbook.sheetHasChart(s))
+                chart.HasChart = before.SheetHasChart[slot];
+        }
+        // A chart picture is drawn on without an announcement, so each one
+        // is looked at.
+        if (!samePicture(before.ChartPictures[slot], shownPicture(*workbook.chartPicture(s))))
+            chart.Picture = before.ChartPictures[slot];
+        if (chart.Definition || chart.HasChart || chart.Picture)
+            step->m_charts.push_back(std::move(chart));
+    }
+    if (step->isEmpty())
+        return nullptr;
+    return step;
+}
+
+void WorkbookStep::undo()
+{
+    exchange();
+    m_done = false;
+    m_workbook.showStepPlace(m_begun);
+}
+
+void WorkbookStep::redo()
+{
+    // The push: the workbook shows the step already.
+    if (m_done)
+        return;
+    exchange();
+    m_done = true;
+    m_workbook.showStepPlace(m_ended);
+}
+
+void WorkbookStep::exchange()
+{
+    const Workbook::StepApplication applying(m_workbook);
+    for (SheetPart &part : m_sheets) {
+        SheetModel &sheet = *m_workbook.sheet(part.Sheet);
+        if (part.Whole) {
+            GridData shown = sheet.data();
+            sheet.setData(*part.Whole);
+            part.Whole = std::move(shown);
+            continue;
+        }
+        sheet.exchangeCells(part.Cells);
+        for (SizeEntry &height : part.RowHeights) {
+            const int shown = sheet.data().rowHeight(height.Index);
+            sheet.setRowHeight(height.Index, height.Twips);
+            height.Twips = shown;
+        }
+        for (SizeEntry &width : part.ColWidths) {
+            const int shown = sheet.data().colWidth(width.Index);
+            sheet.setColWidth(width.Index, width.Twips);
+            width.Twips = shown;
+        }
+    }
+    for (ChartPart &part : m_charts) {
+        if (part.Definition) {
+            ChartDefinition shown = m_workbook.chartDefinition(part.Sheet);
+            m_workbook.setChartDefinition(part.Sheet, *part.Definition);
+            part.Definition = std::move(shown);
+        }
+        if (part.HasChart) {
+            const bool shown = m_workbook.sheetHasChart(part.Sheet);
+            m_workbook.setSheetHasChart(part.Sheet, *part.HasChart);
+            part.HasChart = shown;
+        }
+        if (part.Picture) {
+            Surface &surface = *m_workbook.chartPicture(part.Sheet);
+            QImage shown = shownPicture(surface);
+            surface.setPicture(*part.Picture);
+            part.Picture = std::move(shown);
+        }
+    }
+}
