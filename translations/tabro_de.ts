@@ -83,40 +83,12 @@
         <translation>Ausrichtung %1 liegt außerhalb des Bereichs 0..%2</translation>
     </message>
     <message>
-        <source>text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>font name</source>
-        <translation>Schriftname</translation>
-    </message>
-    <message>
-        <source>background colour</source>
-        <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>text colour</source>
-        <translation>Textfarbe</translation>
-    </message>
-    <message>
         <source>row height %1 is out of range 0..%2</source>
         <translation>Zeilenhöhe %1 liegt außerhalb des Bereichs 0..%2</translation>
     </message>
     <message>
         <source>column width %1 is out of range 0..%2</source>
         <translation>Spaltenbreite %1 liegt außerhalb des Bereichs 0..%2</translation>
-    </message>
-    <message>
-        <source>alignment</source>
-        <translation>Ausrichtung</translation>
-    </message>
-    <message>
-        <source>row height</source>
-        <translation>Zeilenhöhe</translation>
-    </message>
-    <message>
-        <source>column width</source>
-        <translation>Spaltenbreite</translation>
     </message>
     <message>
         <source>Sheet%1 has %2 x %3 cells; a document sheet needs %4 x %5</source>
@@ -191,6 +163,21 @@
     <message>
         <source>the chart type %1 does not fit in 16 bits</source>
         <translation>der Diagrammtyp %1 passt nicht in 16 Bit</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPalette</name>
+    <message>
+        <source>Back Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Fore Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Colour %1: red %2, green %3, blue %4</source>
+        <translation>Farbe %1: Rot %2, Grün %3, Blau %4</translation>
     </message>
 </context>
 <context>
@@ -354,6 +341,94 @@
         <source>Please wait..........while Data is being Transfered to Sheet%1.</source>
         <translation>Bitte warten..........die Daten werden in Tabelle%1 übertragen.</translation>
     </message>
+    <message>
+        <source>Tabro WorkSheet</source>
+        <translation>Tabro WorkSheet</translation>
+    </message>
+    <message>
+        <source>All readable files (*.grd *.xlsx *.ods *.csv)</source>
+        <translation>Alle lesbaren Dateien (*.grd *.xlsx *.ods *.csv)</translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xlsx *.ods *.csv)</source>
+        <translation>Tabellendokumente (*.xlsx *.ods *.csv)</translation>
+    </message>
+    <message>
+        <source>Only cells A1:Y25 of the first three sheets fit into the workbook; left out: %1.</source>
+        <translation>Nur die Zellen A1:Y25 der ersten drei Tabellen passen in die Arbeitsmappe; nicht übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>These chart bitmaps were missing or could not be read; the charts were drawn again from the document and the next Save writes them:
+%1</source>
+        <translation>Diese Diagrammbilder fehlten oder konnten nicht gelesen werden; die Diagramme wurden aus dem Dokument neu gezeichnet, und das nächste Speichern schreibt sie:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentValue</name>
+    <message>
+        <source>font name</source>
+        <translation>Schriftname</translation>
+    </message>
+    <message>
+        <source>alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>row height</source>
+        <translation>Zeilenhöhe</translation>
+    </message>
+    <message>
+        <source>column width</source>
+        <translation>Spaltenbreite</translation>
+    </message>
+    <message>
+        <source>the 16-bit number</source>
+        <translation>die 16-Bit-Zahl</translation>
+    </message>
+    <message>
+        <source>the 32-bit number</source>
+        <translation>die 32-Bit-Zahl</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Excel Workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV, the sheet in front (*.csv)</source>
+        <translation>CSV, die vordere Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF, the printed pages (*.pdf)</source>
+        <translation>PDF, die gedruckten Seiten (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>%1 is not exported: name it .xlsx, .csv or .pdf.</source>
+        <translation>%1 wird nicht exportiert: Geben Sie der Datei die Endung .xlsx, .csv oder .pdf.</translation>
+    </message>
+    <message>
+        <source>Tabro WorkSheet</source>
+        <translation>Tabro WorkSheet</translation>
+    </message>
 </context>
 <context>
     <name>GridDocument</name>
@@ -374,10 +449,6 @@
     <message>
         <source>Line %1: the chart bitmap path &quot;%2&quot; of Sheet%3 names no file</source>
         <translation>Zeile %1: Der Pfad „%2“ des Diagrammbilds von Tabelle%3 nennt keine Datei</translation>
-    </message>
-    <message>
-        <source>Line %1: the chart bitmap %2 of Sheet%3 does not exist</source>
-        <translation>Zeile %1: Das Diagrammbild %2 von Tabelle%3 ist nicht vorhanden</translation>
     </message>
     <message>
         <source>Line %1: the chart bitmap %2 of Sheet%3 cannot be read: %4</source>
@@ -429,14 +500,6 @@
     <message>
         <source>%1 %2 is out of range %3..%4</source>
         <translation>%1 %2 liegt außerhalb des Bereichs %3..%4</translation>
-    </message>
-    <message>
-        <source>the 16-bit number</source>
-        <translation>16-Bit-Zahl</translation>
-    </message>
-    <message>
-        <source>the 32-bit number</source>
-        <translation>32-Bit-Zahl</translation>
     </message>
     <message>
         <source>expected a number, found %1</source>
@@ -555,10 +618,25 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Tabro WorkSheet</source>
+        <translation>Tabro WorkSheet</translation>
+    </message>
+    <message>
+        <source>The copied table has %1 rows and %2 columns: from cell %3 it reaches past the sheet, so nothing was pasted.</source>
+        <translation>Die kopierte Tabelle hat %1 Zeilen und %2 Spalten: Ab Zelle %3 reicht sie über die Tabelle hinaus, daher wurde nichts eingefügt.</translation>
+    </message>
+</context>
+<context>
     <name>RecentDocuments</name>
     <message>
         <source>%1 is no longer there; it is taken off the list of recent documents.</source>
         <translation>%1 ist nicht mehr vorhanden und wird aus der Liste der zuletzt verwendeten Dokumente entfernt.</translation>
+    </message>
+    <message>
+        <source>Tabro WorkSheet</source>
+        <translation>Tabro WorkSheet</translation>
     </message>
 </context>
 <context>
@@ -586,6 +664,52 @@
     <message>
         <source>it has %1 bytes, more than any %2 (at most %3 bytes)</source>
         <translation>es hat %1 Byte, mehr als erlaubt (%2: höchstens %3 Byte)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetCsv</name>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2.</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetImport</name>
+    <message>
+        <source>Cannot open %1:
+%2</source>
+        <translation>%1 kann nicht geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>It is not an .xlsx, .ods or .csv file.</source>
+        <translation>Es ist keine .xlsx-, .ods- oder .csv-Datei.</translation>
+    </message>
+    <message>
+        <source>spreadsheet</source>
+        <translation>Tabellendokument</translation>
+    </message>
+    <message>
+        <source>It has a cell beyond the last column.</source>
+        <translation>Es hat eine Zelle jenseits der letzten Spalte.</translation>
+    </message>
+    <message>
+        <source>It cannot be read as a spreadsheet (%1).</source>
+        <translation>Es kann nicht als Tabellendokument gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>It holds no sheet.</source>
+        <translation>Es enthält keine Tabelle.</translation>
+    </message>
+    <message>
+        <source>%1 cell of %2</source>
+        <translation>%1 Zelle von %2</translation>
+    </message>
+    <message>
+        <source>%1 cells of %2</source>
+        <translation>%1 Zellen von %2</translation>
     </message>
 </context>
 <context>
@@ -818,6 +942,17 @@
     </message>
 </context>
 <context>
+    <name>Workbook</name>
+    <message>
+        <source>Entry</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+</context>
+<context>
     <name>frmCGraph</name>
     <message>
         <source>Main Graph Form</source>
@@ -830,6 +965,10 @@
     <message>
         <source>Solid</source>
         <translation>Gefüllt</translation>
+    </message>
+    <message>
+        <source>Marker sample</source>
+        <translation>Musterbeispiel</translation>
     </message>
 </context>
 <context>
@@ -971,10 +1110,6 @@
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>&amp;Format</source>
-        <translation>&amp;Format</translation>
-    </message>
-    <message>
         <source>&amp;Rows.....</source>
         <translation>&amp;Zeilen.....</translation>
     </message>
@@ -1002,6 +1137,182 @@
         <source>Do you want to save the changes to %1?</source>
         <translation>Möchten Sie die Änderungen an %1 speichern?</translation>
     </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Aufsteigend sortieren</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Absteigend sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Ex&amp;port...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Tippen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>Wieder&amp;herstellen: %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Schriftname</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Cell reference</source>
+        <translation>Zellbezug</translation>
+    </message>
+    <message>
+        <source>Cell contents</source>
+        <translation>Zellinhalt</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Align &amp;Left</source>
+        <translation>&amp;Linksbündig</translation>
+    </message>
+    <message>
+        <source>Cen&amp;ter</source>
+        <translation>Zentr&amp;iert</translation>
+    </message>
+    <message>
+        <source>Align Ri&amp;ght</source>
+        <translation>&amp;Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Curre&amp;ncy</source>
+        <translation>&amp;Währung</translation>
+    </message>
+    <message>
+        <source>&amp;Percent</source>
+        <translation>&amp;Prozent</translation>
+    </message>
+    <message>
+        <source>Backgroun&amp;d Colour...</source>
+        <translation>&amp;Hintergrundfarbe...</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt Colour...</source>
+        <translation>&amp;Textfarbe...</translation>
+    </message>
+    <message>
+        <source>D&amp;ata</source>
+        <translation>Da&amp;ten</translation>
+    </message>
+    <message>
+        <source>Sort &amp;Ascending</source>
+        <translation>&amp;Aufsteigend sortieren</translation>
+    </message>
+    <message>
+        <source>Sort &amp;Descending</source>
+        <translation>Ab&amp;steigend sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Chart...</source>
+        <translation>&amp;Diagramm...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Tabro WorkSheet</source>
+        <translation>Ü&amp;ber Tabro WorkSheet</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tabro WorkSheet&lt;/b&gt;&lt;br&gt;Version %1&lt;/p&gt;&lt;p&gt;A workbook of three sheets with charts.&lt;/p&gt;&lt;p&gt;This program is free software under the GNU General Public License, version 3 or later. It comes with no warranty.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tabro WorkSheet&lt;/b&gt;&lt;br&gt;Version %1&lt;/p&gt;&lt;p&gt;Eine Arbeitsmappe aus drei Tabellen mit Diagrammen.&lt;/p&gt;&lt;p&gt;Dieses Programm ist freie Software unter der GNU General Public License, Version 3 oder später. Es wird ohne jede Gewährleistung geliefert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Tabro WorkSheet</source>
+        <translation>Über Tabro WorkSheet</translation>
+    </message>
+    <message>
+        <source>Back Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Fore Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
 </context>
 <context>
     <name>frmChart1</name>
@@ -1012,6 +1323,10 @@
     <message>
         <source>Please wait.....while Sheet%1 is being initialized.</source>
         <translation>Bitte warten.....Tabelle%1 wird vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation>Zelle %1</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1342,30 @@
     <message>
         <source>X Axis</source>
         <translation>X-Achse</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Reihen</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Title sketch</source>
+        <translation>Skizze der Titel</translation>
+    </message>
+    <message>
+        <source>Series sketch</source>
+        <translation>Skizze der Reihen</translation>
+    </message>
+    <message>
+        <source>Category sketch</source>
+        <translation>Skizze der Kategorien</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1392,13 @@
     </message>
 </context>
 <context>
+    <name>frmGraph</name>
+    <message>
+        <source>Chart of Sheet%1</source>
+        <translation>Diagramm von Tabelle%1</translation>
+    </message>
+</context>
+<context>
     <name>frmPrint</name>
     <message>
         <source>Print Data</source>
@@ -1065,6 +1411,10 @@
     <message>
         <source>All</source>
         <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Sheets to print</source>
+        <translation>Zu druckende Tabellen</translation>
     </message>
 </context>
 </TS>

@@ -195,8 +195,8 @@ bool LineReader::readWholeNumber(std::int64_t &value, std::int64_t min, std::int
                     .arg(quoted(line)));
         if (result.ec == std::errc::result_out_of_range)
             return refuse(QCoreApplication::translate("LineReader", "%1 %2 is out of range %3..%4")
-                              .arg(valueName(what), QString::fromLatin1(
-                                             line.first(std::min<qsizetype>(line.size(), 40))))
+                              .arg(valueName(what), QString::fromLatin1(line.first(
+                                                        std::min<qsizetype>(line.size(), 40))))
                               .arg(min)
                               .arg(max));
     }

@@ -3,6 +3,7 @@
 #include "core/common/printabletext.h"
 #include "core/sheet/griddata.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -51,7 +52,7 @@ bool exportSheetCsv(const GridData &sheet, const QString &path, QString *error)
     if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
         return true;
     if (error)
-        *error = QStringLiteral("Cannot write file %1:\n%2.")
+        *error = QCoreApplication::translate("SheetCsv", "Cannot write file %1:\n%2.")
                      .arg(printableText(QDir::toNativeSeparators(path)), file.errorString());
     return false;
 }

@@ -5,6 +5,7 @@
 #include "core/common/regularfile.h"
 #include "core/common/valuelimits.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -303,7 +304,7 @@ int usedCellCount(const ss::document &document, ss::sheet_t index)
 std::nullopt_t cannotRead(const QString &path, const QString &reason, QString *error)
 {
     if (error)
-        *error = QStringLiteral("Cannot open %1:\n%2")
+        *error = QCoreApplication::translate("SpreadsheetImport", "Cannot open %1:\n%2")
                      .arg(printableText(QDir::toNativeSeparators(path)), reason);
     return std::nullopt;
 }
@@ -319,10 +320,14 @@ std::optional<ImportedSpreadsheet> importSpreadsheet(const QString &path, QStrin
 {
     const std::optional<FileKind> kind = kindOf(path);
     if (!kind)
-        return cannotRead(path, QStringLiteral("It is not an .xlsx, .ods or .csv file."), error);
+        return cannotRead(path,
+                          QCoreApplication::translate("SpreadsheetImport",
+                                                      "It is not an .xlsx, .ods or .csv file."),
+                          error);
     QString reason;
     const std::optional<QByteArray> bytes =
-        readRegularFile(path, MaxSpreadsheetBytes, u"spreadsheet", &reason);
+        readRegularFile(path, MaxSpreadsheetBytes,
+                        QCoreApplication::translate("SpreadsheetImport", "spreadsheet"), &reason);
     if (!bytes)
         return cannotRead(path, reason, error);
 
@@ -336,18 +341,22 @@ std::optional<ImportedSpreadsheet> importSpreadsheet(const QString &path, QStrin
             break;
         } catch (const std::out_of_range &) {
             if (columns == AllColumns)
-                return cannotRead(path, QStringLiteral("It has a cell beyond the last column."),
+                return cannotRead(path,
+                                  QCoreApplication::translate(
+                                      "SpreadsheetImport", "It has a cell beyond the last column."),
                                   error);
         } catch (const std::exception &failure) {
             return cannotRead(path,
-                              QStringLiteral("It cannot be read as a spreadsheet (%1).")
+                              QCoreApplication::translate(
+                                  "SpreadsheetImport", "It cannot be read as a spreadsheet (%1).")
                                   .arg(printableBytes(failure.what())),
                               error);
         }
     }
     const ss::document &document = *read;
     if (document.get_sheet_count() == 0)
-        return cannotRead(path, QStringLiteral("It holds no sheet."), error);
+        return cannotRead(
+            path, QCoreApplication::translate("SpreadsheetImport", "It holds no sheet."), error);
 
     ImportedSpreadsheet imported;
     QStringList leftOut;
@@ -363,10 +372,11 @@ std::optional<ImportedSpreadsheet> importSpreadsheet(const QString &path, QStrin
         const QString sheetName = *kind == FileKind::Csv ? QFileInfo(path).fileName()
                                                          : fromUtf8(document.get_sheet_name(index));
         if (outside > 0)
-            leftOut.append(QStringLiteral("%1 %2 of %3")
-                               .arg(outside)
-                               .arg(outside == 1 ? QStringLiteral("cell") : QStringLiteral("cells"),
-                                    printableText(sheetName)));
+            leftOut.append(
+                (outside == 1 ? QCoreApplication::translate("SpreadsheetImport", "%1 cell of %2")
+                              : QCoreApplication::translate("SpreadsheetImport", "%1 cells of %2"))
+                    .arg(outside)
+                    .arg(printableText(sheetName)));
     }
     for (int s = int(document.get_sheet_count()) + FirstSheet; s <= LastSheet; ++s)
         imported.Sheets[std::size_t(s)] = emptySheet();

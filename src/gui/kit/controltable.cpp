@@ -96,7 +96,8 @@ ControlTable::ControlTable(QWidget *window, std::span<const ControlDesign> desig
         QWidget *named = m_controls.value(QString::fromLatin1(design.labelFor));
         if (!named)
             qFatal("ControlTable: the label %s names no control %s", design.name, design.labelFor);
-        const QString name = accessibleCaption(QString::fromUtf8(design.caption));
+        const QString name =
+            accessibleCaption(QCoreApplication::translate("ControlDesign", design.caption));
         if (auto *box = qobject_cast<QComboBox *>(named))
             AccessibleInterfaces::setBoxName(box, name);
         else

@@ -90,7 +90,7 @@ void DocumentCommands::reportFailure(const QString &message, QString *errorOut)
     if (errorOut)
         *errorOut = message;
     else
-        QMessageBox::warning(m_dialogParent, QStringLiteral("Tabro WorkSheet"), message);
+        QMessageBox::warning(m_dialogParent, tr("Tabro WorkSheet"), message);
 }
 
 QString DocumentCommands::chooseDocument(bool forSaving) const

@@ -61,7 +61,7 @@ void RecentDocuments::choose(int index)
     list.removeAt(index);
     store(list);
     showList();
-    QMessageBox::warning(m_dialogParent, QStringLiteral("Tabro WorkSheet"),
+    QMessageBox::warning(m_dialogParent, tr("Tabro WorkSheet"),
                          tr("%1 is no longer there; it is taken off the list of "
                             "recent documents.")
                              .arg(printableText(document)));

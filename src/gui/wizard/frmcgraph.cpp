@@ -99,7 +99,8 @@ frmCGraph::frmCGraph(Globals &globals, frmCreate &wizard, QWidget *parent)
         // The kinds are a choice the keyboard makes too: Tab reaches them,
         // the arrow keys move among them, Space or Enter picks one.
         picture->setKeyboardPick(QAccessible::RadioButton);
-        picture->setAccessibleName(GList().key(2 * kind));
+        picture->setAccessibleName(
+            QCoreApplication::translate("WizardLists", qPrintable(GList().key(2 * kind))));
         connect(m_picType[std::size_t(kind)], &ClickablePicture::clicked, this,
                 [this, kind] { picType_Click(kind); });
     }
