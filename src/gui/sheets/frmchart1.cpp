@@ -489,6 +489,10 @@ bool frmChart1::editorKeyPress(QKeyEvent *key)
     }
     if (moveFromEditor(code, modifiers))
         return true;
+    // An Alt key that opened no menu (Alt+E, when Edit is Alt+D) types
+    // nothing: it would replace what the cell holds.
+    if ((modifiers & Qt::AltModifier) && !control && !key->text().isEmpty())
+        return true;
     if (m_entryMode == EntryMode::Enter && !m_entryTyped) {
         // The first key of an entry replaces what the cell held.
         const bool erase = code == Qt::Key_Backspace || code == Qt::Key_Delete;

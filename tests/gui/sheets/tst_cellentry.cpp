@@ -24,6 +24,8 @@ class tst_CellEntry : public QObject {
 private slots:
     void typingInTheCellEditor();
     void typingInTheEditLine();
+    void altKeysWithoutAMenuTypeNothing_data();
+    void altKeysWithoutAMenuTypeNothing();
     void lineBreaksNeverEnterACell();
     void pastedTabsBecomeBlanks_data();
     void pastedTabsBecomeBlanks();
@@ -81,6 +83,35 @@ void tst_CellEntry::typingInTheCellEditor()
     QTest::keyClick(editor, Qt::Key_Backspace);
     QCOMPARE(grid.TextMatrix(3, 2), QString("4"));
     QCOMPARE(f.window->txtEdit()->text(), QString("4"));
+}
+
+void tst_CellEntry::altKeysWithoutAMenuTypeNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Alt+E (Edit is Alt+D)") << int(Qt::Key_E);
+    QTest::newRow("Alt+Q") << int(Qt::Key_Q);
+    QTest::newRow("Alt+1") << int(Qt::Key_1);
+}
+
+void tst_CellEntry::altKeysWithoutAMenuTypeNothing()
+{
+    QFETCH(int, key);
+    MainWindowFixture f;
+    f.globals.CellEditArmed = true;
+    FlexGrid &grid = f.sheet(1);
+    clickCell(grid, 2, 2);
+    QLineEdit *editor = f.window->sheetWindow()->txtCell();
+    QTest::keyClicks(editor, "12");
+    QTest::keyClick(editor, Qt::Key_Return);
+    clickCell(grid, 2, 2);
+    f.window->workbook().markUnchanged();
+    QTest::keyClick(editor, Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(grid.TextMatrix(2, 2), QString("12"));
+    QCOMPARE(editor->text(), QString("12"));
+    QVERIFY(!f.window->workbook().isChanged());
+    // The next plain key still starts an entry.
+    QTest::keyClicks(editor, "7");
+    QCOMPARE(grid.TextMatrix(2, 2), QString("7"));
 }
 
 void tst_CellEntry::typingInTheEditLine()
