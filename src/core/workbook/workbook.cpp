@@ -9,6 +9,23 @@
 
 #include <QUndoStack>
 
+namespace {
+
+// The fixed row and column (the column letters and row numbers, their
+// formats and sizes) stay the workbook's own when a file of another program
+// brings in its cells, as they stay through New.
+void keepFixedRowAndColumn(const GridData &from, GridData &to)
+{
+    for (int c = 0; c < to.cols(); ++c)
+        to.cell(0, c) = from.cell(0, c);
+    for (int r = 1; r < to.rows(); ++r)
+        to.cell(r, 0) = from.cell(r, 0);
+    to.setRowHeight(0, from.rowHeight(0));
+    to.setColWidth(0, from.colWidth(0));
+}
+
+} // namespace
+
 Workbook::Workbook(QObject *parent) : QObject(parent), m_undo(new QUndoStack(this))
 {
     m_undo->setUndoLimit(UndoLimit);
@@ -362,7 +379,9 @@ bool Workbook::importSpreadsheet(const QString &path, const DocumentProgress &pr
     m_replacingWhole = true;
     for (int s = FirstSheet; s <= LastSheet; ++s) {
         const auto slot = std::size_t(s);
-        m_sheets[slot]->setData(imported->Sheets[slot]);
+        GridData sheet = imported->Sheets[slot];
+        keepFixedRowAndColumn(m_sheets[slot]->data(), sheet);
+        m_sheets[slot]->setData(sheet);
         m_pictures[slot]->setPicture(QImage());
         m_hasChart[slot] = false;
         if (progress)

@@ -88,7 +88,7 @@ private slots:
     void stepsThatChangeNothingAreNotPushed();
     void theOldestStepsAreDropped();
     void openStartsAFreshStack();
-    void aSpreadsheetReadStartsAFreshStackUnsaved();
+    void aSpreadsheetReadKeepsTheHeadersAndStartsAFreshStackUnsaved();
 };
 
 void tst_WorkbookSteps::undoAndRedoGiveBackTheStep_data()
@@ -380,8 +380,9 @@ void tst_WorkbookSteps::openStartsAFreshStack()
 }
 
 // A file of another program is read like a document is opened, but what it
-// brought in is not saved anywhere yet.
-void tst_WorkbookSteps::aSpreadsheetReadStartsAFreshStackUnsaved()
+// brought in is not saved anywhere yet, and it brings only cells: the column
+// letters and row numbers stay.
+void tst_WorkbookSteps::aSpreadsheetReadKeepsTheHeadersAndStartsAFreshStackUnsaved()
 {
     Workbook book;
     fill(book);
@@ -390,6 +391,12 @@ void tst_WorkbookSteps::aSpreadsheetReadStartsAFreshStackUnsaved()
         book.sheet(1)->setCellField(1, 1, &GridCell::bold, true);
     }
     QVERIFY(book.canUndo());
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        book.sheet(s)->setCellField(0, 3, &GridCell::text, QStringLiteral("C"));
+        book.sheet(s)->setCellField(0, 3, &GridCell::bold, true);
+        book.sheet(s)->setCellField(7, 0, &GridCell::text, QStringLiteral("7"));
+        book.sheet(s)->setColWidth(0, 400);
+    }
     QString error;
     QString leftOut;
     QVERIFY2(book.importSpreadsheet(QStringLiteral(TABRO_TEST_DATA "/interchange/sales.csv"), {},
@@ -399,6 +406,14 @@ void tst_WorkbookSteps::aSpreadsheetReadStartsAFreshStackUnsaved()
     QVERIFY(!book.canRedo());
     QVERIFY(book.isChanged());
     QCOMPARE(book.undoStack().count(), 0);
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        const GridData &sheet = book.sheet(s)->data();
+        QCOMPARE(sheet.cell(0, 3).text, QString("C"));
+        QVERIFY(sheet.cell(0, 3).bold);
+        QCOMPARE(sheet.cell(7, 0).text, QString("7"));
+        QCOMPARE(sheet.colWidth(0), 400);
+    }
+    QCOMPARE(book.sheet(1)->data().cell(1, 1).text, QString("Region"));
     // A step after it can be undone back to what was read, which still
     // counts as unsaved.
     const QString read = book.sheet(1)->data().cell(1, 1).text;
