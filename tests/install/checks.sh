@@ -78,6 +78,18 @@ check_documents() {
     grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
     fail "the copyright file is not in the machine-readable format"
   grep -qxF "License: GPL-3+" "$doc/copyright" || fail "the copyright file names no GPL-3+"
+  # Every library the program links, but the C and C++ runtime, is named with
+  # its package and licence.
+  if command -v dpkg-query > /dev/null; then
+    local library file package
+    while read -r library; do
+      case "$library" in libc.so.* | libm.so.* | libstdc++.so.* | libgcc_s.so.*) continue ;; esac
+      file="$(ldd "$root/bin/tabro" | awk -v lib="$library" '$1 == lib { print $3 }')"
+      package="$(dpkg-query -S "$(realpath "$file")" 2>/dev/null | head -1 | cut -d: -f1)"
+      [ -n "$package" ] || fail "no package holds $library ($file)"
+      grep -qF "$package" "$doc/copyright" || fail "the copyright file does not name $package ($library)"
+    done < <(objdump -p "$root/bin/tabro" | awk '$1 == "NEEDED" { print $2 }')
+  fi
 
   local said
   said="$(gzip -dc "$doc/changelog.gz" | dpkg-parsechangelog -l - -SVersion 2>&1)" ||
