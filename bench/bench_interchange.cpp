@@ -69,7 +69,7 @@ void BM_OpenXlsx(benchmark::State &state)
     int variant = 0;
     for (auto _ : state) {
         QString error;
-        if (!f.window->documents().openDocument(in.xlsx[variant], &error))
+        if (!f.window->documents().openDocument(in.xlsx[variant], ErrorSink::keepingIn(error)))
             state.SkipWithError(qPrintable(error));
         settleEvents();
         variant = 1 - variant;
@@ -81,12 +81,12 @@ void exportLargest(benchmark::State &state, const QString &name)
     const Files &in = files();
     Window f;
     QString error;
-    if (!f.window->documents().openDocument(in.document, &error))
+    if (!f.window->documents().openDocument(in.document, ErrorSink::keepingIn(error)))
         state.SkipWithError(qPrintable(error));
     settleEvents();
     const QString path = in.dir.filePath(name);
     for (auto _ : state) {
-        if (!f.window->exportCommand().exportTo(path, &error))
+        if (!f.window->exportCommand().exportTo(path, ErrorSink::keepingIn(error)))
             state.SkipWithError(qPrintable(error));
         settleEvents();
     }

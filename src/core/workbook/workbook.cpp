@@ -295,24 +295,30 @@ void Workbook::newWorkbook(const DocumentProgress &progress)
 
 // ---- Documents ----
 
-bool Workbook::save(const QString &path, const DocumentProgress &progress, QString *error)
+bool Workbook::save(const QString &path, const DocumentProgress &progress, const ErrorSink &failure)
 {
     endEntry();
     const WorkbookSnapshot whole = snapshot();
+    QString reason;
     if (!saveWorkbook(path, whole.Sheets, whole.Charts, whole.SheetHasChart, whole.ChartPictures,
-                      progress, error))
+                      progress, &reason)) {
+        failure.report(reason);
         return false;
+    }
     setDocumentPath(path);
     markUnchanged();
     return true;
 }
 
-bool Workbook::open(const QString &path, const DocumentProgress &progress, QString *error,
+bool Workbook::open(const QString &path, const DocumentProgress &progress, const ErrorSink &failure,
                     QStringList *redrawnBitmaps)
 {
-    std::optional<OpenedWorkbook> opened = openWorkbook(path, m_charts, progress, error);
-    if (!opened)
+    QString reason;
+    std::optional<OpenedWorkbook> opened = openWorkbook(path, m_charts, progress, &reason);
+    if (!opened) {
+        failure.report(reason);
         return false;
+    }
     // A chart whose bitmap is lost is drawn again from its definition.
     QStringList redrawn;
     for (int s = FirstSheet; s <= LastSheet; ++s) {
@@ -351,11 +357,14 @@ bool Workbook::open(const QString &path, const DocumentProgress &progress, QStri
 }
 
 bool Workbook::importSpreadsheet(const QString &path, const DocumentProgress &progress,
-                                 QString *error, QString *leftOut)
+                                 const ErrorSink &failure, QString *leftOut)
 {
-    const std::optional<ImportedSpreadsheet> imported = ::importSpreadsheet(path, error);
-    if (!imported)
+    QString reason;
+    const std::optional<ImportedSpreadsheet> imported = ::importSpreadsheet(path, &reason);
+    if (!imported) {
+        failure.report(reason);
         return false;
+    }
 
     // Like Open, not a step: the stack starts afresh.
     abandonStep();

@@ -14,6 +14,8 @@ Q_DECLARE_METATYPE(WorkbookChange)
 namespace {
 
 using Edit = std::function<void(Workbook &)>;
+// An operation that can fail, on a workbook, in a fresh folder.
+using Operation = std::function<bool(Workbook &, const QString &folder, const ErrorSink &)>;
 
 // A workbook with a few texts, formats and a chart on Sheet2.
 void fill(Workbook &book)
@@ -46,6 +48,8 @@ private slots:
     void sameValueChangesNothing();
     void saveAndOpenGiveTheWorkbookBack();
     void failedOpenChangesNothing();
+    void failureIsReportedOnce_data();
+    void failureIsReportedOnce();
     void lostBitmapIsRedrawn_data();
     void lostBitmapIsRedrawn();
     void newClearsTextsColoursAndSizes();
@@ -127,7 +131,7 @@ void tst_WorkbookModel::saveAndOpenGiveTheWorkbookBack()
                      if (savedSheets.isEmpty() || savedSheets.last() != sheet)
                          savedSheets << sheet;
                  },
-                 &error),
+                 ErrorSink::keepingIn(error)),
              qPrintable(error));
     QCOMPARE(savedSheets, (QList<int>{1, 2, 3}));
     QVERIFY(!saved.isChanged());
@@ -137,7 +141,7 @@ void tst_WorkbookModel::saveAndOpenGiveTheWorkbookBack()
     opened.setSheetHasChart(3, true); // a chart the document does not have
     opened.chartPicture(3)->setBackColor(0x000000FF);
     QSignalSpy announced(&opened, &Workbook::contentChanged);
-    QVERIFY2(opened.open(path, {}, &error), qPrintable(error));
+    QVERIFY2(opened.open(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
     QCOMPARE(announced.count(), 1);
     QVERIFY(announced.at(0).at(0).value<WorkbookChange>().isWhole());
     QVERIFY(!opened.isChanged());
@@ -169,14 +173,71 @@ void tst_WorkbookModel::failedOpenChangesNothing()
     const WorkbookSnapshot before = book.snapshot();
     QSignalSpy announced(&book, &Workbook::contentChanged);
     QString error;
-    QVERIFY(!book.open(path, {}, &error));
+    QVERIFY(!book.open(path, {}, ErrorSink::keepingIn(error)));
     QVERIFY2(error.contains("broken.grd"), qPrintable(error));
-    QVERIFY(!book.open(dir.filePath("missing.grd"), {}, &error));
+    QVERIFY(!book.open(dir.filePath("missing.grd"), {}, ErrorSink::keepingIn(error)));
     QVERIFY2(error.contains("missing.grd"), qPrintable(error));
     QCOMPARE(announced.count(), 0);
     QVERIFY(book.snapshot() == before);
     QVERIFY(book.isChanged());
     QVERIFY(book.documentPath().isEmpty());
+}
+
+void tst_WorkbookModel::failureIsReportedOnce_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<bool>("succeeds");
+
+    QTest::newRow("save") << Operation([](Workbook &b, const QString &folder, const ErrorSink &s) {
+        return b.save(folder + "/book.grd", {}, s);
+    }) << true;
+    QTest::newRow("save into no folder")
+        << Operation([](Workbook &b, const QString &folder, const ErrorSink &s) {
+               return b.save(folder + "/none/book.grd", {}, s);
+           })
+        << false;
+    QTest::newRow("open") << Operation([](Workbook &b, const QString &folder, const ErrorSink &s) {
+        Workbook saved;
+        QString error;
+        return saved.save(folder + "/book.grd", {}, ErrorSink::keepingIn(error)) &&
+               b.open(folder + "/book.grd", {}, s);
+    }) << true;
+    QTest::newRow("open a missing document")
+        << Operation([](Workbook &b, const QString &folder, const ErrorSink &s) {
+               return b.open(folder + "/missing.grd", {}, s);
+           })
+        << false;
+    QTest::newRow("import") << Operation([](Workbook &b, const QString &folder,
+                                            const ErrorSink &s) {
+        QFile csv(folder + "/sales.csv");
+        QString leftOut;
+        return csv.open(QIODevice::WriteOnly) && csv.write("Sales,12\n") > 0 &&
+               (csv.close(), b.importSpreadsheet(folder + "/sales.csv", {}, s, &leftOut));
+    }) << true;
+    QTest::newRow("import a missing spreadsheet")
+        << Operation([](Workbook &b, const QString &folder, const ErrorSink &s) {
+               QString leftOut;
+               return b.importSpreadsheet(folder + "/missing.csv", {}, s, &leftOut);
+           })
+        << false;
+}
+
+// A failure is reported to the sink handed in, once, with its reason; a
+// success reports nothing.
+void tst_WorkbookModel::failureIsReportedOnce()
+{
+    QFETCH(Operation, operation);
+    QFETCH(bool, succeeds);
+
+    QTemporaryDir dir;
+    Workbook book;
+    fill(book);
+    QStringList reported;
+    const ErrorSink record([&](const QString &message) { reported << message; });
+    QCOMPARE(operation(book, dir.path(), record), succeeds);
+    QCOMPARE(reported.size(), succeeds ? 0 : 1);
+    if (!succeeds)
+        QVERIFY(!reported.constFirst().isEmpty());
 }
 
 void tst_WorkbookModel::lostBitmapIsRedrawn_data()
@@ -209,13 +270,13 @@ void tst_WorkbookModel::lostBitmapIsRedrawn()
     chart.TitleStyles[1].Text = QStringLiteral("Sales");
     saved.setChartDefinition(2, chart);
     QString error;
-    QVERIFY2(saved.save(path, {}, &error), qPrintable(error));
+    QVERIFY2(saved.save(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
     const QString bitmap = dir.filePath("book2.bmp");
     QVERIFY(QFile::remove(bitmap));
 
     Workbook opened;
     QStringList redrawn;
-    QVERIFY2(opened.open(path, {}, &error, &redrawn), qPrintable(error));
+    QVERIFY2(opened.open(path, {}, ErrorSink::keepingIn(error), &redrawn), qPrintable(error));
     QCOMPARE(redrawn.size(), 1);
     QCOMPARE(QFileInfo(redrawn.first()).absoluteFilePath(), QFileInfo(bitmap).absoluteFilePath());
     QVERIFY(opened.sheetHasChart(2));
@@ -239,7 +300,7 @@ void tst_WorkbookModel::lostBitmapIsRedrawn()
     // The document on disk lacks the bitmap: the workbook counts as changed,
     // and Save writes the bitmap again.
     QVERIFY(opened.isChanged());
-    QVERIFY2(opened.save(path, {}, &error), qPrintable(error));
+    QVERIFY2(opened.save(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
     QVERIFY(QFile::exists(bitmap));
 }
 
@@ -249,7 +310,8 @@ void tst_WorkbookModel::newClearsTextsColoursAndSizes()
     Workbook book;
     fill(book);
     QString error;
-    QVERIFY2(book.save(dir.filePath("book.grd"), {}, &error), qPrintable(error));
+    QVERIFY2(book.save(dir.filePath("book.grd"), {}, ErrorSink::keepingIn(error)),
+             qPrintable(error));
     book.sheet(2)->setCellField(6, 6, &GridCell::foreColor, std::int32_t(0x00FF00));
 
     QList<int> clearedSheets;

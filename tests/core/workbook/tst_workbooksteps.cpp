@@ -363,7 +363,7 @@ void tst_WorkbookSteps::openStartsAFreshStack()
     Workbook book;
     fill(book);
     QString error;
-    QVERIFY2(book.save(path, {}, &error), qPrintable(error));
+    QVERIFY2(book.save(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
     {
         const StepScope step(book, QStringLiteral("Bold"));
         book.sheet(1)->setCellField(1, 1, &GridCell::bold, true);
@@ -371,7 +371,7 @@ void tst_WorkbookSteps::openStartsAFreshStack()
     book.undo();
     QVERIFY(book.canRedo());
     QSignalSpy state(&book, &Workbook::undoStateChanged);
-    QVERIFY2(book.open(path, {}, &error), qPrintable(error));
+    QVERIFY2(book.open(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
     QVERIFY(!state.isEmpty());
     QVERIFY(!book.canUndo());
     QVERIFY(!book.canRedo());
@@ -393,7 +393,7 @@ void tst_WorkbookSteps::aSpreadsheetReadStartsAFreshStackUnsaved()
     QString error;
     QString leftOut;
     QVERIFY2(book.importSpreadsheet(QStringLiteral(TABRO_TEST_DATA "/interchange/sales.csv"), {},
-                                    &error, &leftOut),
+                                    ErrorSink::keepingIn(error), &leftOut),
              qPrintable(error));
     QVERIFY(!book.canUndo());
     QVERIFY(!book.canRedo());

@@ -135,7 +135,8 @@ void tst_Workbook::failedOpenRestoresPointerAndPanel()
     QTemporaryDir dir;
     MainWindowFixture f;
     QString error;
-    QVERIFY(!f.window->documents().openDocument(dir.filePath("missing.grd"), &error));
+    QVERIFY(!f.window->documents().openDocument(dir.filePath("missing.grd"),
+                                                ErrorSink::keepingIn(error)));
     QVERIFY(error.contains("missing.grd"));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(!f.window->sheetWindow()->cmdSav()->isVisible());
