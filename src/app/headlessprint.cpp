@@ -10,7 +10,6 @@
 #include "core/print/pdfpageoutput.h"
 #include "core/print/printoutputs.h"
 #include "core/print/printrun.h"
-#include "core/workbook/workbooksnapshot.h"
 #include "fontwarmup.h"
 #include "gui/print/printdestination.h"
 #include "programidentity.h"
@@ -47,11 +46,10 @@ int printDocument(const CommandLineRequest &request)
     QString error;
     // Charts are printed from their definitions; the bitmaps beside the
     // document are not read.
-    std::optional<WorkbookContent> document =
+    const std::optional<WorkbookContent> book =
         openDocument(request.document, startupCharts, {}, &error);
-    if (!document)
+    if (!book)
         return fail(error);
-    const WorkbookSnapshot book = WorkbookSnapshot().opened({std::move(*document), {}, {}});
 
     // The engine of this command, kept at hand for saving its workbook.
     const auto engine = std::make_shared<SpreadsheetEngine>();
@@ -60,7 +58,7 @@ int printDocument(const CommandLineRequest &request)
     bool excelStarted = false;
     PrintRun run(excelStarted);
     PrintRunObserver observer;
-    if (!run.StartExcel(&error) || !run.printSheets(book, request.printSheets, observer, &error))
+    if (!run.StartExcel(&error) || !run.printSheets(*book, request.printSheets, observer, &error))
         return fail(error);
     // The .xlsx is written while the PDF's pages are still being painted.
     QString xlsxError;

@@ -3,10 +3,10 @@
 #include "core/chart/chartdefinition.h"
 #include "core/common/errorsink.h"
 #include "core/document/documentprogress.h"
+#include "core/document/workbookcontent.h"
 #include "core/sheet/sheetmodel.h"
 #include "core/sheet/sheetshape.h"
 #include "stepplace.h"
-#include "workbooksnapshot.h"
 
 #include <QObject>
 #include <QString>
@@ -72,11 +72,11 @@ public:
     void setSheetHasChart(int number, bool hasChart);
 
     // ---- The whole workbook as one value ----
-    WorkbookSnapshot snapshot() const;
+    WorkbookContent snapshot() const;
     // Puts a whole workbook into the sheets, the charts and the chart
     // pictures. A null picture, or the picture shown already, leaves that
     // picture as it is (its drawing included).
-    void setSnapshot(const WorkbookSnapshot &snapshot);
+    void setSnapshot(const WorkbookContent &snapshot);
 
     // ---- The document and the changed flag ----
     // The document the workbook was last opened from or saved to; empty
@@ -174,13 +174,16 @@ private:
     struct OpenStep {
         QString Text;
         StepPlace Begun;
-        WorkbookSnapshot Before;
+        WorkbookContent Before;
         PerSheet<bool> TouchedSheets{};
         PerSheet<bool> TouchedCharts{};
         bool Entry = false;
         bool Touched = false;
     };
 
+    // What a null chart picture in a whole workbook put in place does.
+    enum class NullPicture { KeepsPicture, ClearsPicture };
+    void replaceWhole(const WorkbookContent &whole, NullPicture nullPicture);
     void setDocumentPath(const QString &path);
     void announce(const WorkbookChange &change);
     void updateChanged();

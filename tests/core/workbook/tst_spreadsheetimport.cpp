@@ -200,7 +200,7 @@ private slots:
         workbook.sheet(1)->setCellField(1, 1, &GridCell::text, QStringLiteral("kept"));
         workbook.setSheetHasChart(1, true);
         workbook.markUnchanged();
-        const WorkbookSnapshot before = workbook.snapshot();
+        const WorkbookContent before = workbook.snapshot();
         QString error;
         QString leftOut;
         QVERIFY(!workbook.importSpreadsheet(path, {}, ErrorSink::keepingIn(error), &leftOut));

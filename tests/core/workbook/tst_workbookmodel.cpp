@@ -1,5 +1,7 @@
 #include "core/chart/surface.h"
 #include "core/common/colors.h"
+#include "core/common/twips.h"
+#include "core/document/griddocument.h"
 #include "core/engine/seriescolors.h"
 #include "core/workbook/workbook.h"
 
@@ -35,6 +37,15 @@ void fill(Workbook &book)
     book.chartPicture(2)->setBackColor(0x0000FF00);
 }
 
+// A chart picture of one colour.
+QImage filled(QRgb colour)
+{
+    QImage image(twipsSizeToPixels(Workbook::ChartPictureWidth, Workbook::ChartPictureHeight),
+                 QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
 } // namespace
 
 // The workbook model on its own, with no window: every change goes through
@@ -48,6 +59,8 @@ private slots:
     void sameValueChangesNothing();
     void saveAndOpenGiveTheWorkbookBack();
     void failedOpenChangesNothing();
+    void openTakesTheDocumentsCharts_data();
+    void openTakesTheDocumentsCharts();
     void failureIsReportedOnce_data();
     void failureIsReportedOnce();
     void lostBitmapIsRedrawn_data();
@@ -147,8 +160,8 @@ void tst_WorkbookModel::saveAndOpenGiveTheWorkbookBack()
     QVERIFY(!opened.isChanged());
     QCOMPARE(opened.documentPath(), path);
 
-    const WorkbookSnapshot before = saved.snapshot();
-    const WorkbookSnapshot after = opened.snapshot();
+    const WorkbookContent before = saved.snapshot();
+    const WorkbookContent after = opened.snapshot();
     for (std::size_t s = 1; s <= 3; ++s)
         QCOMPARE(after.Sheets[s], before.Sheets[s]);
     QCOMPARE(after.SheetHasChart, before.SheetHasChart);
@@ -170,7 +183,7 @@ void tst_WorkbookModel::failedOpenChangesNothing()
 
     Workbook book;
     fill(book);
-    const WorkbookSnapshot before = book.snapshot();
+    const WorkbookContent before = book.snapshot();
     QSignalSpy announced(&book, &Workbook::contentChanged);
     QString error;
     QVERIFY(!book.open(path, {}, ErrorSink::keepingIn(error)));
@@ -181,6 +194,76 @@ void tst_WorkbookModel::failedOpenChangesNothing()
     QVERIFY(book.snapshot() == before);
     QVERIFY(book.isChanged());
     QVERIFY(book.documentPath().isEmpty());
+}
+
+void tst_WorkbookModel::openTakesTheDocumentsCharts_data()
+{
+    using Flags = std::array<bool, 4>;
+    // A sheet without a chart in the document has none afterwards, so that
+    // no later save claims the earlier workbook's chart.
+    QTest::addColumn<Flags>("flagsBefore");
+    QTest::addColumn<Flags>("flagsInDocument");
+    QTest::newRow("none before, none in the document") << Flags{} << Flags{};
+    QTest::newRow("sheet 2 in the document") << Flags{} << Flags{false, false, true, false};
+    QTest::newRow("sheet 1 before, sheet 3 in the document")
+        << Flags{false, true, false, false} << Flags{false, false, false, true};
+    QTest::newRow("all before, none in the document") << Flags{false, true, true, true} << Flags{};
+    QTest::newRow("all before, sheet 2 in the document")
+        << Flags{false, true, true, true} << Flags{false, false, true, false};
+}
+
+void tst_WorkbookModel::openTakesTheDocumentsCharts()
+{
+    using Flags = std::array<bool, 4>;
+    QFETCH(Flags, flagsBefore);
+    QFETCH(Flags, flagsInDocument);
+
+    // The document: sheets, charts and pictures that tell they are its own.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.grd");
+    WorkbookContent document;
+    for (std::size_t s = 1; s <= 3; ++s) {
+        document.Sheets[s].cell(1, 1).text = QStringLiteral("opened %1").arg(s);
+        document.Charts[s] = ChartDefinition::startupState();
+        document.Charts[s].ExcelChartType = QStringLiteral("4");
+        if (flagsInDocument[s])
+            document.ChartPictures[s] = filled(qRgb(0, int(s), 0));
+    }
+    QString error;
+    QVERIFY2(saveWorkbook(path, document.Sheets, document.Charts, flagsInDocument,
+                          document.ChartPictures, {}, &error),
+             qPrintable(error));
+
+    // The workbook it is opened over, with sheets, charts and pictures of its own.
+    Workbook book;
+    for (int s = 1; s <= 3; ++s) {
+        book.sheet(s)->setCellField(1, 1, &GridCell::text, QStringLiteral("before %1").arg(s));
+        ChartDefinition chart = ChartDefinition::startupState();
+        chart.ExcelChartType = QStringLiteral("51");
+        book.setChartDefinition(s, chart);
+        book.setSheetHasChart(s, flagsBefore[std::size_t(s)]);
+        book.chartPicture(s)->setPicture(filled(qRgb(s, 0, 0)));
+        book.chartPicture(s)->Image(); // as a shown picture is
+    }
+    const std::optional<WorkbookContent> read =
+        openWorkbook(path, book.chartDefinitions(), {}, &error);
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY2(book.open(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
+
+    const WorkbookContent after = book.snapshot();
+    const Workbook blank;
+    QCOMPARE(after.SheetHasChart, flagsInDocument);
+    for (std::size_t s = 1; s <= 3; ++s) {
+        QCOMPARE(after.Sheets[s], read->Sheets[s]);
+        QCOMPARE(after.Sheets[s].cell(1, 1).text, QStringLiteral("opened %1").arg(s));
+        QCOMPARE(after.Charts[s], read->Charts[s]);
+        // A sheet the document does not flag shows a blank picture, not its own.
+        const QImage shown = book.chartPicture(int(s))->Image();
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 flagsInDocument[s]
+                     ? filled(qRgb(0, int(s), 0))
+                     : blank.chartPicture(int(s))->Image().convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 void tst_WorkbookModel::failureIsReportedOnce_data()

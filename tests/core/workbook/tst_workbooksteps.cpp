@@ -36,7 +36,7 @@ void fill(Workbook &book)
 
 // Everything a step may change, the pictures of sheets without a chart too.
 struct Shown {
-    WorkbookSnapshot Whole;
+    WorkbookContent Whole;
     PerSheet<QImage> Pictures;
 
     explicit Shown(const Workbook &book) : Whole(book.snapshot())
@@ -190,7 +190,7 @@ void tst_WorkbookSteps::anEntryIsOneStepUntilItEnds()
 {
     Workbook book;
     fill(book);
-    const WorkbookSnapshot before = book.snapshot();
+    const WorkbookContent before = book.snapshot();
     for (const QString text : {"4", "42", "425"}) {
         book.beginEntry();
         book.sheet(1)->setCellField(3, 3, &GridCell::text, text);
