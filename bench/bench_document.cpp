@@ -136,11 +136,11 @@ void BM_OpenWithBitmaps(benchmark::State &state)
     }
     const std::array<ChartDefinition, 4> previous{};
     for (auto _ : state) {
-        const std::optional<OpenedWorkbook> opened = openWorkbook(path, previous, {}, &error);
+        const std::optional<WorkbookContent> opened = openWorkbook(path, previous, {}, &error);
         if (!opened)
             state.SkipWithError(qPrintable(error));
         else
-            benchmark::DoNotOptimize(opened->ChartImages[3].width());
+            benchmark::DoNotOptimize(opened->ChartPictures[3].width());
     }
 }
 BENCHMARK(BM_OpenWithBitmaps)->Unit(benchmark::kMillisecond);

@@ -50,7 +50,7 @@ void BM_FinishBarChart25x25(benchmark::State &state)
         state.SkipWithError("the wizard did not reach its finish page");
     for (auto _ : state) {
         QString error;
-        if (!window.chartFinisher()->Finish(&error))
+        if (!window.chartFinisher()->Finish(ErrorSink::keepingIn(error)))
             state.SkipWithError(qPrintable(error));
         benchmark::DoNotOptimize(window.workbook().chartDefinition(1));
     }

@@ -5,8 +5,8 @@
 // to .csv, and Paste of a 25 x 25 HTML table. Times are wall-clock, each
 // command with the repaint of the window after it.
 #include "benchapplication.h"
+#include "core/document/workbookcontent.h"
 #include "core/sheet/foreigntable.h"
-#include "core/workbook/workbooksnapshot.h"
 #include "core/workbook/workbookxlsx.h"
 #include "gui/mainwindow/documentcommands.h"
 #include "gui/mainwindow/exportcommand.h"
@@ -45,7 +45,7 @@ struct Files {
         if (!largest::save(document, &error))
             qFatal("%s", qPrintable(error));
         for (int variant = 0; variant < 2; ++variant) {
-            WorkbookSnapshot book;
+            WorkbookContent book;
             for (int s = 1; s <= 3; ++s)
                 book.Sheets[std::size_t(s)] = largest::sheet(s, variant);
             xlsx[variant] = dir.filePath(QStringLiteral("sheets%1.xlsx").arg(variant));
@@ -69,7 +69,7 @@ void BM_OpenXlsx(benchmark::State &state)
     int variant = 0;
     for (auto _ : state) {
         QString error;
-        if (!f.window->documents().openDocument(in.xlsx[variant], &error))
+        if (!f.window->documents().openDocument(in.xlsx[variant], ErrorSink::keepingIn(error)))
             state.SkipWithError(qPrintable(error));
         settleEvents();
         variant = 1 - variant;
@@ -81,12 +81,12 @@ void exportLargest(benchmark::State &state, const QString &name)
     const Files &in = files();
     Window f;
     QString error;
-    if (!f.window->documents().openDocument(in.document, &error))
+    if (!f.window->documents().openDocument(in.document, ErrorSink::keepingIn(error)))
         state.SkipWithError(qPrintable(error));
     settleEvents();
     const QString path = in.dir.filePath(name);
     for (auto _ : state) {
-        if (!f.window->exportCommand().exportTo(path, &error))
+        if (!f.window->exportCommand().exportTo(path, ErrorSink::keepingIn(error)))
             state.SkipWithError(qPrintable(error));
         settleEvents();
     }

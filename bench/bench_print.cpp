@@ -6,12 +6,12 @@
 // outside, with /usr/bin/time -v: a child forked here counts this program's
 // own memory until it starts the printing program.
 #include "benchapplication.h"
+#include "core/document/workbookcontent.h"
 #include "core/engine/spreadsheetmodel.h"
 #include "core/print/pageone.h"
 #include "core/print/pageoutput.h"
 #include "core/print/pagepainter.h"
 #include "core/print/printrun.h"
-#include "core/workbook/workbooksnapshot.h"
 #include "largestworkbook.h"
 
 #include <QProcess>
@@ -25,10 +25,10 @@ struct KeptPages final : PageOutput {
     void printPageOne(const Worksheet &sheet) override { sheets.push_back(sheet); }
 };
 
-WorkbookSnapshot fullWorkbook(std::initializer_list<int> charts)
+WorkbookContent fullWorkbook(std::initializer_list<int> charts)
 {
     const WorkbookContent content = largest::workbook();
-    WorkbookSnapshot book;
+    WorkbookContent book;
     book.Sheets = content.Sheets;
     book.Charts = content.Charts;
     for (const int s : charts)
@@ -39,7 +39,7 @@ WorkbookSnapshot fullWorkbook(std::initializer_list<int> charts)
 void BM_TransferThreeFullSheets(benchmark::State &state)
 {
     benchApplication("bench_print");
-    const WorkbookSnapshot book = fullWorkbook({});
+    const WorkbookContent book = fullWorkbook({});
     setCurrentPageOutput(std::make_shared<KeptPages>());
     for (auto _ : state) {
         bool started = false;

@@ -135,7 +135,7 @@ void newOverLargest(benchmark::State &state, bool timeRedo)
         return;
     }
     Window f;
-    if (!f.window->documents().openDocument(path, &error)) {
+    if (!f.window->documents().openDocument(path, ErrorSink::keepingIn(error))) {
         state.SkipWithError(qPrintable(error));
         return;
     }

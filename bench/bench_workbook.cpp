@@ -48,7 +48,7 @@ struct Documents {
         }
         empty = dir.filePath(QStringLiteral("empty.grd"));
         Window f;
-        if (!f.window->documents().saveDocument(empty, &error))
+        if (!f.window->documents().saveDocument(empty, ErrorSink::keepingIn(error)))
             qFatal("%s", qPrintable(error));
     }
 };
@@ -63,7 +63,7 @@ const Documents &documents()
 void open(Window &f, const QString &path, benchmark::State &state)
 {
     QString error;
-    if (!f.window->documents().openDocument(path, &error))
+    if (!f.window->documents().openDocument(path, ErrorSink::keepingIn(error)))
         state.SkipWithError(qPrintable(error));
     settleEvents();
 }
@@ -99,7 +99,7 @@ void save(benchmark::State &state, const QString &opened)
     const QString path = docs.dir.filePath(QStringLiteral("saved.grd"));
     for (auto _ : state) {
         QString error;
-        if (!f.window->documents().saveDocument(path, &error))
+        if (!f.window->documents().saveDocument(path, ErrorSink::keepingIn(error)))
             state.SkipWithError(qPrintable(error));
         settleEvents();
     }

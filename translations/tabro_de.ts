@@ -425,10 +425,6 @@
         <source>%1 is not exported: name it .xlsx, .csv or .pdf.</source>
         <translation>%1 wird nicht exportiert: Geben Sie der Datei die Endung .xlsx, .csv oder .pdf.</translation>
     </message>
-    <message>
-        <source>Tabro WorkSheet</source>
-        <translation>Tabro WorkSheet</translation>
-    </message>
 </context>
 <context>
     <name>GridDocument</name>

@@ -1,17 +1,16 @@
 #include "commandlinedocument.h"
 
+#include "gui/kit/errorbox.h"
 #include "gui/mainwindow/documentcommands.h"
 #include "gui/mainwindow/frmcmain.h"
-
-#include <QMessageBox>
 
 #include <cstdio>
 
 void openCommandLineDocument(frmCMain &window, const QString &path)
 {
-    QString error;
-    if (window.documents().openDocument(path, &error))
-        return;
-    std::fprintf(stderr, "tabro: %s\n", qPrintable(error));
-    QMessageBox::warning(&window, QStringLiteral("Tabro WorkSheet"), error);
+    const ErrorSink messageBox = errorBox(&window);
+    window.documents().openDocument(path, ErrorSink([&messageBox](const QString &message) {
+                                        std::fprintf(stderr, "tabro: %s\n", qPrintable(message));
+                                        messageBox.report(message);
+                                    }));
 }

@@ -1,6 +1,7 @@
 #include "headlessprint.h"
 
 #include "commandline.h"
+#include "core/common/errorsink.h"
 #include "core/common/fontsubstitutes.h"
 #include "core/common/printabletext.h"
 #include "core/document/griddocument.h"
@@ -10,7 +11,6 @@
 #include "core/print/pdfpageoutput.h"
 #include "core/print/printoutputs.h"
 #include "core/print/printrun.h"
-#include "core/workbook/workbooksnapshot.h"
 #include "fontwarmup.h"
 #include "gui/print/printdestination.h"
 #include "programidentity.h"
@@ -20,15 +20,14 @@
 
 namespace {
 
-int fail(const QString &message, int status = 1)
+// The print run of the command, in a running application; what failed goes
+// to `failure`, and the exit status says how it ended.
+int printDocument(const CommandLineRequest &request, const ErrorSink &failure)
 {
-    std::fprintf(stderr, "tabro: %s\n", message.toLocal8Bit().constData());
-    return status;
-}
-
-// The print run of the command, in a running application.
-int printDocument(const CommandLineRequest &request)
-{
+    const auto fail = [&failure](const QString &message, int status = 1) {
+        failure.report(message);
+        return status;
+    };
     const bool toPdf = !request.pdfPath.isEmpty();
     PrintDestination destination(toPdf ? request.pdfPath : pdfPathBeside(request.document), toPdf,
                                  request.document, request.xlsxPath);
@@ -47,11 +46,10 @@ int printDocument(const CommandLineRequest &request)
     QString error;
     // Charts are printed from their definitions; the bitmaps beside the
     // document are not read.
-    std::optional<WorkbookContent> document =
+    const std::optional<WorkbookContent> book =
         openDocument(request.document, startupCharts, {}, &error);
-    if (!document)
+    if (!book)
         return fail(error);
-    const WorkbookSnapshot book = WorkbookSnapshot().opened({std::move(*document), {}, {}});
 
     // The engine of this command, kept at hand for saving its workbook.
     const auto engine = std::make_shared<SpreadsheetEngine>();
@@ -60,7 +58,7 @@ int printDocument(const CommandLineRequest &request)
     bool excelStarted = false;
     PrintRun run(excelStarted);
     PrintRunObserver observer;
-    if (!run.StartExcel(&error) || !run.printSheets(book, request.printSheets, observer, &error))
+    if (!run.StartExcel(&error) || !run.printSheets(*book, request.printSheets, observer, &error))
         return fail(error);
     // The .xlsx is written while the PDF's pages are still being painted.
     QString xlsxError;
@@ -95,7 +93,12 @@ int runHeadlessPrint(const CommandLineRequest &request, char *programName)
     substituteFonts();
     // The fonts are read on a thread of their own while the document is.
     fonts.fillFontDatabase();
-    const int status = printDocument(request);
+    // The command's failures go to stderr, for the terminal or script that
+    // started it.
+    const ErrorSink standardError([](const QString &message) {
+        std::fprintf(stderr, "tabro: %s\n", message.toLocal8Bit().constData());
+    });
+    const int status = printDocument(request, standardError);
     fonts.finish(); // while the application still exists
     return status;
 }

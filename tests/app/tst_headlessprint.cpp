@@ -65,7 +65,7 @@ QStringList ownLines(const QString &errors)
 // A document of three sheets with the example chart on sheets 1 and 3.
 QString writeBook(const QTemporaryDir &folder)
 {
-    const WorkbookSnapshot book = workbookWithCharts({1, 3});
+    const WorkbookContent book = workbookWithCharts({1, 3});
     std::array<QImage, 4> pictures;
     for (const int s : {1, 3}) {
         pictures[std::size_t(s)] = QImage(40, 30, QImage::Format_RGB32);
@@ -298,7 +298,7 @@ void tst_HeadlessPrint::failures()
              qPrintable(run.errors));
 
     // A run that fails leaves an older PDF whole.
-    WorkbookSnapshot bad = workbookWithCharts({1});
+    WorkbookContent bad = workbookWithCharts({1});
     bad.Charts[1].ExcelChartType = "0";
     std::array<QImage, 4> pictures;
     pictures[1] = QImage(40, 30, QImage::Format_RGB32);
@@ -475,7 +475,7 @@ void tst_HeadlessPrint::xlsxTextsReadBack()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    WorkbookSnapshot book = workbookWithCharts({2});
+    WorkbookContent book = workbookWithCharts({2});
     const QStringList texts = {QString::fromUtf16(u"not\uFFFEa\uFFFFcharacter"),
                                QStringLiteral("_x0041_ is no A"),
                                QString::fromUtf16(u"bell\u0007")};

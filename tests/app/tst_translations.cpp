@@ -379,7 +379,7 @@ void tst_Translations::germanMessagesAndQtButtons()
     QTemporaryDir folder;
     QString error;
     const QString missing = folder.filePath(QStringLiteral("missing.grd"));
-    QVERIFY(!program.window->documents().openDocument(missing, &error));
+    QVERIFY(!program.window->documents().openDocument(missing, ErrorSink::keepingIn(error)));
     QVERIFY2(error.startsWith(missing + QStringLiteral(" kann nicht geöffnet werden:\n")),
              qPrintable(error));
 }

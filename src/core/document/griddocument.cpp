@@ -243,28 +243,29 @@ std::optional<WorkbookContent> openDocument(const QString &documentPath,
     return content;
 }
 
-std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
-                                           const PerSheet<ChartDefinition> &previousCharts,
-                                           const DocumentProgress &progress, QString *error)
+std::optional<WorkbookContent> openWorkbook(const QString &documentPath,
+                                            const PerSheet<ChartDefinition> &previousCharts,
+                                            const DocumentProgress &progress, QString *error,
+                                            PerSheet<QString> *lostBitmaps)
 {
     auto cannotOpen = [&](const QString &reason) {
         return ::cannotOpen(documentPath, reason, error);
     };
-    std::optional<WorkbookContent> content =
+    std::optional<WorkbookContent> opened =
         openDocument(documentPath, previousCharts, progress, error);
-    if (!content)
+    if (!opened)
         return std::nullopt;
-    OpenedWorkbook opened{std::move(*content), {}, {}};
+    PerSheet<QString> lost;
 
     // The recorded paths come from the document, which may come from
     // anywhere: only their file names are used, inside the document's folder.
     const QDir folder = QFileInfo(documentPath).absoluteDir();
     int line = HeaderLines;
     for (int s = FirstSheet; s <= LastSheet; ++s) {
-        if (!opened.Content.SheetHasChart[std::size_t(s)])
+        if (!opened->SheetHasChart[std::size_t(s)])
             continue;
         ++line;
-        const QString recorded = opened.Content.BitmapPaths[std::size_t(s)];
+        const QString recorded = opened->BitmapPaths[std::size_t(s)];
         const QString name = recordedFileName(recorded);
         if (name.isEmpty() || name == u"." || name == u"..")
             return cannotOpen(QCoreApplication::translate(
@@ -276,7 +277,7 @@ std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
         const QString bitmapPath = folder.filePath(name);
         const QFileInfo bitmap(bitmapPath);
         if (!bitmap.exists() || (bitmap.isFile() && !bitmap.isReadable())) {
-            opened.LostBitmaps[std::size_t(s)] = bitmapPath;
+            lost[std::size_t(s)] = bitmapPath;
             continue;
         }
         QString reason;
@@ -289,7 +290,9 @@ std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
                     .arg(printableText(QDir::toNativeSeparators(bitmapPath)))
                     .arg(s)
                     .arg(reason));
-        opened.ChartImages[std::size_t(s)] = std::move(*image);
+        opened->ChartPictures[std::size_t(s)] = std::move(*image);
     }
+    if (lostBitmaps)
+        *lostBitmaps = lost;
     return opened;
 }

@@ -53,33 +53,26 @@ bool saveWorkbook(const QString &documentPath, const PerSheet<GridData> &sheets,
                   QString *error);
 
 // Reads and checks a document to its end, without the chart bitmaps beside
-// it; on failure nothing is returned and *error is "Cannot open <file>:\n<reason>".
-// Every open of a document comes here: a save of it that was stopped half
-// way is finished first (completeInterruptedSave), so the document read
-// belongs with its bitmaps. Only a regular file is read (a FIFO or a device
-// is refused before it is read), and none larger than a document can be.
+// it (every chart picture null); on failure nothing is returned and *error
+// is "Cannot open <file>:\n<reason>". Every open of a document comes here: a
+// save of it that was stopped half way is finished first
+// (completeInterruptedSave), so the document read belongs with its bitmaps. Only a regular file is
+// read (a FIFO or a device is refused before it is read), and none larger than a document can be.
 std::optional<WorkbookContent> openDocument(const QString &documentPath,
                                             const PerSheet<ChartDefinition> &previousCharts,
                                             const DocumentProgress &progress, QString *error);
 
-// A workbook read from a document with the chart pictures of its flagged
-// sheets (null images for the others).
-struct OpenedWorkbook {
-    WorkbookContent Content;
-    PerSheet<QImage> ChartImages;
-    // The bitmaps of flagged sheets that are missing or that may not be
-    // read (their images null), by sheet; empty for the others.
-    PerSheet<QString> LostBitmaps;
-};
-
 // Opens a workbook completely or not at all: the document is read and
-// checked to its end and every flagged sheet's bitmap is loaded before a
-// result is returned; on failure nothing is returned and *error is
-// "Cannot open <file>:\n<reason>". A recorded bitmap path is trusted only for
-// its file name: the bitmap is loaded from the document's own folder, and
-// only when it is a regular file whose pixel data fits it (readBitmapFile).
-// A bitmap that is not there, or that the user may not read, does not stop
-// the open: its path goes to LostBitmaps, for the chart to be drawn again.
-std::optional<OpenedWorkbook> openWorkbook(const QString &documentPath,
-                                           const PerSheet<ChartDefinition> &previousCharts,
-                                           const DocumentProgress &progress, QString *error);
+// checked to its end and every flagged sheet's bitmap is loaded (into
+// ChartPictures; null for the other sheets) before a result is returned; on
+// failure nothing is returned and *error is "Cannot open <file>:\n<reason>".
+// A recorded bitmap path is trusted only for its file name: the bitmap is
+// loaded from the document's own folder, and only when it is a regular file
+// whose pixel data fits it (readBitmapFile). A bitmap that is not there, or
+// that the user may not read, does not stop the open: its picture stays null
+// and its path goes to *lostBitmaps (when given, by sheet; empty for the
+// others), for the chart to be drawn again.
+std::optional<WorkbookContent> openWorkbook(const QString &documentPath,
+                                            const PerSheet<ChartDefinition> &previousCharts,
+                                            const DocumentProgress &progress, QString *error,
+                                            PerSheet<QString> *lostBitmaps = nullptr);

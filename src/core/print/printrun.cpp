@@ -139,7 +139,7 @@ void PrintRun::startEngine()
     m_excelStarted = true;
 }
 
-bool PrintRun::printSheets(const WorkbookSnapshot &book, const std::array<bool, 4> &checked,
+bool PrintRun::printSheets(const WorkbookContent &book, const std::array<bool, 4> &checked,
                            PrintRunObserver &observer, QString *error)
 {
     for (int s = 1; s <= 3; ++s) {
@@ -170,7 +170,7 @@ bool PrintRun::printSheets(const WorkbookSnapshot &book, const std::array<bool, 
     return true;
 }
 
-void PrintRun::printSheet(const WorkbookSnapshot &book, int s, PrintRunObserver &observer)
+void PrintRun::printSheet(const WorkbookContent &book, int s, PrintRunObserver &observer)
 {
     observer.sheetStarted(s, waitCaption(s));
     PrintingSlot = s;

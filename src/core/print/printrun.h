@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/document/workbookcontent.h"
 #include "core/engine/automationobject.h"
-#include "core/workbook/workbooksnapshot.h"
 
 #include <QString>
 #include <array>
@@ -38,7 +38,7 @@ public:
     // Prints the sheets whose checked[s] (s = 1..3) is true, in order. When a
     // checked sheet's chart cannot be rebuilt nothing is printed; when a call
     // fails the run stops there. False, with the message, in both cases.
-    bool printSheets(const WorkbookSnapshot &book, const std::array<bool, 4> &checked,
+    bool printSheets(const WorkbookContent &book, const std::array<bool, 4> &checked,
                      PrintRunObserver &observer, QString *error);
 
     // Why the chart definition cannot be rebuilt in the engine; empty when
@@ -51,7 +51,7 @@ public:
 
 private:
     void startEngine();
-    void printSheet(const WorkbookSnapshot &book, int sheet, PrintRunObserver &observer);
+    void printSheet(const WorkbookContent &book, int sheet, PrintRunObserver &observer);
     void CreateSheet(const GridData &sheet, PrintRunObserver &observer);
     void CreateChart(const ChartDefinition &chart);
     void PrintSheet();

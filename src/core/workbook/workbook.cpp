@@ -86,23 +86,28 @@ void Workbook::setSheetHasChart(int number, bool hasChart)
     announce({number, {}, true});
 }
 
-WorkbookSnapshot Workbook::snapshot() const
+WorkbookContent Workbook::snapshot() const
 {
-    WorkbookSnapshot whole;
-    for (int s = FirstSheet; s <= LastSheet; ++s) {
-        const auto slot = std::size_t(s);
-        whole.Sheets[slot] = m_sheets[slot]->data();
-        // Only a sheet with a chart gives its picture: the picture of any
-        // other sheet is neither saved nor printed, and need not be made.
-        if (m_hasChart[slot])
-            whole.ChartPictures[slot] = m_pictures[slot]->Image();
-    }
-    whole.Charts = m_charts;
-    whole.SheetHasChart = m_hasChart;
+    // The sheets are given at once, so that no empty sheets are made first
+    // (but the unused entry 0, as in every workbook value).
+    WorkbookContent whole{.Sheets = {GridData(SheetRows, SheetCols), m_sheets[1]->data(),
+                                     m_sheets[2]->data(), m_sheets[3]->data()},
+                          .Charts = m_charts,
+                          .SheetHasChart = m_hasChart};
+    // Only a sheet with a chart gives its picture: the picture of any other
+    // sheet is neither saved nor printed, and need not be made.
+    for (int s = FirstSheet; s <= LastSheet; ++s)
+        if (m_hasChart[std::size_t(s)])
+            whole.ChartPictures[std::size_t(s)] = m_pictures[std::size_t(s)]->Image();
     return whole;
 }
 
-void Workbook::setSnapshot(const WorkbookSnapshot &whole)
+void Workbook::setSnapshot(const WorkbookContent &whole)
+{
+    replaceWhole(whole, NullPicture::KeepsPicture);
+}
+
+void Workbook::replaceWhole(const WorkbookContent &whole, NullPicture nullPicture)
 {
     m_replacingWhole = true;
     for (int s = FirstSheet; s <= LastSheet; ++s) {
@@ -110,7 +115,8 @@ void Workbook::setSnapshot(const WorkbookSnapshot &whole)
         m_sheets[slot]->setData(whole.Sheets[slot]);
         const QImage &picture = whole.ChartPictures[slot];
         Surface *surface = m_pictures[slot];
-        if (!picture.isNull() && picture.cacheKey() != surface->Image().cacheKey())
+        if (picture.isNull() ? nullPicture == NullPicture::ClearsPicture
+                             : picture.cacheKey() != surface->Image().cacheKey())
             surface->setPicture(picture);
     }
     m_replacingWhole = false;
@@ -312,51 +318,49 @@ void Workbook::newWorkbook(const DocumentProgress &progress)
 
 // ---- Documents ----
 
-bool Workbook::save(const QString &path, const DocumentProgress &progress, QString *error)
+bool Workbook::save(const QString &path, const DocumentProgress &progress, const ErrorSink &failure)
 {
     endEntry();
-    const WorkbookSnapshot whole = snapshot();
+    const WorkbookContent whole = snapshot();
+    QString reason;
     if (!saveWorkbook(path, whole.Sheets, whole.Charts, whole.SheetHasChart, whole.ChartPictures,
-                      progress, error))
+                      progress, &reason)) {
+        failure.report(reason);
         return false;
+    }
     setDocumentPath(path);
     markUnchanged();
     return true;
 }
 
-bool Workbook::open(const QString &path, const DocumentProgress &progress, QString *error,
+bool Workbook::open(const QString &path, const DocumentProgress &progress, const ErrorSink &failure,
                     QStringList *redrawnBitmaps)
 {
-    std::optional<OpenedWorkbook> opened = openWorkbook(path, m_charts, progress, error);
-    if (!opened)
+    QString reason;
+    PerSheet<QString> lostBitmaps;
+    std::optional<WorkbookContent> opened =
+        openWorkbook(path, m_charts, progress, &reason, &lostBitmaps);
+    if (!opened) {
+        failure.report(reason);
         return false;
+    }
     // A chart whose bitmap is lost is drawn again from its definition.
     QStringList redrawn;
     for (int s = FirstSheet; s <= LastSheet; ++s) {
         const auto slot = std::size_t(s);
-        if (!opened->Content.SheetHasChart[slot] || opened->LostBitmaps[slot].isEmpty())
+        if (!opened->SheetHasChart[slot] || lostBitmaps[slot].isEmpty())
             continue;
         Surface picture(ChartPictureWidth, ChartPictureHeight, true);
-        redrawChart(opened->Content.Charts[slot], picture);
-        opened->ChartImages[slot] = picture.Image();
-        redrawn << opened->LostBitmaps[slot];
+        redrawChart(opened->Charts[slot], picture);
+        opened->ChartPictures[slot] = picture.Image();
+        redrawn << lostBitmaps[slot];
     }
 
     // Everything was read and checked: only now does the workbook change,
-    // and not as a step.
+    // and not as a step. A sheet without a chart in the document has no
+    // picture either (the document gives it a null one).
     abandonStep();
-    m_replacingWhole = true;
-    for (int s = FirstSheet; s <= LastSheet; ++s) {
-        const auto slot = std::size_t(s);
-        m_sheets[slot]->setData(opened->Content.Sheets[slot]);
-        // A sheet without a chart in the document has no picture either.
-        m_pictures[slot]->setPicture(opened->Content.SheetHasChart[slot] ? opened->ChartImages[slot]
-                                                                         : QImage());
-    }
-    m_replacingWhole = false;
-    m_charts = opened->Content.Charts;
-    m_hasChart = opened->Content.SheetHasChart;
-    announce({});
+    replaceWhole(*opened, NullPicture::ClearsPicture);
     setDocumentPath(path);
     forgetSteps();
     // The document on disk lacks the redrawn bitmaps until the next Save.
@@ -368,11 +372,14 @@ bool Workbook::open(const QString &path, const DocumentProgress &progress, QStri
 }
 
 bool Workbook::importSpreadsheet(const QString &path, const DocumentProgress &progress,
-                                 QString *error, QString *leftOut)
+                                 const ErrorSink &failure, QString *leftOut)
 {
-    const std::optional<ImportedSpreadsheet> imported = ::importSpreadsheet(path, error);
-    if (!imported)
+    QString reason;
+    const std::optional<ImportedSpreadsheet> imported = ::importSpreadsheet(path, &reason);
+    if (!imported) {
+        failure.report(reason);
         return false;
+    }
 
     // Like Open, not a step: the stack starts afresh.
     abandonStep();

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/chart/chartdefinition.h"
+#include "core/common/errorsink.h"
 #include "core/document/documentprogress.h"
+#include "core/document/workbookcontent.h"
 #include "core/sheet/sheetmodel.h"
 #include "core/sheet/sheetshape.h"
 #include "stepplace.h"
-#include "workbooksnapshot.h"
 
 #include <QObject>
 #include <QString>
@@ -47,7 +48,8 @@ struct WorkbookChange {
 //
 // New, Open and Save are its operations too; they report their progress to
 // the caller's DocumentProgress, sheet by sheet and row by row. Open and Save
-// leave the workbook as it was when they fail, and give the reason in *error.
+// leave the workbook as it was when they fail, and report the reason to the
+// caller's ErrorSink.
 class Workbook : public QObject {
     Q_OBJECT
 
@@ -70,11 +72,11 @@ public:
     void setSheetHasChart(int number, bool hasChart);
 
     // ---- The whole workbook as one value ----
-    WorkbookSnapshot snapshot() const;
+    WorkbookContent snapshot() const;
     // Puts a whole workbook into the sheets, the charts and the chart
     // pictures. A null picture, or the picture shown already, leaves that
     // picture as it is (its drawing included).
-    void setSnapshot(const WorkbookSnapshot &snapshot);
+    void setSnapshot(const WorkbookContent &snapshot);
 
     // ---- The document and the changed flag ----
     // The document the workbook was last opened from or saved to; empty
@@ -125,7 +127,7 @@ public:
     void newWorkbook(const DocumentProgress &progress = {});
     // Saves the sheets, charts and the pictures of the sheets with a chart
     // as the document at path, which the workbook then belongs to.
-    bool save(const QString &path, const DocumentProgress &progress, QString *error);
+    bool save(const QString &path, const DocumentProgress &progress, const ErrorSink &failure);
     // Reads the document at path and its chart bitmaps completely, and only
     // then puts them in place of the whole workbook: a sheet the document
     // does not flag has no chart and no picture afterwards. A chart whose
@@ -133,7 +135,7 @@ public:
     // definition (see chartredraw.h); the paths of those bitmaps go to
     // *redrawnBitmaps, and the workbook then counts as changed, so that
     // the next Save writes them.
-    bool open(const QString &path, const DocumentProgress &progress, QString *error,
+    bool open(const QString &path, const DocumentProgress &progress, const ErrorSink &failure,
               QStringList *redrawnBitmaps = nullptr);
     // Reads the spreadsheet file of another program at path (see
     // spreadsheetimport.h) completely, and only then puts its sheets in
@@ -142,8 +144,8 @@ public:
     // never writes over the file read, and it counts as changed. What did not
     // fit into the sheets goes to *leftOut ("12 cells of Sales"), empty when
     // everything fitted.
-    bool importSpreadsheet(const QString &path, const DocumentProgress &progress, QString *error,
-                           QString *leftOut);
+    bool importSpreadsheet(const QString &path, const DocumentProgress &progress,
+                           const ErrorSink &failure, QString *leftOut);
 
 signals:
     void contentChanged(const WorkbookChange &change);
@@ -172,13 +174,16 @@ private:
     struct OpenStep {
         QString Text;
         StepPlace Begun;
-        WorkbookSnapshot Before;
+        WorkbookContent Before;
         PerSheet<bool> TouchedSheets{};
         PerSheet<bool> TouchedCharts{};
         bool Entry = false;
         bool Touched = false;
     };
 
+    // What a null chart picture in a whole workbook put in place does.
+    enum class NullPicture { KeepsPicture, ClearsPicture };
+    void replaceWhole(const WorkbookContent &whole, NullPicture nullPicture);
     void setDocumentPath(const QString &path);
     void announce(const WorkbookChange &change);
     void updateChanged();

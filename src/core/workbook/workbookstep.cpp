@@ -25,13 +25,15 @@ WorkbookStep::WorkbookStep(Workbook &workbook, const QString &text)
 {
 }
 
-WorkbookSnapshot WorkbookStep::stateOf(const Workbook &workbook)
+WorkbookContent WorkbookStep::stateOf(const Workbook &workbook)
 {
-    WorkbookSnapshot state;
+    // The sheets are given at once, so that no empty sheets are made first
+    // (but the unused entry 0, as in every workbook value).
+    WorkbookContent state{.Sheets = {GridData(SheetRows, SheetCols), workbook.sheet(1)->data(),
+                                     workbook.sheet(2)->data(), workbook.sheet(3)->data()},
+                          .Charts = workbook.chartDefinitions()};
     for (int s = FirstSheet; s <= LastSheet; ++s) {
         const auto slot = std::size_t(s);
-        state.Sheets[slot] = workbook.sheet(s)->data();
-        state.Charts[slot] = workbook.chartDefinition(s);
         state.SheetHasChart[slot] = workbook.sheetHasChart(s);
         state.ChartPictures[slot] = shownPicture(*workbook.chartPicture(s));
     }
@@ -39,7 +41,7 @@ WorkbookSnapshot WorkbookStep::stateOf(const Workbook &workbook)
 }
 
 std::unique_ptr<WorkbookStep>
-WorkbookStep::between(Workbook &workbook, const WorkbookSnapshot &before,
+WorkbookStep::between(Workbook &workbook, const WorkbookContent &before,
                       const PerSheet<bool> &touchedSheets, const PerSheet<bool> &touchedCharts,
                       const QString &text, const StepPlace &begun, const StepPlace &ended)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/document/workbookcontent.h"
 #include "core/sheet/sheetmodel.h"
 #include "stepplace.h"
-#include "workbooksnapshot.h"
 
 #include <QUndoCommand>
 #include <memory>
@@ -21,12 +21,12 @@ class WorkbookStep : public QUndoCommand {
 public:
     // What a step may change, taken when it begins: the sheets, the charts
     // and the pictures as shown (a null image for a picture never drawn).
-    static WorkbookSnapshot stateOf(const Workbook &workbook);
+    static WorkbookContent stateOf(const Workbook &workbook);
     // The step from the workbook as it was (before) to the workbook as it is
     // now, looking only at the sheets and charts flagged as touched (and at
     // every chart picture); none when nothing changed. The workbook already
     // shows the step done: the first redo, at the push, does nothing.
-    static std::unique_ptr<WorkbookStep> between(Workbook &workbook, const WorkbookSnapshot &before,
+    static std::unique_ptr<WorkbookStep> between(Workbook &workbook, const WorkbookContent &before,
                                                  const PerSheet<bool> &touchedSheets,
                                                  const PerSheet<bool> &touchedCharts,
                                                  const QString &text, const StepPlace &begun,

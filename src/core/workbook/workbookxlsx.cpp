@@ -3,11 +3,11 @@
 #include "core/common/colors.h"
 #include "core/common/enterednumber.h"
 #include "core/common/numbertext.h"
+#include "core/document/workbookcontent.h"
 #include "core/engine/seriescolors.h"
 #include "core/engine/xlsxfile.h"
 #include "core/engine/xlsxtext.h"
 #include "workbook.h"
-#include "workbooksnapshot.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -48,7 +48,7 @@ class WorkbookXlsxWriter {
 public:
     explicit WorkbookXlsxWriter(lxw_workbook *workbook) : m_workbook(workbook) {}
 
-    lxw_error write(const WorkbookSnapshot &book);
+    lxw_error write(const WorkbookContent &book);
 
 private:
     const char *keep(const QString &text)
@@ -252,7 +252,7 @@ lxw_error WorkbookXlsxWriter::writeChart(lxw_worksheet *target, const char *shee
     return worksheet_insert_chart_opt(target, ChartRow, 0, chart, &options);
 }
 
-lxw_error WorkbookXlsxWriter::write(const WorkbookSnapshot &book)
+lxw_error WorkbookXlsxWriter::write(const WorkbookContent &book)
 {
     for (int s = FirstSheet; s <= LastSheet; ++s) {
         const char *name = keep(QStringLiteral("Sheet%1").arg(s));
@@ -271,7 +271,7 @@ lxw_error WorkbookXlsxWriter::write(const WorkbookSnapshot &book)
 
 } // namespace
 
-bool exportWorkbookXlsx(const WorkbookSnapshot &book, const QString &path, QString *error)
+bool exportWorkbookXlsx(const WorkbookContent &book, const QString &path, QString *error)
 {
     return saveXlsxFile(
         path, [&book](lxw_workbook *workbook) { return WorkbookXlsxWriter(workbook).write(book); },

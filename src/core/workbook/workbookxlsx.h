@@ -2,7 +2,7 @@
 
 #include <QString>
 
-struct WorkbookSnapshot;
+struct WorkbookContent;
 
 // Exports the workbook as an .xlsx file for other spreadsheet programs: the
 // three sheets as Sheet1..Sheet3 in tab order and no other sheet. A cell
@@ -17,4 +17,4 @@ struct WorkbookSnapshot;
 // the cells; the values it shows stand in a table below the chart, which
 // its series refer to.
 // False, with the reason in *error, when the file cannot be written.
-bool exportWorkbookXlsx(const WorkbookSnapshot &book, const QString &path, QString *error);
+bool exportWorkbookXlsx(const WorkbookContent &book, const QString &path, QString *error);

@@ -26,9 +26,9 @@ QString savingSheetPattern()
 } // namespace
 
 DocumentCommands::DocumentCommands(Globals &globals, Workbook &workbook, frmChart1 &sheetWindow,
-                                   frmGraph &chartWindow, QWidget *dialogParent)
+                                   frmGraph &chartWindow, QWidget *dialogParent, ErrorSink failures)
     : QObject(dialogParent), m_globals(globals), m_workbook(workbook), m_sheetWindow(sheetWindow),
-      m_chartWindow(chartWindow), m_dialogParent(dialogParent)
+      m_chartWindow(chartWindow), m_dialogParent(dialogParent), m_failures(std::move(failures))
 {
 }
 
@@ -85,14 +85,6 @@ void DocumentCommands::NewSheet()
 
 // ---- Documents ----
 
-void DocumentCommands::reportFailure(const QString &message, QString *errorOut)
-{
-    if (errorOut)
-        *errorOut = message;
-    else
-        QMessageBox::warning(m_dialogParent, tr("Tabro WorkSheet"), message);
-}
-
 QString DocumentCommands::chooseDocument(bool forSaving) const
 {
     const QString gridFilter = tr("Grid Files (*.grd)");
@@ -116,7 +108,7 @@ void DocumentCommands::SaveFile(const QString &caption)
     const QString path = chooseDocument(true);
     if (path.isEmpty())
         return; // a cancelled dialog writes nothing
-    saveDocument(path, nullptr, caption);
+    saveDocument(path, m_failures, caption);
 }
 
 void DocumentCommands::Save()
@@ -124,12 +116,14 @@ void DocumentCommands::Save()
     if (m_workbook.documentPath().isEmpty())
         SaveFile(savingCaption());
     else
-        saveDocument(m_workbook.documentPath(), nullptr, savingCaption());
+        saveDocument(m_workbook.documentPath(), m_failures, savingCaption());
 }
 
-bool DocumentCommands::saveDocument(const QString &path, QString *errorOut, const QString &caption)
+bool DocumentCommands::saveDocument(const QString &path, const ErrorSink &failure,
+                                    const QString &caption)
 {
     FlexGrid *const activeBefore = m_globals.ActiveSheet;
+    // Kept until the wait panel is gone, then reported.
     QString error;
     bool saved = false;
     {
@@ -140,11 +134,11 @@ bool DocumentCommands::saveDocument(const QString &path, QString *errorOut, cons
             m_globals.ActiveSheet = m_sheetWindow.sheet(s);
             showProgress(s, row);
         };
-        saved = m_workbook.save(path, progress, &error);
+        saved = m_workbook.save(path, progress, ErrorSink::keepingIn(error));
     }
     if (!saved) {
         m_globals.ActiveSheet = activeBefore;
-        reportFailure(error, errorOut);
+        failure.report(error);
         emit commandEnded();
         return false;
     }
@@ -163,8 +157,9 @@ void DocumentCommands::OpenFile()
     openDocument(path);
 }
 
-bool DocumentCommands::openDocument(const QString &path, QString *errorOut)
+bool DocumentCommands::openDocument(const QString &path, const ErrorSink &failure)
 {
+    // Kept until the wait panel is gone, then reported.
     QString error;
     QString leftOut;
     QStringList redrawn;
@@ -176,11 +171,12 @@ bool DocumentCommands::openDocument(const QString &path, QString *errorOut)
         WaitPanel wait(m_sheetWindow, transferring.arg(1));
         wait.showProgress(0);
         const DocumentProgress progress = wait.sheetProgress(transferring);
-        opened = spreadsheet ? m_workbook.importSpreadsheet(path, progress, &error, &leftOut)
-                             : m_workbook.open(path, progress, &error, &redrawn);
+        const ErrorSink keepError = ErrorSink::keepingIn(error);
+        opened = spreadsheet ? m_workbook.importSpreadsheet(path, progress, keepError, &leftOut)
+                             : m_workbook.open(path, progress, keepError, &redrawn);
     }
     if (!opened) {
-        reportFailure(error, errorOut);
+        failure.report(error);
         emit commandEnded();
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/errorsink.h"
+
 #include <QObject>
 #include <QString>
 
@@ -11,7 +13,7 @@ struct Globals;
 
 // The File commands of the windows: New, Open and Save of the workbook
 // through the file dialogs, behind the sheet window's wait messages and
-// progress bar, with a message box for what failed. The workbook does the
+// progress bar; what failed goes to an error sink. The workbook does the
 // work; these commands ask for names, show its progress and bring the
 // windows up to date after it.
 class DocumentCommands : public QObject {
@@ -19,8 +21,10 @@ class DocumentCommands : public QObject {
 
 public:
     // The workbook, the windows and the state must outlive the commands.
+    // The menu commands report what failed to `failures` (the window's
+    // message box).
     DocumentCommands(Globals &globals, Workbook &workbook, frmChart1 &sheetWindow,
-                     frmGraph &chartWindow, QWidget *dialogParent);
+                     frmGraph &chartWindow, QWidget *dialogParent, ErrorSink failures);
 
     // The wait messages of Save: the menu's, and the file toolbar's, which
     // starts with the sheet's number.
@@ -41,12 +45,14 @@ public:
     // Open through the open dialog.
     void OpenFile();
     // Without a dialog. False when the document cannot be written or read,
-    // the workbook then unchanged; the reason goes to *error when given,
-    // otherwise to a message box over the dialog parent. An empty caption is
-    // the menu's saving message.
-    bool saveDocument(const QString &path, QString *error = nullptr,
+    // the workbook then unchanged; the reason goes to `failure`, or without
+    // one to the menu commands' sink. An empty caption is the menu's saving
+    // message.
+    bool saveDocument(const QString &path, const ErrorSink &failure,
                       const QString &caption = QString());
-    bool openDocument(const QString &path, QString *error = nullptr);
+    bool saveDocument(const QString &path) { return saveDocument(path, m_failures); }
+    bool openDocument(const QString &path, const ErrorSink &failure);
+    bool openDocument(const QString &path) { return openDocument(path, m_failures); }
 
 signals:
     // An opened document has a chart: the chart window is to be placed and shown.
@@ -59,7 +65,6 @@ signals:
     void commandEnded();
 
 private:
-    void reportFailure(const QString &message, QString *errorOut);
     // The file dialog of Save or Open; empty when it is cancelled.
     QString chooseDocument(bool forSaving) const;
     // Every sheet's current cell goes back to A1.
@@ -70,4 +75,5 @@ private:
     frmChart1 &m_sheetWindow;
     frmGraph &m_chartWindow;
     QWidget *m_dialogParent;
+    ErrorSink m_failures;
 };

@@ -12,12 +12,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 ExportCommand::ExportCommand(Globals &globals, Workbook &workbook, frmChart1 &sheetWindow,
-                             QWidget *dialogParent)
+                             QWidget *dialogParent, ErrorSink failures)
     : QObject(dialogParent), m_globals(globals), m_workbook(workbook), m_sheetWindow(sheetWindow),
-      m_dialogParent(dialogParent)
+      m_dialogParent(dialogParent), m_failures(std::move(failures))
 {
 }
 
@@ -45,7 +44,7 @@ void ExportCommand::Export()
     exportTo(path);
 }
 
-bool ExportCommand::exportTo(const QString &path, QString *errorOut)
+bool ExportCommand::exportTo(const QString &path, const ErrorSink &failure)
 {
     const QString ending = QFileInfo(path).suffix().toLower();
     QString error;
@@ -61,12 +60,8 @@ bool ExportCommand::exportTo(const QString &path, QString *errorOut)
         error = tr("%1 is not exported: name it .xlsx, .csv or .pdf.")
                     .arg(printableText(QDir::toNativeSeparators(path)));
     }
-    if (!written) {
-        if (errorOut)
-            *errorOut = error;
-        else
-            QMessageBox::warning(m_dialogParent, tr("Tabro WorkSheet"), error);
-    }
+    if (!written)
+        failure.report(error);
     emit commandEnded();
     return written;
 }

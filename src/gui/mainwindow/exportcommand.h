@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/errorsink.h"
+
 #include <QObject>
 #include <QString>
 
@@ -17,16 +19,19 @@ class ExportCommand : public QObject {
     Q_OBJECT
 
 public:
-    // The workbook, the windows and the state must outlive the command.
+    // The workbook, the windows and the state must outlive the command. The
+    // menu command reports what failed to `failures` (the window's message
+    // box).
     ExportCommand(Globals &globals, Workbook &workbook, frmChart1 &sheetWindow,
-                  QWidget *dialogParent);
+                  QWidget *dialogParent, ErrorSink failures);
 
     // The dialog, then the export to the file chosen.
     void Export();
     // Without a dialog, by the ending of path (.xlsx, .csv or .pdf). False
-    // when the file cannot be written; the reason goes to *error when given,
-    // otherwise to a message box over the dialog parent.
-    bool exportTo(const QString &path, QString *error = nullptr);
+    // when the file cannot be written; the reason goes to `failure`, or
+    // without one to the menu command's sink.
+    bool exportTo(const QString &path, const ErrorSink &failure);
+    bool exportTo(const QString &path) { return exportTo(path, m_failures); }
 
 signals:
     // The export ended, done or not.
@@ -39,4 +44,5 @@ private:
     Workbook &m_workbook;
     frmChart1 &m_sheetWindow;
     QWidget *m_dialogParent;
+    ErrorSink m_failures;
 };

@@ -15,6 +15,7 @@
 #include "gui/kit/accessibleinterfaces.h"
 #include "gui/kit/bringtofront.h"
 #include "gui/kit/controltable.h"
+#include "gui/kit/errorbox.h"
 #include "gui/kit/globals.h"
 #include "gui/kit/picturebox.h"
 #include "gui/kit/screenplace.h"
@@ -193,8 +194,8 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
     createToolbarMenus();
     createPaneKeys();
     createChildWindows();
-    m_documents =
-        new DocumentCommands(m_globals, *m_workbook, *m_sheetWindow, *m_chartWindow, this);
+    m_documents = new DocumentCommands(m_globals, *m_workbook, *m_sheetWindow, *m_chartWindow, this,
+                                       errorBox(this));
     showDocumentInTitle();
     connect(m_workbook, &Workbook::documentPathChanged, this, &frmCMain::showDocumentInTitle);
     connect(m_workbook, &Workbook::changed, this, &frmCMain::showDocumentInTitle);
@@ -220,7 +221,8 @@ frmCMain::frmCMain(Globals &globals, QWidget *parent) : QMainWindow(parent), m_g
     setAcceptDrops(true);
     m_printCommand = new PrintCommand(m_globals, *m_workbook, *m_sheetWindow, this);
     connect(m_printCommand, &PrintCommand::commandEnded, this, commandEnded);
-    m_exportCommand = new ExportCommand(m_globals, *m_workbook, *m_sheetWindow, this);
+    m_exportCommand =
+        new ExportCommand(m_globals, *m_workbook, *m_sheetWindow, this, errorBox(this));
     m_format = std::make_unique<FormatCommands>(m_globals, m_sheetWindow->txtCell());
     m_edit = std::make_unique<EditCommands>(m_globals, m_sheetWindow->txtCell(), m_txtEdit);
     qApp->installEventFilter(this);
@@ -993,7 +995,7 @@ void frmCMain::createChartWizard()
         {
             // The definition, the flag and the picture are one step.
             const StepScope step(*m_workbook, tr("Chart"));
-            if (!m_chartFinisher->Finish())
+            if (!m_chartFinisher->Finish(errorBox(m_chartWizard)))
                 return; // refused: the wizard stays on its finish page
         }
         // The hidden wizard leaves the keyboard nowhere: it goes back to the

@@ -115,7 +115,7 @@ void PrintCommand::PrintChecked()
         const Hourglass hourglass;
         m_sheetWindow.TabSheet()->setCurrentIndex(0);
         m_sheetWindow.TabSheet_Click(0);
-        const WorkbookSnapshot book = m_workbook.snapshot();
+        const WorkbookContent book = m_workbook.snapshot();
         // Nothing checked, nothing is printed: no destination is needed.
         std::optional<PrintDestination> destination;
         if (target && !target->pdfPath.isEmpty())

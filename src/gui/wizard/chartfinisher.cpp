@@ -7,7 +7,6 @@
 #include "gui/mainwindow/frmgraph.h"
 #include "gui/sheets/frmchart1.h"
 
-#include <QMessageBox>
 #include <QTabWidget>
 
 ChartFinisher::ChartFinisher(Globals &globals, Workbook &workbook, frmChart1 &sheetWindow,
@@ -18,7 +17,7 @@ ChartFinisher::ChartFinisher(Globals &globals, Workbook &workbook, frmChart1 &sh
 {
 }
 
-bool ChartFinisher::Finish(QString *error)
+bool ChartFinisher::Finish(const ErrorSink &refusal)
 {
     const int slot = m_sheetWindow.TabSheet()->currentIndex() + 1;
     Surface *picture = m_workbook.chartPicture(slot);
@@ -27,10 +26,7 @@ bool ChartFinisher::Finish(QString *error)
     const FinishedChart finished =
         finishChart(m_wizard.drawInputs(*picture), m_origin, m_workbook.chartDefinition(slot));
     if (!finished.definition) {
-        if (error)
-            *error = finished.error;
-        else
-            QMessageBox::warning(&m_wizard, QStringLiteral("Tabro WorkSheet"), finished.error);
+        refusal.report(finished.error);
         return false;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/chart/chartfinish.h"
+#include "core/common/errorsink.h"
 
 #include <QObject>
 #include <QString>
@@ -34,9 +35,9 @@ public:
     // command copied the selection.
     void setDataOrigin(SheetOrigin origin) { m_origin = origin; }
 
-    // Returns false when the chart was refused; the message goes to *error
-    // when given, otherwise to a message box over the wizard.
-    bool Finish(QString *error = nullptr);
+    // Returns false when the chart was refused, its message reported to
+    // `refusal` (the windows show it in a message box over the wizard).
+    bool Finish(const ErrorSink &refusal);
 
 private:
     Globals &m_globals;

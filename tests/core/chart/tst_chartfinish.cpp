@@ -309,12 +309,12 @@ void tst_ChartFinish::saveAndOpenKeepTheChart()
 
     std::array<ChartDefinition, 4> previous;
     previous.fill(ChartDefinition::startupState());
-    const std::optional<OpenedWorkbook> opened = openWorkbook(path, previous, {}, &error);
+    const std::optional<WorkbookContent> opened = openWorkbook(path, previous, {}, &error);
     QVERIFY2(opened, qPrintable(error));
-    QCOMPARE(opened->Content.SheetHasChart, flags);
-    QCOMPARE(opened->Content.Charts[2], *finished.definition);
+    QCOMPARE(opened->SheetHasChart, flags);
+    QCOMPARE(opened->Charts[2], *finished.definition);
     Surface reopened(11640, 7735);
-    reopened.setPicture(opened->ChartImages[2]);
+    reopened.setPicture(opened->ChartPictures[2]);
     QCOMPARE(reopened.Image(), chart->surface.Image());
 }
 

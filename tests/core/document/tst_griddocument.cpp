@@ -288,9 +288,9 @@ void tst_GridDocument::saveOpenRoundTrip()
     // not reach (values outside slot 3's 3 x 4).
     Charts previous = startupCharts();
     previous[3].Values[10][10] = 4242;
-    const std::optional<OpenedWorkbook> opened = openWorkbook(path, previous, {}, &error);
+    const std::optional<WorkbookContent> opened = openWorkbook(path, previous, {}, &error);
     QVERIFY2(opened, qPrintable(error));
-    const WorkbookContent &content = opened->Content;
+    const WorkbookContent &content = *opened;
 
     for (int s = 1; s <= 3; ++s) {
         const GridData &expected = sheets[std::size_t(s)];
@@ -327,9 +327,9 @@ void tst_GridDocument::saveOpenRoundTrip()
     expected3.Values[10][10] = 4242;
     QVERIFY(content.Charts[3] == expected3);
 
-    QVERIFY(opened->ChartImages[2].isNull());
+    QVERIFY(opened->ChartPictures[2].isNull());
     for (int s : {1, 3}) {
-        const QImage &loaded = opened->ChartImages[std::size_t(s)];
+        const QImage &loaded = opened->ChartPictures[std::size_t(s)];
         QCOMPARE(loaded.size(), QSize(776, 516));
         QCOMPARE(loaded.convertToFormat(QImage::Format_RGB32), images[std::size_t(s)]);
     }
@@ -631,15 +631,16 @@ void tst_GridDocument::missingBitmapIsReportedLost()
              qPrintable(error));
     const QString lost = dir.filePath(QStringLiteral("book3.bmp"));
     QVERIFY(QFile::remove(lost));
-    const std::optional<OpenedWorkbook> opened = openWorkbook(path, startupCharts(), {}, &error);
+    PerSheet<QString> lostBitmaps;
+    const std::optional<WorkbookContent> opened =
+        openWorkbook(path, startupCharts(), {}, &error, &lostBitmaps);
     QVERIFY2(opened, qPrintable(error));
-    QVERIFY(opened->Content.SheetHasChart[3]);
-    QVERIFY(opened->ChartImages[3].isNull());
-    QCOMPARE(QFileInfo(opened->LostBitmaps[3]).absoluteFilePath(),
-             QFileInfo(lost).absoluteFilePath());
-    QVERIFY(!opened->ChartImages[2].isNull());
-    QVERIFY(opened->LostBitmaps[2].isEmpty());
-    QVERIFY(opened->Content.Sheets == richSheets());
+    QVERIFY(opened->SheetHasChart[3]);
+    QVERIFY(opened->ChartPictures[3].isNull());
+    QCOMPARE(QFileInfo(lostBitmaps[3]).absoluteFilePath(), QFileInfo(lost).absoluteFilePath());
+    QVERIFY(!opened->ChartPictures[2].isNull());
+    QVERIFY(lostBitmaps[2].isEmpty());
+    QVERIFY(opened->Sheets == richSheets());
 }
 
 void tst_GridDocument::runLengthBitmapOpens()
@@ -654,9 +655,9 @@ void tst_GridDocument::runLengthBitmapOpens()
              qPrintable(error));
     QVERIFY(QFile::remove(dir.filePath(QStringLiteral("book1.bmp"))));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("book1.bmp")), runLengthBitmap(RunLengthCodes)));
-    const std::optional<OpenedWorkbook> opened = openWorkbook(path, startupCharts(), {}, &error);
+    const std::optional<WorkbookContent> opened = openWorkbook(path, startupCharts(), {}, &error);
     QVERIFY2(opened, qPrintable(error));
-    const QImage &image = opened->ChartImages[1];
+    const QImage &image = opened->ChartPictures[1];
     QCOMPARE(image.size(), QSize(4, 2));
     QCOMPARE(image.pixel(0, 1), qRgb(0x10, 0x10, 0x10)); // the first row is the bottom one
     QCOMPARE(image.pixel(1, 0), qRgb(0x80, 0x80, 0x80));
@@ -694,10 +695,10 @@ void tst_GridDocument::bitmapLoadedFromDocumentFolder()
     QVERIFY(writeFile(path, joinLines(lines)));
 
     QString error;
-    const std::optional<OpenedWorkbook> opened = openWorkbook(path, startupCharts(), {}, &error);
+    const std::optional<WorkbookContent> opened = openWorkbook(path, startupCharts(), {}, &error);
     QVERIFY2(opened, qPrintable(error));
-    QCOMPARE(opened->Content.BitmapPaths[1], recorded);
-    QCOMPARE(opened->ChartImages[1].convertToFormat(QImage::Format_RGB32), chartPicture(1));
+    QCOMPARE(opened->BitmapPaths[1], recorded);
+    QCOMPARE(opened->ChartPictures[1].convertToFormat(QImage::Format_RGB32), chartPicture(1));
 }
 
 void tst_GridDocument::failedSaveKeepsOldDocument_data()
@@ -998,12 +999,12 @@ void tst_GridDocument::textEncodings()
     QCOMPARE(lines[recordLine(3, 3)], secondLine);
     QCOMPARE(lines[3 + 3 * FullSheetLines + 6], firstLine); // the series name
 
-    const std::optional<OpenedWorkbook> opened = openWorkbook(path, startupCharts(), {}, &error);
+    const std::optional<WorkbookContent> opened = openWorkbook(path, startupCharts(), {}, &error);
     QVERIFY2(opened, qPrintable(error));
-    QCOMPARE(opened->Content.Sheets[1].cell(2, 2).text, first);
-    QCOMPARE(opened->Content.Sheets[1].cell(3, 3).text, second);
-    QCOMPARE(opened->Content.Charts[1].SeriesNames[1], first);
-    QVERIFY(opened->Content.Sheets[1] == sheets[1]);
+    QCOMPARE(opened->Sheets[1].cell(2, 2).text, first);
+    QCOMPARE(opened->Sheets[1].cell(3, 3).text, second);
+    QCOMPARE(opened->Charts[1].SeriesNames[1], first);
+    QVERIFY(opened->Sheets[1] == sheets[1]);
 }
 
 void tst_GridDocument::opensWindows1252Document()
@@ -1011,9 +1012,9 @@ void tst_GridDocument::opensWindows1252Document()
     // A document as other programs write it: its texts in Windows-1252.
     const QString path = QStringLiteral(TABRO_TEST_DATA "/document/windows-1252.grd");
     QString error;
-    const std::optional<OpenedWorkbook> opened = openWorkbook(path, startupCharts(), {}, &error);
+    const std::optional<WorkbookContent> opened = openWorkbook(path, startupCharts(), {}, &error);
     QVERIFY2(opened, qPrintable(error));
-    const WorkbookContent &content = opened->Content;
+    const WorkbookContent &content = *opened;
     QCOMPARE(content.Sheets[1].cell(2, 2).text, QStringLiteral("Caf\u00e9 \u00a35"));
     QCOMPARE(content.Sheets[1].cell(3, 3).text, QStringLiteral("Gr\u00f6\u00dfe \u20ac"));
     QCOMPARE(content.Sheets[1].cell(4, 4).text,

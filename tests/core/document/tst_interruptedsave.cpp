@@ -53,18 +53,18 @@ void kill(QProcess &program)
 int openedVersion(const QString &folder)
 {
     QString error;
-    const std::optional<OpenedWorkbook> opened =
+    const std::optional<WorkbookContent> opened =
         openWorkbook(folder + "/book.grd", startupCharts(), {}, &error);
     if (!opened) {
         qWarning("open failed: %s", qPrintable(error));
         return 0;
     }
-    const QString text = opened->Content.Sheets[1].cell(1, 1).text;
+    const QString text = opened->Sheets[1].cell(1, 1).text;
     if (!text.startsWith(u"version "))
         return 0;
     const int version = text.mid(8).toInt();
     for (int s : {1, 3}) {
-        const QImage &picture = opened->ChartImages[std::size_t(s)];
+        const QImage &picture = opened->ChartPictures[std::size_t(s)];
         if (picture.isNull() || qRed(picture.pixel(0, 0)) != version % 256) {
             qWarning("Sheet%d's bitmap belongs to another save than the document's version %d", s,
                      version);

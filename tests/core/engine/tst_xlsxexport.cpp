@@ -16,7 +16,7 @@ namespace {
 using xlsxreadback::part;
 
 // Prints the checked sheets through the engine and saves its workbook.
-bool printAndSave(RecordingFixture &fixture, const WorkbookSnapshot &book,
+bool printAndSave(RecordingFixture &fixture, const WorkbookContent &book,
                   std::array<bool, 4> checked, const QString &path, QString *error)
 {
     return fixture.print(book, checked, error) &&
@@ -61,7 +61,7 @@ void tst_XlsxExport::chartTypes()
     QTemporaryDir folder;
     const QString path = folder.filePath("book.xlsx");
     RecordingFixture fixture;
-    WorkbookSnapshot book = freshWorkbook();
+    WorkbookContent book = freshWorkbook();
     book.SheetHasChart[2] = true;
     book.Charts[2] = exampleChart(type);
     book.Charts[2].TitleStyles[1].Bold = true;
@@ -124,7 +124,7 @@ void tst_XlsxExport::sheetsCellsAndStyles()
     QTemporaryDir folder;
     const QString path = folder.filePath("book.xlsx");
     RecordingFixture fixture;
-    WorkbookSnapshot book = workbookWithCharts({1, 3});
+    WorkbookContent book = workbookWithCharts({1, 3});
     GridData &sheet = book.Sheets[2];
     sheet.cell(1, 1).text = "Total";
     sheet.cell(1, 1).bold = true;
@@ -174,7 +174,7 @@ void tst_XlsxExport::numbersAsDataEntryReadsThem()
     QTemporaryDir folder;
     const QString path = folder.filePath("book.xlsx");
     RecordingFixture fixture;
-    WorkbookSnapshot book = freshWorkbook();
+    WorkbookContent book = freshWorkbook();
     const char *texts[] = {"12", "-3.5", "0.25", "007", "12.50", "1,234.5", "=1+1", "1/2", "12abc"};
     for (int c = 1; c <= 9; ++c)
         book.Sheets[1].cell(1, c).text = QString::fromLatin1(texts[c - 1]);
@@ -201,7 +201,7 @@ void tst_XlsxExport::namesBeginningWithEqualsStayLiteral()
     QTemporaryDir folder;
     const QString path = folder.filePath("book.xlsx");
     RecordingFixture fixture;
-    WorkbookSnapshot book = workbookWithCharts({1});
+    WorkbookContent book = workbookWithCharts({1});
     book.Charts[1].SeriesNames[1] = "=North";
     book.Charts[1].TitleStyles[1].Text = "=SUM(A1)";
     QString error;
@@ -222,7 +222,7 @@ void tst_XlsxExport::textsXmlCannotHoldReadBack()
     QTemporaryDir folder;
     const QString path = folder.filePath("book.xlsx");
     RecordingFixture fixture;
-    WorkbookSnapshot book = workbookWithCharts({1});
+    WorkbookContent book = workbookWithCharts({1});
     const QStringList cellTexts = {
         QString::fromUtf16(u"not\uFFFEa\uFFFFcharacter"),
         QStringLiteral("_x0041_ stays _x00e9_"),

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/chart/chartdefinition.h"
+#include "core/document/workbookcontent.h"
 #include "core/sheet/griddata.h"
-#include "core/workbook/workbooksnapshot.h"
 
 #include <QString>
 
@@ -20,9 +20,9 @@ inline GridData freshSheet()
     return sheet;
 }
 
-inline WorkbookSnapshot freshWorkbook()
+inline WorkbookContent freshWorkbook()
 {
-    WorkbookSnapshot book;
+    WorkbookContent book;
     for (int s = 1; s <= 3; ++s) {
         book.Sheets[std::size_t(s)] = freshSheet();
         book.Charts[std::size_t(s)] = ChartDefinition::startupState();
@@ -60,9 +60,9 @@ inline ChartDefinition exampleChart(const QString &type = QStringLiteral("51"))
     return chart;
 }
 
-inline WorkbookSnapshot workbookWithCharts(std::initializer_list<int> sheets)
+inline WorkbookContent workbookWithCharts(std::initializer_list<int> sheets)
 {
-    WorkbookSnapshot book = freshWorkbook();
+    WorkbookContent book = freshWorkbook();
     for (const int s : sheets) {
         book.SheetHasChart[std::size_t(s)] = true;
         book.Charts[std::size_t(s)] = exampleChart();

@@ -45,7 +45,7 @@ struct RecordingFixture {
     }
 
     // One print command: the engine started, then the checked sheets printed.
-    bool print(const WorkbookSnapshot &book, const std::array<bool, 4> &checked, QString *error)
+    bool print(const WorkbookContent &book, const std::array<bool, 4> &checked, QString *error)
     {
         PrintRunObserver quiet;
         return run.StartExcel(error) && run.printSheets(book, checked, quiet, error);

@@ -30,7 +30,7 @@ struct PrintedSheets final : PageOutput {
 
 // The worksheets printed for the checked sheets; the fixture keeps the
 // engine, whose sheets the charts draw from.
-std::vector<Worksheet> printThroughEngine(RecordingFixture &fixture, const WorkbookSnapshot &book,
+std::vector<Worksheet> printThroughEngine(RecordingFixture &fixture, const WorkbookContent &book,
                                           std::array<bool, 4> checked)
 {
     auto printed = std::make_shared<PrintedSheets>();
@@ -44,9 +44,9 @@ std::vector<Worksheet> printThroughEngine(RecordingFixture &fixture, const Workb
 
 // A sheet with a red B2, a left text in A1 and a right-aligned text in C1,
 // and the example chart when asked.
-WorkbookSnapshot probeBook(bool withChart)
+WorkbookContent probeBook(bool withChart)
 {
-    WorkbookSnapshot book = withChart ? workbookWithCharts({1}) : freshWorkbook();
+    WorkbookContent book = withChart ? workbookWithCharts({1}) : freshWorkbook();
     GridData &sheet = book.Sheets[1];
     sheet.cell(2, 2).backColor = 0x000000FF;
     sheet.cell(1, 1).text = "Left";
@@ -224,7 +224,7 @@ void tst_PageRender::longTextsPrintAsTheirVisiblePart()
     QFETCH(int, drawn);
     const QString whole = QStringLiteral("Quarterly totals of the northern region, iiii llll WWWW "
                                          "and a great deal more text than any cell shows");
-    WorkbookSnapshot book = freshWorkbook();
+    WorkbookContent book = freshWorkbook();
     book.Sheets[1].cell(1, 2).text = whole;
     book.Sheets[1].cell(1, 2).alignment = std::int16_t(alignment);
     RecordingFixture fixture;
@@ -261,7 +261,7 @@ void tst_PageRender::longTextsPrintAsTheirVisiblePart()
 // 26 series: the legend's font shrinks so that the last entry still shows.
 void tst_PageRender::legendOfManySeriesStaysInTheChart()
 {
-    WorkbookSnapshot book = freshWorkbook();
+    WorkbookContent book = freshWorkbook();
     book.SheetHasChart[1] = true;
     book.Charts[1] = largest::chart(1);
     RecordingFixture fixture;

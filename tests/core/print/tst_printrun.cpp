@@ -179,7 +179,7 @@ void tst_PrintRun::recordedSequence()
     QFETCH(int, statements);
 
     RecordingFixture fixture;
-    WorkbookSnapshot book = freshWorkbook();
+    WorkbookContent book = freshWorkbook();
     std::array<bool, 4> marks{};
     for (const int s : checked)
         marks[std::size_t(s)] = true;
@@ -212,7 +212,7 @@ void tst_PrintRun::secondCommandAddsAWorkbookToTheSameEngine()
     RecordingFixture fixture;
     NoteObserver observer;
     QString error;
-    const WorkbookSnapshot book = freshWorkbook();
+    const WorkbookContent book = freshWorkbook();
     QVERIFY(fixture.run.StartExcel(&error));
     QVERIFY(fixture.run.printSheets(book, checkedSheets({2}), observer, &error));
     fixture.log->clear();
@@ -319,7 +319,7 @@ void tst_PrintRun::unusableChartPrintsNothing()
     QString error;
     QVERIFY(fixture.run.StartExcel(&error));
     fixture.log->clear();
-    WorkbookSnapshot book = workbookWithCharts({1});
+    WorkbookContent book = workbookWithCharts({1});
     book.SheetHasChart[3] = true;
     book.Charts[3] = chart;
     QVERIFY(!fixture.run.printSheets(book, checkedSheets({1, 2, 3}), observer, &error));
@@ -339,7 +339,7 @@ void tst_PrintRun::emptyTitleStyleKeepsTheEngineDefault()
     NoteObserver observer;
     QString error;
     QVERIFY(fixture.run.StartExcel(&error));
-    WorkbookSnapshot book = workbookWithCharts({1});
+    WorkbookContent book = workbookWithCharts({1});
     TitleStyle &x = book.Charts[1].TitleStyles[2];
     x.FontName.reset();
     x.FontSize = "";
@@ -381,7 +381,7 @@ void tst_PrintRun::seriesNamesBeyondTheSeriesAreLeftOut()
     NoteObserver observer;
     QString error;
     QVERIFY(fixture.run.StartExcel(&error));
-    WorkbookSnapshot book = workbookWithCharts({1});
+    WorkbookContent book = workbookWithCharts({1});
     book.Charts[1].SeriesNames[0] = "3";
     book.Charts[1].SeriesNames[3] = "West";
     QVERIFY2(fixture.run.printSheets(book, checkedSheets({1}), observer, &error),
@@ -395,7 +395,7 @@ void tst_PrintRun::categoriesBeyondZUseProperColumnNames()
     NoteObserver observer;
     QString error;
     QVERIFY(fixture.run.StartExcel(&error));
-    WorkbookSnapshot book = workbookWithCharts({1});
+    WorkbookContent book = workbookWithCharts({1});
     book.Charts[1].DataColCount = 26;
     QVERIFY2(fixture.run.printSheets(book, checkedSheets({1}), observer, &error),
              qPrintable(error));

@@ -60,8 +60,9 @@ private slots:
         workbook.sheet(2)->setCellField(5, 5, &GridCell::text, QStringLiteral("old"));
         QString error;
         QString outside;
-        QVERIFY2(workbook.importSpreadsheet(fixture(file), {}, &error, &outside),
-                 qPrintable(error));
+        QVERIFY2(
+            workbook.importSpreadsheet(fixture(file), {}, ErrorSink::keepingIn(error), &outside),
+            qPrintable(error));
 
         QCOMPARE(cellOf(workbook, 1, 1, 1).text, QStringLiteral("Region"));
         QCOMPARE(cellOf(workbook, 1, 1, 2).text, QStringLiteral("Q1"));
@@ -114,8 +115,9 @@ private slots:
         Workbook workbook;
         QString error;
         QString leftOut;
-        QVERIFY2(workbook.importSpreadsheet(fixture(file), {}, &error, &leftOut),
-                 qPrintable(error));
+        QVERIFY2(
+            workbook.importSpreadsheet(fixture(file), {}, ErrorSink::keepingIn(error), &leftOut),
+            qPrintable(error));
         const GridData &sales = workbook.sheet(1)->data();
 
         const GridCell &heading = sales.cell(1, 1);
@@ -160,7 +162,8 @@ private slots:
         Workbook workbook;
         QString error;
         QString leftOut;
-        QVERIFY2(workbook.importSpreadsheet(path, {}, &error, &leftOut), qPrintable(error));
+        QVERIFY2(workbook.importSpreadsheet(path, {}, ErrorSink::keepingIn(error), &leftOut),
+                 qPrintable(error));
         QCOMPARE(cellOf(workbook, 1, 1, 25).text, QStringLiteral("25"));
         QCOMPARE(leftOut, QStringLiteral("275 cells of wide.csv"));
     }
@@ -197,10 +200,10 @@ private slots:
         workbook.sheet(1)->setCellField(1, 1, &GridCell::text, QStringLiteral("kept"));
         workbook.setSheetHasChart(1, true);
         workbook.markUnchanged();
-        const WorkbookSnapshot before = workbook.snapshot();
+        const WorkbookContent before = workbook.snapshot();
         QString error;
         QString leftOut;
-        QVERIFY(!workbook.importSpreadsheet(path, {}, &error, &leftOut));
+        QVERIFY(!workbook.importSpreadsheet(path, {}, ErrorSink::keepingIn(error), &leftOut));
         QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
         QVERIFY(error.contains(name));
         QVERIFY(workbook.snapshot() == before);

@@ -4,11 +4,11 @@
 // the CSV text of a sheet.
 
 #include "core/common/colors.h"
+#include "core/document/workbookcontent.h"
 #include "core/print/xlsxreadback.h"
 #include "core/sheet/sheetshape.h"
 #include "core/workbook/sheetcsv.h"
 #include "core/workbook/spreadsheetimport.h"
-#include "core/workbook/workbooksnapshot.h"
 #include "core/workbook/workbookxlsx.h"
 
 #include <QDir>
@@ -31,9 +31,9 @@ using xlsxreadback::part;
 
 namespace {
 
-WorkbookSnapshot emptyBook()
+WorkbookContent emptyBook()
 {
-    WorkbookSnapshot book;
+    WorkbookContent book;
     for (int s = FirstSheet; s <= LastSheet; ++s) {
         GridData &grid = book.Sheets[std::size_t(s)];
         grid = GridData(SheetRows, SheetCols);
@@ -46,9 +46,9 @@ WorkbookSnapshot emptyBook()
 
 // Texts in the forms the program writes, formats, sizes, and a chart of two
 // series over three categories on Sheet3.
-WorkbookSnapshot exampleBook(const QString &chartType)
+WorkbookContent exampleBook(const QString &chartType)
 {
-    WorkbookSnapshot book = emptyBook();
+    WorkbookContent book = emptyBook();
     GridData &first = book.Sheets[1];
     const char *texts[] = {"Name", "12", "1,234.50", "$1,100.00", "12.50%", "=A1", "007"};
     for (int c = 1; c <= 7; ++c)
@@ -174,7 +174,7 @@ private slots:
         // Read back by the program's own Open, every cell shows its text.
         QTemporaryDir dir;
         const QString path = dir.filePath("book.xlsx");
-        const WorkbookSnapshot book = exampleBook("4");
+        const WorkbookContent book = exampleBook("4");
         QString error;
         QVERIFY2(exportWorkbookXlsx(book, path, &error), qPrintable(error));
         const std::optional<ImportedSpreadsheet> imported = importSpreadsheet(path, &error);

@@ -1,5 +1,7 @@
 #include "core/chart/surface.h"
 #include "core/common/colors.h"
+#include "core/common/twips.h"
+#include "core/document/griddocument.h"
 #include "core/engine/seriescolors.h"
 #include "core/workbook/workbook.h"
 
@@ -14,6 +16,8 @@ Q_DECLARE_METATYPE(WorkbookChange)
 namespace {
 
 using Edit = std::function<void(Workbook &)>;
+// An operation that can fail, on a workbook, in a fresh folder.
+using Operation = std::function<bool(Workbook &, const QString &folder, const ErrorSink &)>;
 
 // A workbook with a few texts, formats and a chart on Sheet2.
 void fill(Workbook &book)
@@ -33,6 +37,15 @@ void fill(Workbook &book)
     book.chartPicture(2)->setBackColor(0x0000FF00);
 }
 
+// A chart picture of one colour.
+QImage filled(QRgb colour)
+{
+    QImage image(twipsSizeToPixels(Workbook::ChartPictureWidth, Workbook::ChartPictureHeight),
+                 QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
 } // namespace
 
 // The workbook model on its own, with no window: every change goes through
@@ -46,6 +59,10 @@ private slots:
     void sameValueChangesNothing();
     void saveAndOpenGiveTheWorkbookBack();
     void failedOpenChangesNothing();
+    void openTakesTheDocumentsCharts_data();
+    void openTakesTheDocumentsCharts();
+    void failureIsReportedOnce_data();
+    void failureIsReportedOnce();
     void lostBitmapIsRedrawn_data();
     void lostBitmapIsRedrawn();
     void newClearsTextsColoursAndSizes();
@@ -127,7 +144,7 @@ void tst_WorkbookModel::saveAndOpenGiveTheWorkbookBack()
                      if (savedSheets.isEmpty() || savedSheets.last() != sheet)
                          savedSheets << sheet;
                  },
-                 &error),
+                 ErrorSink::keepingIn(error)),
              qPrintable(error));
     QCOMPARE(savedSheets, (QList<int>{1, 2, 3}));
     QVERIFY(!saved.isChanged());
@@ -137,14 +154,14 @@ void tst_WorkbookModel::saveAndOpenGiveTheWorkbookBack()
     opened.setSheetHasChart(3, true); // a chart the document does not have
     opened.chartPicture(3)->setBackColor(0x000000FF);
     QSignalSpy announced(&opened, &Workbook::contentChanged);
-    QVERIFY2(opened.open(path, {}, &error), qPrintable(error));
+    QVERIFY2(opened.open(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
     QCOMPARE(announced.count(), 1);
     QVERIFY(announced.at(0).at(0).value<WorkbookChange>().isWhole());
     QVERIFY(!opened.isChanged());
     QCOMPARE(opened.documentPath(), path);
 
-    const WorkbookSnapshot before = saved.snapshot();
-    const WorkbookSnapshot after = opened.snapshot();
+    const WorkbookContent before = saved.snapshot();
+    const WorkbookContent after = opened.snapshot();
     for (std::size_t s = 1; s <= 3; ++s)
         QCOMPARE(after.Sheets[s], before.Sheets[s]);
     QCOMPARE(after.SheetHasChart, before.SheetHasChart);
@@ -166,17 +183,144 @@ void tst_WorkbookModel::failedOpenChangesNothing()
 
     Workbook book;
     fill(book);
-    const WorkbookSnapshot before = book.snapshot();
+    const WorkbookContent before = book.snapshot();
     QSignalSpy announced(&book, &Workbook::contentChanged);
     QString error;
-    QVERIFY(!book.open(path, {}, &error));
+    QVERIFY(!book.open(path, {}, ErrorSink::keepingIn(error)));
     QVERIFY2(error.contains("broken.grd"), qPrintable(error));
-    QVERIFY(!book.open(dir.filePath("missing.grd"), {}, &error));
+    QVERIFY(!book.open(dir.filePath("missing.grd"), {}, ErrorSink::keepingIn(error)));
     QVERIFY2(error.contains("missing.grd"), qPrintable(error));
     QCOMPARE(announced.count(), 0);
     QVERIFY(book.snapshot() == before);
     QVERIFY(book.isChanged());
     QVERIFY(book.documentPath().isEmpty());
+}
+
+void tst_WorkbookModel::openTakesTheDocumentsCharts_data()
+{
+    using Flags = std::array<bool, 4>;
+    // A sheet without a chart in the document has none afterwards, so that
+    // no later save claims the earlier workbook's chart.
+    QTest::addColumn<Flags>("flagsBefore");
+    QTest::addColumn<Flags>("flagsInDocument");
+    QTest::newRow("none before, none in the document") << Flags{} << Flags{};
+    QTest::newRow("sheet 2 in the document") << Flags{} << Flags{false, false, true, false};
+    QTest::newRow("sheet 1 before, sheet 3 in the document")
+        << Flags{false, true, false, false} << Flags{false, false, false, true};
+    QTest::newRow("all before, none in the document") << Flags{false, true, true, true} << Flags{};
+    QTest::newRow("all before, sheet 2 in the document")
+        << Flags{false, true, true, true} << Flags{false, false, true, false};
+}
+
+void tst_WorkbookModel::openTakesTheDocumentsCharts()
+{
+    using Flags = std::array<bool, 4>;
+    QFETCH(Flags, flagsBefore);
+    QFETCH(Flags, flagsInDocument);
+
+    // The document: sheets, charts and pictures that tell they are its own.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.grd");
+    WorkbookContent document;
+    for (std::size_t s = 1; s <= 3; ++s) {
+        document.Sheets[s].cell(1, 1).text = QStringLiteral("opened %1").arg(s);
+        document.Charts[s] = ChartDefinition::startupState();
+        document.Charts[s].ExcelChartType = QStringLiteral("4");
+        if (flagsInDocument[s])
+            document.ChartPictures[s] = filled(qRgb(0, int(s), 0));
+    }
+    QString error;
+    QVERIFY2(saveWorkbook(path, document.Sheets, document.Charts, flagsInDocument,
+                          document.ChartPictures, {}, &error),
+             qPrintable(error));
+
+    // The workbook it is opened over, with sheets, charts and pictures of its own.
+    Workbook book;
+    for (int s = 1; s <= 3; ++s) {
+        book.sheet(s)->setCellField(1, 1, &GridCell::text, QStringLiteral("before %1").arg(s));
+        ChartDefinition chart = ChartDefinition::startupState();
+        chart.ExcelChartType = QStringLiteral("51");
+        book.setChartDefinition(s, chart);
+        book.setSheetHasChart(s, flagsBefore[std::size_t(s)]);
+        book.chartPicture(s)->setPicture(filled(qRgb(s, 0, 0)));
+        book.chartPicture(s)->Image(); // as a shown picture is
+    }
+    const std::optional<WorkbookContent> read =
+        openWorkbook(path, book.chartDefinitions(), {}, &error);
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY2(book.open(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
+
+    const WorkbookContent after = book.snapshot();
+    const Workbook blank;
+    QCOMPARE(after.SheetHasChart, flagsInDocument);
+    for (std::size_t s = 1; s <= 3; ++s) {
+        QCOMPARE(after.Sheets[s], read->Sheets[s]);
+        QCOMPARE(after.Sheets[s].cell(1, 1).text, QStringLiteral("opened %1").arg(s));
+        QCOMPARE(after.Charts[s], read->Charts[s]);
+        // A sheet the document does not flag shows a blank picture, not its own.
+        const QImage shown = book.chartPicture(int(s))->Image();
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 flagsInDocument[s]
+                     ? filled(qRgb(0, int(s), 0))
+                     : blank.chartPicture(int(s))->Image().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+void tst_WorkbookModel::failureIsReportedOnce_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<bool>("succeeds");
+
+    QTest::newRow("save") << Operation([](Workbook &b, const QString &folder, const ErrorSink &s) {
+        return b.save(folder + "/book.grd", {}, s);
+    }) << true;
+    QTest::newRow("save into no folder")
+        << Operation([](Workbook &b, const QString &folder, const ErrorSink &s) {
+               return b.save(folder + "/none/book.grd", {}, s);
+           })
+        << false;
+    QTest::newRow("open") << Operation([](Workbook &b, const QString &folder, const ErrorSink &s) {
+        Workbook saved;
+        QString error;
+        return saved.save(folder + "/book.grd", {}, ErrorSink::keepingIn(error)) &&
+               b.open(folder + "/book.grd", {}, s);
+    }) << true;
+    QTest::newRow("open a missing document")
+        << Operation([](Workbook &b, const QString &folder, const ErrorSink &s) {
+               return b.open(folder + "/missing.grd", {}, s);
+           })
+        << false;
+    QTest::newRow("import") << Operation([](Workbook &b, const QString &folder,
+                                            const ErrorSink &s) {
+        QFile csv(folder + "/sales.csv");
+        QString leftOut;
+        return csv.open(QIODevice::WriteOnly) && csv.write("Sales,12\n") > 0 &&
+               (csv.close(), b.importSpreadsheet(folder + "/sales.csv", {}, s, &leftOut));
+    }) << true;
+    QTest::newRow("import a missing spreadsheet")
+        << Operation([](Workbook &b, const QString &folder, const ErrorSink &s) {
+               QString leftOut;
+               return b.importSpreadsheet(folder + "/missing.csv", {}, s, &leftOut);
+           })
+        << false;
+}
+
+// A failure is reported to the sink handed in, once, with its reason; a
+// success reports nothing.
+void tst_WorkbookModel::failureIsReportedOnce()
+{
+    QFETCH(Operation, operation);
+    QFETCH(bool, succeeds);
+
+    QTemporaryDir dir;
+    Workbook book;
+    fill(book);
+    QStringList reported;
+    const ErrorSink record([&](const QString &message) { reported << message; });
+    QCOMPARE(operation(book, dir.path(), record), succeeds);
+    QCOMPARE(reported.size(), succeeds ? 0 : 1);
+    if (!succeeds)
+        QVERIFY(!reported.constFirst().isEmpty());
 }
 
 void tst_WorkbookModel::lostBitmapIsRedrawn_data()
@@ -209,13 +353,13 @@ void tst_WorkbookModel::lostBitmapIsRedrawn()
     chart.TitleStyles[1].Text = QStringLiteral("Sales");
     saved.setChartDefinition(2, chart);
     QString error;
-    QVERIFY2(saved.save(path, {}, &error), qPrintable(error));
+    QVERIFY2(saved.save(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
     const QString bitmap = dir.filePath("book2.bmp");
     QVERIFY(QFile::remove(bitmap));
 
     Workbook opened;
     QStringList redrawn;
-    QVERIFY2(opened.open(path, {}, &error, &redrawn), qPrintable(error));
+    QVERIFY2(opened.open(path, {}, ErrorSink::keepingIn(error), &redrawn), qPrintable(error));
     QCOMPARE(redrawn.size(), 1);
     QCOMPARE(QFileInfo(redrawn.first()).absoluteFilePath(), QFileInfo(bitmap).absoluteFilePath());
     QVERIFY(opened.sheetHasChart(2));
@@ -239,7 +383,7 @@ void tst_WorkbookModel::lostBitmapIsRedrawn()
     // The document on disk lacks the bitmap: the workbook counts as changed,
     // and Save writes the bitmap again.
     QVERIFY(opened.isChanged());
-    QVERIFY2(opened.save(path, {}, &error), qPrintable(error));
+    QVERIFY2(opened.save(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
     QVERIFY(QFile::exists(bitmap));
 }
 
@@ -249,7 +393,8 @@ void tst_WorkbookModel::newClearsTextsColoursAndSizes()
     Workbook book;
     fill(book);
     QString error;
-    QVERIFY2(book.save(dir.filePath("book.grd"), {}, &error), qPrintable(error));
+    QVERIFY2(book.save(dir.filePath("book.grd"), {}, ErrorSink::keepingIn(error)),
+             qPrintable(error));
     book.sheet(2)->setCellField(6, 6, &GridCell::foreColor, std::int32_t(0x00FF00));
 
     QList<int> clearedSheets;

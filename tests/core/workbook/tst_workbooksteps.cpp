@@ -36,7 +36,7 @@ void fill(Workbook &book)
 
 // Everything a step may change, the pictures of sheets without a chart too.
 struct Shown {
-    WorkbookSnapshot Whole;
+    WorkbookContent Whole;
     PerSheet<QImage> Pictures;
 
     explicit Shown(const Workbook &book) : Whole(book.snapshot())
@@ -190,7 +190,7 @@ void tst_WorkbookSteps::anEntryIsOneStepUntilItEnds()
 {
     Workbook book;
     fill(book);
-    const WorkbookSnapshot before = book.snapshot();
+    const WorkbookContent before = book.snapshot();
     for (const QString text : {"4", "42", "425"}) {
         book.beginEntry();
         book.sheet(1)->setCellField(3, 3, &GridCell::text, text);
@@ -363,7 +363,7 @@ void tst_WorkbookSteps::openStartsAFreshStack()
     Workbook book;
     fill(book);
     QString error;
-    QVERIFY2(book.save(path, {}, &error), qPrintable(error));
+    QVERIFY2(book.save(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
     {
         const StepScope step(book, QStringLiteral("Bold"));
         book.sheet(1)->setCellField(1, 1, &GridCell::bold, true);
@@ -371,7 +371,7 @@ void tst_WorkbookSteps::openStartsAFreshStack()
     book.undo();
     QVERIFY(book.canRedo());
     QSignalSpy state(&book, &Workbook::undoStateChanged);
-    QVERIFY2(book.open(path, {}, &error), qPrintable(error));
+    QVERIFY2(book.open(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
     QVERIFY(!state.isEmpty());
     QVERIFY(!book.canUndo());
     QVERIFY(!book.canRedo());
@@ -400,7 +400,7 @@ void tst_WorkbookSteps::aSpreadsheetReadKeepsTheHeadersAndStartsAFreshStackUnsav
     QString error;
     QString leftOut;
     QVERIFY2(book.importSpreadsheet(QStringLiteral(TABRO_TEST_DATA "/interchange/sales.csv"), {},
-                                    &error, &leftOut),
+                                    ErrorSink::keepingIn(error), &leftOut),
              qPrintable(error));
     QVERIFY(!book.canUndo());
     QVERIFY(!book.canRedo());

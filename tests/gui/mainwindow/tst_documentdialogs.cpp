@@ -120,7 +120,7 @@ void tst_DocumentDialogs::cancelledDialogChangesNothing()
     f.sheet(2).setTextMatrix(3, 3, "kept");
     QTabBar *tabs = f.window->sheetWindow()->TabSheet()->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    const WorkbookSnapshot before = f.window->workbook().snapshot();
+    const WorkbookContent before = f.window->workbook().snapshot();
 
     // The text is an unsaved change: Open asks first, and goes on to its
     // dialog on Discard.
@@ -349,7 +349,7 @@ void tst_DocumentDialogs::commandLineDocumentThatCannotBeOpened()
     QTemporaryDir dir;
     const QString missing = dir.filePath("missing.grd");
     MainWindowFixture f;
-    const WorkbookSnapshot before = f.window->workbook().snapshot();
+    const WorkbookContent before = f.window->workbook().snapshot();
     MessageBoxAnswer reason(QMessageBox::Ok);
     openCommandLineDocument(*f.window, missing);
     QVERIFY(reason.seen());

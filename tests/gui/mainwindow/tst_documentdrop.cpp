@@ -70,7 +70,8 @@ void tst_DocumentDrop::makeDocument(const QString &name)
 {
     m_f->sheet(1).setTextMatrix(1, 1, QStringLiteral("dropped"));
     QString error;
-    QVERIFY2(m_f->window->documents().saveDocument(document(name), &error), qPrintable(error));
+    QVERIFY2(m_f->window->documents().saveDocument(document(name), ErrorSink::keepingIn(error)),
+             qPrintable(error));
     m_f->window->documents().NewWorkbook();
 }
 

@@ -388,7 +388,8 @@ void tst_KeyboardUse::aTableWithoutTheMouse()
     }
     MainWindowFixture opened;
     QString error;
-    QVERIFY2(opened.window->documents().openDocument(path, &error), qPrintable(error));
+    QVERIFY2(opened.window->documents().openDocument(path, ErrorSink::keepingIn(error)),
+             qPrintable(error));
     const GridData &sheet = opened.sheet(1).data();
     for (int r = 1; r <= 25; ++r) {
         for (int c = 1; c <= 25; ++c) {

@@ -47,7 +47,8 @@ void tst_LongRunPaints::sheetRepaintsOnce()
     QString error;
     QVERIFY2(largest::save(path, &error), qPrintable(error));
     MainWindowFixture f;
-    QVERIFY2(f.window->documents().openDocument(path, &error), qPrintable(error));
+    QVERIFY2(f.window->documents().openDocument(path, ErrorSink::keepingIn(error)),
+             qPrintable(error));
     // A window tall enough for the sheet window to show the wait panel and
     // the progress bar whole above the chart window.
     f.window->resize(f.window->width(), 1100);
@@ -65,9 +66,11 @@ void tst_LongRunPaints::sheetRepaintsOnce()
     QElapsedTimer run;
     run.start();
     if (command == "open")
-        QVERIFY2(f.window->documents().openDocument(path, &error), qPrintable(error));
+        QVERIFY2(f.window->documents().openDocument(path, ErrorSink::keepingIn(error)),
+                 qPrintable(error));
     else if (command == "save")
-        QVERIFY2(f.window->documents().saveDocument(dir.filePath("again.grd"), &error),
+        QVERIFY2(f.window->documents().saveDocument(dir.filePath("again.grd"),
+                                                    ErrorSink::keepingIn(error)),
                  qPrintable(error));
     else
         f.window->documents().NewWorkbook();

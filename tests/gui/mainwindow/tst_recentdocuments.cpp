@@ -66,7 +66,8 @@ QStringList tst_RecentDocuments::menuEntries() const
 void tst_RecentDocuments::saveDocument(const QString &name)
 {
     QString error;
-    QVERIFY2(m_f->window->documents().saveDocument(document(name), &error), qPrintable(error));
+    QVERIFY2(m_f->window->documents().saveDocument(document(name), ErrorSink::keepingIn(error)),
+             qPrintable(error));
 }
 
 void tst_RecentDocuments::openedAndSavedDocumentsComeFirst()
@@ -81,7 +82,8 @@ void tst_RecentDocuments::openedAndSavedDocumentsComeFirst()
 
     // Opening a document on the list brings it to the top, once.
     QString error;
-    QVERIFY2(m_f->window->documents().openDocument(document("c.grd"), &error), qPrintable(error));
+    QVERIFY2(m_f->window->documents().openDocument(document("c.grd"), ErrorSink::keepingIn(error)),
+             qPrintable(error));
     QCOMPARE(menuEntries(), QStringList({"&1 c.grd", "&2 e&&f.grd", "&3 d.grd", "&4 b.grd"}));
 
     // The entries stand in the File menu, before Exit.

@@ -93,7 +93,7 @@ private slots:
         MainWindowFixture f;
         f.sheet(1).setTextMatrix(1, 1, "kept");
         f.window->workbook().markUnchanged();
-        const WorkbookSnapshot before = f.window->workbook().snapshot();
+        const WorkbookContent before = f.window->workbook().snapshot();
         FileDialogAnswer name(path);
         MessageBoxAnswer message(QMessageBox::Ok);
         f.window->menuAction("mnuOpen")->trigger();

@@ -68,7 +68,7 @@ void redoKey()
 QMap<QString, QByteArray> savedFiles(MainWindowFixture &f, const QString &folder)
 {
     QString error;
-    if (!f.window->workbook().save(folder + "/book.grd", {}, &error))
+    if (!f.window->workbook().save(folder + "/book.grd", {}, ErrorSink::keepingIn(error)))
         qWarning("save failed: %s", qPrintable(error));
     QMap<QString, QByteArray> files;
     QDir dir(folder);
@@ -284,7 +284,7 @@ void tst_UndoRedo::openStartsAFreshStack()
     QTest::keyClicks(QApplication::focusWidget(), "kept");
     pressKey(Qt::Key_Return);
     QString error;
-    QVERIFY2(f.window->workbook().save(path, {}, &error), qPrintable(error));
+    QVERIFY2(f.window->workbook().save(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
     MainWindowFixture::select(f.sheet(1), 2, 2, 2, 2);
     pressKey(Qt::Key_B, Qt::ControlModifier);
     {

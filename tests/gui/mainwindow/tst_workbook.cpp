@@ -36,7 +36,7 @@ void tst_Workbook::snapshotGathersTheWholeWorkbook()
     book.setChartDefinition(3, chart);
     book.setSheetHasChart(3, true);
 
-    const WorkbookSnapshot whole = book.snapshot();
+    const WorkbookContent whole = book.snapshot();
     for (int s = 1; s <= 3; ++s)
         QCOMPARE(whole.Sheets[std::size_t(s)], f.sheet(s).data());
     QCOMPARE(whole.Sheets[2].cell(4, 5).text, QString("x"));
@@ -53,7 +53,7 @@ void tst_Workbook::setSnapshotPutsItBack()
     Workbook &book = f.window->workbook();
     book.chartPicture(1)->setBackColor(0x000000FF);
     book.setSheetHasChart(1, true);
-    const WorkbookSnapshot saved = book.snapshot();
+    const WorkbookContent saved = book.snapshot();
 
     f.sheet(1).setTextMatrix(2, 2, "changed");
     f.sheet(3).setColWidth(3, 2000);
@@ -135,7 +135,8 @@ void tst_Workbook::failedOpenRestoresPointerAndPanel()
     QTemporaryDir dir;
     MainWindowFixture f;
     QString error;
-    QVERIFY(!f.window->documents().openDocument(dir.filePath("missing.grd"), &error));
+    QVERIFY(!f.window->documents().openDocument(dir.filePath("missing.grd"),
+                                                ErrorSink::keepingIn(error)));
     QVERIFY(error.contains("missing.grd"));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(!f.window->sheetWindow()->cmdSav()->isVisible());

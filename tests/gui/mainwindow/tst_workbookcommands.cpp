@@ -112,7 +112,8 @@ void tst_WorkbookCommands::saveAndOpenRoundTrip()
     }
     MainWindowFixture f;
     QString error;
-    QVERIFY2(f.window->documents().openDocument(path, &error), qPrintable(error));
+    QVERIFY2(f.window->documents().openDocument(path, ErrorSink::keepingIn(error)),
+             qPrintable(error));
     for (int s = 1; s <= 3; ++s) {
         GridData expected = saved[s];
         const GridData &opened = f.sheet(s).data();
@@ -157,7 +158,7 @@ void tst_WorkbookCommands::openFailureLeavesTheWorkbook()
     const GridData before = f.sheet(1).data();
     const FlexGrid *active = f.globals.ActiveSheet;
     QString error;
-    QVERIFY(!f.window->documents().openDocument(path, &error));
+    QVERIFY(!f.window->documents().openDocument(path, ErrorSink::keepingIn(error)));
     QVERIFY(error.contains("book1.bmp"));
     QVERIFY(f.sheet(1).data() == before);
     QCOMPARE(f.globals.ActiveSheet, active);
@@ -188,7 +189,8 @@ void tst_WorkbookCommands::openWithADeletedBitmapRedrawsTheChart()
     MainWindowFixture f;
     MessageBoxAnswer message(QMessageBox::Ok);
     QString error;
-    QVERIFY2(f.window->documents().openDocument(path, &error), qPrintable(error));
+    QVERIFY2(f.window->documents().openDocument(path, ErrorSink::keepingIn(error)),
+             qPrintable(error));
     QTRY_VERIFY(message.seen());
     QVERIFY2(message.text().contains("book1.bmp"), qPrintable(message.text()));
     QVERIFY(f.window->workbook().sheetHasChart(1));
@@ -235,10 +237,12 @@ void tst_WorkbookCommands::chartPicturesMadeOnFirstUse()
         return allocated;
     };
     QCOMPARE(made(), (std::array<bool, 4>{false, false, false, false}));
-    QVERIFY2(f.window->documents().openDocument(path, &error), qPrintable(error));
+    QVERIFY2(f.window->documents().openDocument(path, ErrorSink::keepingIn(error)),
+             qPrintable(error));
     QCOMPARE(charts->surface(2)->Image(), largest::chartPictures()[2]);
     QCOMPARE(made(), (std::array<bool, 4>{false, false, true, false}));
-    QVERIFY(f.window->documents().saveDocument(dir.filePath("again.grd"), &error));
+    QVERIFY(
+        f.window->documents().saveDocument(dir.filePath("again.grd"), ErrorSink::keepingIn(error)));
     QCOMPARE(made(), (std::array<bool, 4>{false, false, true, false}));
 }
 

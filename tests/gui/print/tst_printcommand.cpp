@@ -230,7 +230,8 @@ void tst_PrintCommand::okPrintsBesideTheDocument()
     QTemporaryDir folder;
     const QString book = folder.filePath("book.grd");
     QString error;
-    QVERIFY2(f.window->documents().saveDocument(book, &error), qPrintable(error));
+    QVERIFY2(f.window->documents().saveDocument(book, ErrorSink::keepingIn(error)),
+             qPrintable(error));
     f.window->workbook().setChartDefinition(1, printfixture::exampleChart());
     f.window->workbook().setSheetHasChart(1, true);
     f.sheet(2).setRow(5);
@@ -276,7 +277,8 @@ void tst_PrintCommand::existingPdfIsReplacedOnlyOnYes()
     MainWindowFixture f;
     QTemporaryDir folder;
     QString error;
-    QVERIFY2(f.window->documents().saveDocument(folder.filePath("book.grd"), &error),
+    QVERIFY2(f.window->documents().saveDocument(folder.filePath("book.grd"),
+                                                ErrorSink::keepingIn(error)),
              qPrintable(error));
     const QString pdf = folder.filePath("book.pdf");
     writeFile(pdf, "older");
@@ -355,7 +357,8 @@ void tst_PrintCommand::cancelledSaveDialogPrintsNothing()
     QTemporaryDir folder;
     if (saved) {
         QString error;
-        QVERIFY2(f.window->documents().saveDocument(folder.filePath("book.grd"), &error),
+        QVERIFY2(f.window->documents().saveDocument(folder.filePath("book.grd"),
+                                                    ErrorSink::keepingIn(error)),
                  qPrintable(error));
     }
     {
@@ -408,7 +411,8 @@ void tst_PrintCommand::failureIsReported()
     RecordingFixture engine;
     QTemporaryDir folder;
     QString error;
-    QVERIFY2(f.window->documents().saveDocument(folder.filePath("book.grd"), &error),
+    QVERIFY2(f.window->documents().saveDocument(folder.filePath("book.grd"),
+                                                ErrorSink::keepingIn(error)),
              qPrintable(error));
     f.window->workbook().setChartDefinition(1, printfixture::exampleChart());
     f.window->workbook().setSheetHasChart(1, true);
@@ -482,7 +486,8 @@ void tst_PrintCommand::pdfThatMustNotBeWrittenIsRefused()
     QTemporaryDir folder;
     f.window->workbook().setSheetHasChart(1, true);
     QString error;
-    QVERIFY2(f.window->documents().saveDocument(folder.filePath("book.grd"), &error),
+    QVERIFY2(f.window->documents().saveDocument(folder.filePath("book.grd"),
+                                                ErrorSink::keepingIn(error)),
              qPrintable(error));
     const QString chosen = folder.filePath(name);
     if (name == "book.pdf")

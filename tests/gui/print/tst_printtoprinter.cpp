@@ -110,7 +110,8 @@ void tst_PrintToPrinter::cleanupTestCase()
 void tst_PrintToPrinter::checkSheets(MainWindowFixture &f, const QList<int> &items)
 {
     QString error;
-    QVERIFY2(f.window->documents().saveDocument(m_folder.filePath("book.grd"), &error),
+    QVERIFY2(f.window->documents().saveDocument(m_folder.filePath("book.grd"),
+                                                ErrorSink::keepingIn(error)),
              qPrintable(error));
     {
         BoxAnswerer answerer({QMessageBox::Yes});

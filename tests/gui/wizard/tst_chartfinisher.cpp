@@ -325,7 +325,8 @@ void tst_ChartFinisher::refinishAfterOpenLeavesNothingOfTheOldPicture()
     }
     WizardFixture f;
     QString error;
-    QVERIFY2(f.window->documents().openDocument(path, &error), qPrintable(error));
+    QVERIFY2(f.window->documents().openDocument(path, ErrorSink::keepingIn(error)),
+             qPrintable(error));
     const QImage opened = f.window->workbook().chartPicture(1)->Image();
     f.runTo(5, Bar, 2, 2, 3, 3);
     QVERIFY(f.wizard().picSampSurface()->Image() != opened);
@@ -350,7 +351,8 @@ void tst_ChartFinisher::saveAndOpenKeepTheChart()
     QCOMPARE(pressFinish(f), QString());
     QVERIFY(f.window->workbook().chartPicture(3)->Image() != keptPicture);
     QString error;
-    QVERIFY2(f.window->documents().openDocument(path, &error), qPrintable(error));
+    QVERIFY2(f.window->documents().openDocument(path, ErrorSink::keepingIn(error)),
+             qPrintable(error));
     QCOMPARE(f.window->workbook().sheetHasChart(3), true);
     QCOMPARE(f.window->workbook().chartDefinition(3), kept);
     QCOMPARE(f.window->workbook().chartPicture(3)->Image(), keptPicture);

@@ -1,0 +1,10 @@
+#include "errorbox.h"
+
+#include <QMessageBox>
+
+ErrorSink errorBox(QWidget *parent)
+{
+    return ErrorSink([parent](const QString &message) {
+        QMessageBox::warning(parent, QStringLiteral("Tabro WorkSheet"), message);
+    });
+}
