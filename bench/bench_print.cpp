@@ -2,7 +2,8 @@
 // full sheets, page 1 of a sheet with a 26 x 26 chart drawn at 150 dpi, and
 // `tabro --print` of a document with three full sheets (every cell formatted,
 // with short or 255-character texts) and two charts as a whole process, to
-// PDF and to PDF and .xlsx. The peak memory of the process is measured
+// PDF and to PDF and .xlsx, beside the same print of a workbook as New
+// leaves it. The peak memory of the process is measured
 // outside, with /usr/bin/time -v: a child forked here counts this program's
 // own memory until it starts the printing program.
 #include "benchapplication.h"
@@ -12,6 +13,7 @@
 #include "core/print/pageoutput.h"
 #include "core/print/pagepainter.h"
 #include "core/print/printrun.h"
+#include "core/workbook/workbook.h"
 #include "largestworkbook.h"
 
 #include <QProcess>
@@ -75,25 +77,10 @@ void BM_PageOneWithChart(benchmark::State &state)
 }
 BENCHMARK(BM_PageOneWithChart)->Unit(benchmark::kMillisecond);
 
-// textLength: the cells' texts cut to this length (255 keeps them whole).
-void printCommand(benchmark::State &state, bool withXlsx, int textLength)
+// Prints the document at `book` as the command line does, in fresh processes.
+void printCommand(benchmark::State &state, const QTemporaryDir &folder, const QString &book,
+                  bool withXlsx)
 {
-    QTemporaryDir folder;
-    const QString book = folder.filePath("book.grd");
-    WorkbookContent content = largest::workbook();
-    content.SheetHasChart[2] = false;
-    for (GridData &sheet : content.Sheets) {
-        for (int r = 0; r < sheet.rows(); ++r) {
-            for (int c = 0; c < sheet.cols(); ++c)
-                sheet.cell(r, c).text.truncate(textLength);
-        }
-    }
-    QString error;
-    if (!saveWorkbook(book, content.Sheets, content.Charts, content.SheetHasChart,
-                      largest::chartPictures(), {}, &error)) {
-        state.SkipWithError(error.toLocal8Bit().constData());
-        return;
-    }
     QStringList arguments{"--print", book, "--pdf", folder.filePath("out.pdf")};
     if (withXlsx)
         arguments << "--xlsx" << folder.filePath("out.xlsx");
@@ -111,22 +98,61 @@ void printCommand(benchmark::State &state, bool withXlsx, int textLength)
     }
 }
 
+// The largest workbook, its cells' texts cut to textLength (255 keeps them
+// whole), printed.
+void printLargest(benchmark::State &state, bool withXlsx, int textLength)
+{
+    QTemporaryDir folder;
+    const QString book = folder.filePath("book.grd");
+    WorkbookContent content = largest::workbook();
+    content.SheetHasChart[2] = false;
+    for (GridData &sheet : content.Sheets) {
+        for (int r = 0; r < sheet.rows(); ++r) {
+            for (int c = 0; c < sheet.cols(); ++c)
+                sheet.cell(r, c).text.truncate(textLength);
+        }
+    }
+    QString error;
+    if (!saveWorkbook(book, content.Sheets, content.Charts, content.SheetHasChart,
+                      largest::chartPictures(), {}, &error)) {
+        state.SkipWithError(error.toLocal8Bit().constData());
+        return;
+    }
+    printCommand(state, folder, book, withXlsx);
+}
+
 // Argument: the length of the cells' texts, 12 ("Sheet1 R3C4 ") or all 255.
 void BM_PrintCommandToPdf(benchmark::State &state)
 {
-    printCommand(state, false, int(state.range(0)));
+    printLargest(state, false, int(state.range(0)));
 }
 BENCHMARK(BM_PrintCommandToPdf)->Arg(12)->Arg(255)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PrintCommandToPdfAndXlsx(benchmark::State &state)
 {
-    printCommand(state, true, int(state.range(0)));
+    printLargest(state, true, int(state.range(0)));
 }
 BENCHMARK(BM_PrintCommandToPdfAndXlsx)
     ->Arg(12)
     ->Arg(255)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The yardstick: a workbook as New leaves it, saved and printed the same way.
+void BM_PrintCommandToPdfAndXlsx_EmptyWorkbook(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString book = folder.filePath("empty.grd");
+    Workbook workbook;
+    workbook.newWorkbook();
+    QString error;
+    if (!workbook.save(book, {}, ErrorSink::keepingIn(error))) {
+        state.SkipWithError(error.toLocal8Bit().constData());
+        return;
+    }
+    printCommand(state, folder, book, true);
+}
+BENCHMARK(BM_PrintCommandToPdfAndXlsx_EmptyWorkbook)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

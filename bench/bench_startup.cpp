@@ -5,7 +5,9 @@
 //    frame is painted and handed to the window system;
 //  - ToReadyFrame: until the first frame after start-up (the sheets built,
 //    the wait panel gone), when the window takes work; the bare window is
-//    ready at its first frame.
+//    ready at its first frame. ProgramWithLargestDocument starts the program
+//    with the largest workbook (tabro max.grd) and is ready at the first
+//    frame after the document is open.
 // The bare window with one line of text (BareMainWindowWithText) shows what
 // loading the fonts alone costs; the plain Qt peer (PlainPeerWindow: menus, a
 // toolbar with a font box, three 26 x 26 QTableWidget sheets) what a window
@@ -25,7 +27,10 @@
 #include "gui/kit/globals.h"
 #include "gui/mainwindow/frmcmain.h"
 #include "gui/sheets/frmchart1.h"
+#include "largestworkbook.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -147,6 +152,22 @@ void BM_FreshProcessToReadyFrame_Program(benchmark::State &state)
     freshProcess(state, &StartupFrames::ready, TABRO_PROGRAM, {"--benchmark-startup"});
 }
 
+// tabro max.grd: until the first frame after the largest workbook is open.
+void BM_FreshProcessToReadyFrame_ProgramWithLargestDocument(benchmark::State &state)
+{
+    benchApplication("bench_startup");
+    static const QTemporaryDir folder;
+    static const QString path = folder.filePath(QStringLiteral("max.grd"));
+    static const QByteArray pathBytes = QFile::encodeName(path);
+    QString error;
+    if (!QFile::exists(path) && !largest::save(path, &error)) {
+        state.SkipWithError(error.toLocal8Bit().constData());
+        return;
+    }
+    freshProcess(state, &StartupFrames::ready, TABRO_PROGRAM,
+                 {"--benchmark-startup", pathBytes.constData()});
+}
+
 void BM_FreshProcessToFirstFrame_BareMainWindow(benchmark::State &state)
 {
     freshProcess(state, &StartupFrames::first, BARE_MAIN_WINDOW_PROGRAM, {});
@@ -171,6 +192,7 @@ BENCHMARK(BM_FreshProcessToFirstFrame_BareMainWindow)->Apply(fresh);
 BENCHMARK(BM_FreshProcessToFirstFrame_BareMainWindowWithText)->Apply(fresh);
 BENCHMARK(BM_FreshProcessToFirstFrame_Program)->Apply(fresh);
 BENCHMARK(BM_FreshProcessToReadyFrame_Program)->Apply(fresh);
+BENCHMARK(BM_FreshProcessToReadyFrame_ProgramWithLargestDocument)->Apply(fresh);
 BENCHMARK(BM_FreshProcessToReadyFrame_PlainPeerWindow)->Apply(fresh);
 
 // The formatting of the three sheets alone, on a sheet window that already exists.

@@ -63,12 +63,18 @@ int main(int argc, char *argv[])
     waitUntilOnScreen(window);
     fonts.finish(); // the window has painted its text
     window.Startup();
-    if (request.reportFirstFrame)
-        reportReadyFrame();
 
+    // With a document, the window is ready once the document is open.
+    const bool reportReady = request.reportFirstFrame;
     if (!request.document.isEmpty()) {
         const QString path = request.document;
-        QTimer::singleShot(0, &window, [&window, path] { openCommandLineDocument(window, path); });
+        QTimer::singleShot(0, &window, [&window, path, reportReady] {
+            openCommandLineDocument(window, path);
+            if (reportReady)
+                reportReadyFrame();
+        });
+    } else if (reportReady) {
+        reportReadyFrame();
     }
     return app.exec();
 }

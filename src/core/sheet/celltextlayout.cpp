@@ -27,38 +27,37 @@ void CellTextLayout::prepare(const Key &key)
     const QFont &font = key.font;
 
     const QString text = asSingleLine(key.text);
-    const QFontMetricsF metrics(font);
     const double width = key.area.width();
-    const double height = key.area.height();
     const Qt::Alignment alignment = Qt::Alignment(key.alignment);
     const TextCut cut = cutToWidth(text, font, nullptr, width, alignment);
 
     m_text.setTextFormat(Qt::PlainText);
     m_text.setText(text.mid(cut.first, cut.last - cut.first));
     m_text.prepare(QTransform(), font);
-    const QSizeF size = m_text.size();
+    m_size = m_text.size();
 
-    double x = 0;
+    m_x = 0;
     if (alignment & Qt::AlignRight)
-        x = width - size.width();
+        m_x = width - m_size.width();
     else if (alignment & Qt::AlignHCenter)
-        x = cut.centredLine + cut.centredPart;
+        m_x = cut.centredLine + cut.centredPart;
     // Placed by the height of one line of the font, as aligned text is.
-    const double lineHeight = metrics.height();
-    double y = 0;
-    if (alignment & Qt::AlignBottom)
-        y = height - lineHeight;
-    else if (alignment & Qt::AlignVCenter)
-        y = (height - lineHeight) / 2;
-    m_offset = QPointF(x, y);
-    m_overflow = x < 0 || y < 0 || x + size.width() > width || y + size.height() > height;
+    m_lineHeight = QFontMetricsF(font).height();
+    m_overflowsWidth = m_x < 0 || m_x + m_size.width() > width;
 }
 
 void CellTextLayout::paint(QPainter &painter, const QRect &area) const
 {
+    const double height = area.height();
+    const Qt::Alignment alignment = Qt::Alignment(m_key.alignment);
+    double y = 0;
+    if (alignment & Qt::AlignBottom)
+        y = height - m_lineHeight;
+    else if (alignment & Qt::AlignVCenter)
+        y = (height - m_lineHeight) / 2;
     painter.setFont(m_key.font);
-    const QPointF origin = QPointF(area.topLeft()) + m_offset;
-    if (!m_overflow) {
+    const QPointF origin = QPointF(area.topLeft()) + QPointF(m_x, y);
+    if (!m_overflowsWidth && y >= 0 && y + m_size.height() <= height) {
         painter.drawStaticText(origin, m_text);
         return;
     }

@@ -14,6 +14,8 @@ private slots:
     void paintsLikeTheWholeText_data();
     void paintsLikeTheWholeText();
     void keyChangesLayOutAgain();
+    void heightOnlyPlacesTheLine_data();
+    void heightOnlyPlacesTheLine();
 };
 
 namespace {
@@ -163,6 +165,63 @@ void tst_CellTextLayout::keyChangesLayOutAgain()
     QVERIFY(layout.shownText().startsWith(narrow));
     other.font.setBold(true);
     QVERIFY(!layout.holds(other));
+}
+
+void tst_CellTextLayout::heightOnlyPlacesTheLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("height");
+
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    QTest::newRow("short, centred in a taller area") << "Total" << left << 36;
+    QTest::newRow("short, at the bottom of a taller area")
+        << "12.5" << int(Qt::AlignRight | Qt::AlignBottom) << 36;
+    QTest::newRow("long, centred in a lower area, cut") << LongText << left << 10;
+    QTest::newRow("long, at the top of a taller area")
+        << LongText << int(Qt::AlignLeft | Qt::AlignTop) << 36;
+}
+
+// One layout serves cells of rows of any height: the area it is painted into
+// places the line, as text drawn into that area is placed.
+void tst_CellTextLayout::heightOnlyPlacesTheLine()
+{
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(int, height);
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(12);
+    const CellTextLayout::Key key = keyFor(text, alignment, font);
+    CellTextLayout layout;
+    layout.prepare(key);
+    const QRect area(Area.x(), 2, Area.width(), height);
+    CellTextLayout::Key other = key;
+    other.area.setHeight(height);
+    QVERIFY(layout.holds(other));
+
+    QImage expected = blank();
+    {
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.setClipRect(area);
+        painter.drawText(area, alignment | Qt::TextSingleLine, text);
+    }
+    QImage painted = blank();
+    {
+        QPainter painter(&painted);
+        painter.setPen(Qt::black);
+        layout.paint(painter, area);
+    }
+    const QRect expectedInk = inkBox(expected);
+    const QRect paintedInk = inkBox(painted);
+    QVERIFY(!paintedInk.isEmpty());
+    QVERIFY2(area.contains(paintedInk), "nothing is painted outside the area");
+    QVERIFY(std::abs(paintedInk.top() - expectedInk.top()) <= 1);
+    QVERIFY(std::abs(paintedInk.bottom() - expectedInk.bottom()) <= 1);
+    QVERIFY(std::abs(paintedInk.left() - expectedInk.left()) <= 1);
+    QVERIFY(std::abs(paintedInk.right() - expectedInk.right()) <= 1);
 }
 
 QTEST_MAIN(tst_CellTextLayout)
