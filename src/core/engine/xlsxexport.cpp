@@ -6,7 +6,7 @@
 #include "seriescolors.h"
 #include "spreadsheetmodel.h"
 #include "xlsxfile.h"
-#include "xlsxtext.h"
+#include "xlsxlibrary.h"
 
 #include <QLocale>
 #include <cmath>
@@ -20,15 +20,6 @@ namespace {
 // The default chart of the library is 480 x 288 pixels, 360 x 216 points.
 constexpr double DefaultChartWidth = 360;
 constexpr double DefaultChartHeight = 216;
-
-// The library's colours are 0xRRGGBB, and 0 means "no colour": black is a
-// separate constant.
-lxw_color_t libraryColor(std::int32_t bgr)
-{
-    const std::uint32_t v = std::uint32_t(bgr) & 0xFFFFFF;
-    const lxw_color_t rgb = ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
-    return rgb == 0 ? lxw_color_t(LXW_COLOR_BLACK) : rgb;
-}
 
 // The colour of series index as the library takes it.
 lxw_color_t seriesLibraryColor(int index)
@@ -56,13 +47,6 @@ public:
     lxw_error writeBook(const EngineWorkbook &book);
 
 private:
-    // The text as the library takes it: in the file's escapes (every text
-    // here goes into the file's XML), kept until the workbook is closed.
-    const char *keep(const QString &text)
-    {
-        m_texts.push_back(xlsxText(text).toUtf8());
-        return m_texts.back().constData();
-    }
     // numberFormat: a format code, empty for the general format.
     lxw_format *formatOf(const CellFormat &format, const QString &numberFormat = QString());
     // rotation: degrees of tick labels; none for titles, which keep the
@@ -80,12 +64,12 @@ private:
             const auto [sheet, row] = literalCell(text);
             setRange(sheet, row);
         } else {
-            setName(keep(text));
+            setName(m_texts.keep(text));
         }
     }
 
     lxw_workbook *m_workbook;
-    std::deque<QByteArray> m_texts;
+    LibraryTexts m_texts;
     std::deque<lxw_chart_font> m_fonts;
     std::map<std::tuple<bool, int, QString, double, int, bool, bool, bool, int, QString>,
              lxw_format *>
@@ -105,7 +89,7 @@ lxw_format *XlsxWriter::formatOf(const CellFormat &format, const QString &number
     if (const auto it = m_formats.find(key); it != m_formats.end())
         return it->second;
     lxw_format *result = workbook_add_format(m_workbook);
-    format_set_font_name(result, keep(font.name));
+    format_set_font_name(result, m_texts.keep(font.name));
     format_set_font_size(result, font.size);
     format_set_font_color(result, libraryColor(font.color));
     if (font.bold)
@@ -117,7 +101,7 @@ lxw_format *XlsxWriter::formatOf(const CellFormat &format, const QString &number
     if (format.interior)
         format_set_bg_color(result, libraryColor(*format.interior));
     if (!numberFormat.isEmpty())
-        format_set_num_format(result, keep(numberFormat));
+        format_set_num_format(result, m_texts.keep(numberFormat));
     if (format.horizontalAlignment == AlignLeftCode)
         format_set_align(result, LXW_ALIGN_LEFT);
     else if (format.horizontalAlignment == AlignCenterCode)
@@ -131,7 +115,7 @@ lxw_format *XlsxWriter::formatOf(const CellFormat &format, const QString &number
 lxw_chart_font *XlsxWriter::fontOf(const FontStyle &fontStyle, std::optional<int> rotation)
 {
     lxw_chart_font font{};
-    font.name = const_cast<char *>(keep(fontStyle.name));
+    font.name = const_cast<char *>(m_texts.keep(fontStyle.name));
     font.size = fontStyle.size;
     font.bold = fontStyle.bold;
     font.italic = fontStyle.italic;
@@ -150,11 +134,11 @@ std::pair<const char *, lxw_row_t> XlsxWriter::literalCell(const QString &text)
         QString name = QStringLiteral("Texts");
         for (int n = 2; m_book->findSheet(name); ++n)
             name = QStringLiteral("Texts%1").arg(n);
-        m_literalsName = keep(name);
+        m_literalsName = m_texts.keep(name);
         m_literals = workbook_add_worksheet(m_workbook, m_literalsName);
         worksheet_hide(m_literals);
     }
-    worksheet_write_string(m_literals, m_literalRows, 0, keep(text), nullptr);
+    worksheet_write_string(m_literals, m_literalRows, 0, m_texts.keep(text), nullptr);
     return {m_literalsName, m_literalRows++};
 }
 
@@ -174,7 +158,7 @@ lxw_error XlsxWriter::writeCells(lxw_worksheet *target, const Worksheet &sheet)
                 result = worksheet_write_number(target, row, column, number->value,
                                                 formatOf(cell.format, number->formatCode));
             else
-                result = worksheet_write_string(target, row, column, keep(text), format);
+                result = worksheet_write_string(target, row, column, m_texts.keep(text), format);
             break;
         }
         case QMetaType::Double:
@@ -213,7 +197,7 @@ lxw_error XlsxWriter::writeChart(lxw_worksheet *target, const Worksheet &sheet,
         return LXW_NO_ERROR; // a chart without data has nothing to show
     lxw_chart *result = workbook_add_chart(
         m_workbook, chart.type == ColumnClusteredChart ? LXW_CHART_COLUMN : LXW_CHART_LINE);
-    const char *sourceName = keep(source->name);
+    const char *sourceName = m_texts.keep(source->name);
     for (std::size_t i = 0; i < data.series.size(); ++i) {
         const ChartSeries &series = data.series[i];
         lxw_chart_series *out = chart_add_series(result, nullptr, nullptr);
@@ -309,7 +293,7 @@ lxw_error XlsxWriter::writeBook(const EngineWorkbook &book)
     m_book = &book;
     std::vector<lxw_worksheet *> targets;
     for (const auto &sheet : book.sheets) {
-        lxw_worksheet *target = workbook_add_worksheet(m_workbook, keep(sheet->name));
+        lxw_worksheet *target = workbook_add_worksheet(m_workbook, m_texts.keep(sheet->name));
         if (!target)
             return LXW_ERROR_SHEETNAME_ALREADY_USED;
         targets.push_back(target);

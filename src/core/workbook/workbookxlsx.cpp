@@ -6,7 +6,7 @@
 #include "core/document/workbookcontent.h"
 #include "core/engine/seriescolors.h"
 #include "core/engine/xlsxfile.h"
-#include "core/engine/xlsxtext.h"
+#include "core/engine/xlsxlibrary.h"
 #include "workbook.h"
 
 #include <QLocale>
@@ -28,14 +28,6 @@ constexpr int ChartPictureHeightPixels = Workbook::ChartPictureHeight / 15;
 // Rows of the default 20 pixels the chart covers, and two more.
 constexpr lxw_row_t TableRow = ChartRow + (ChartPictureHeightPixels + 19) / 20 + 2;
 
-// The library's colours are 0xRRGGBB.
-lxw_color_t libraryColor(std::int32_t bgr)
-{
-    const std::uint32_t v = std::uint32_t(bgr) & 0xFFFFFF;
-    const lxw_color_t rgb = ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
-    return rgb == 0 ? lxw_color_t(LXW_COLOR_BLACK) : rgb;
-}
-
 // A width in twips as the library's characters: it shows w characters as
 // w * 7 + 5 pixels (w * 12 pixels below one character).
 double widthCharacters(int twips)
@@ -51,11 +43,6 @@ public:
     lxw_error write(const WorkbookContent &book);
 
 private:
-    const char *keep(const QString &text)
-    {
-        m_texts.push_back(xlsxText(text).toUtf8());
-        return m_texts.back().constData();
-    }
     lxw_format *formatOf(const GridData &sheet, const GridCell &cell, const QString &numberFormat);
     lxw_error writeCells(lxw_worksheet *target, const GridData &sheet);
     lxw_error writeChart(lxw_worksheet *target, const char *sheetName,
@@ -63,7 +50,7 @@ private:
     lxw_chart_font *fontOf(const TitleStyle &style);
 
     lxw_workbook *m_workbook;
-    std::deque<QByteArray> m_texts;
+    LibraryTexts m_texts;
     std::deque<lxw_chart_font> m_fonts;
     std::map<std::tuple<QString, float, std::int32_t, std::int32_t, bool, bool, bool, int, QString>,
              lxw_format *>
@@ -84,7 +71,7 @@ lxw_format *WorkbookXlsxWriter::formatOf(const GridData &sheet, const GridCell &
     if (const auto it = m_formats.find(key); it != m_formats.end())
         return it->second;
     lxw_format *format = workbook_add_format(m_workbook);
-    format_set_font_name(format, keep(fontName));
+    format_set_font_name(format, m_texts.keep(fontName));
     format_set_font_size(format, cell.fontSize);
     if (cell.foreColor != 0)
         format_set_font_color(format, libraryColor(cell.foreColor));
@@ -112,7 +99,7 @@ lxw_format *WorkbookXlsxWriter::formatOf(const GridData &sheet, const GridCell &
         break;
     }
     if (!numberFormat.isEmpty())
-        format_set_num_format(format, keep(numberFormat));
+        format_set_num_format(format, m_texts.keep(numberFormat));
     m_formats.emplace(key, format);
     return format;
 }
@@ -129,7 +116,7 @@ lxw_error WorkbookXlsxWriter::writeCells(lxw_worksheet *target, const GridData &
                 result = worksheet_write_number(target, row, col, number->value,
                                                 formatOf(sheet, cell, number->formatCode));
             } else if (!cell.text.isEmpty()) {
-                result = worksheet_write_string(target, row, col, keep(cell.text),
+                result = worksheet_write_string(target, row, col, m_texts.keep(cell.text),
                                                 formatOf(sheet, cell, QString()));
             } else {
                 // An empty cell is written only for a format a reader shows.
@@ -160,7 +147,7 @@ lxw_chart_font *WorkbookXlsxWriter::fontOf(const TitleStyle &style)
 {
     lxw_chart_font font{};
     if (style.FontName && !style.FontName->isEmpty())
-        font.name = const_cast<char *>(keep(*style.FontName));
+        font.name = const_cast<char *>(m_texts.keep(*style.FontName));
     if (style.FontSize)
         if (const std::optional<double> size = wholeNumber(*style.FontSize); size && *size > 0)
             font.size = *size;
@@ -188,14 +175,14 @@ lxw_error WorkbookXlsxWriter::writeChart(lxw_worksheet *target, const char *shee
     // The values' table: the category names in its first row, a series per
     // row below with its name first.
     for (int c = 1; c <= categories; ++c)
-        if (lxw_error result =
-                worksheet_write_string(target, TableRow, lxw_col_t(c),
-                                       keep(definition.CategoryTitles[std::size_t(c)]), nullptr))
+        if (lxw_error result = worksheet_write_string(
+                target, TableRow, lxw_col_t(c),
+                m_texts.keep(definition.CategoryTitles[std::size_t(c)]), nullptr))
             return result;
     for (int r = 1; r <= series; ++r) {
         const auto row = lxw_row_t(TableRow + r);
         if (lxw_error result = worksheet_write_string(
-                target, row, 0, keep(definition.SeriesNames[std::size_t(r)]), nullptr))
+                target, row, 0, m_texts.keep(definition.SeriesNames[std::size_t(r)]), nullptr))
             return result;
         for (int c = 1; c <= categories; ++c)
             if (lxw_error result = worksheet_write_number(
@@ -233,7 +220,7 @@ lxw_error WorkbookXlsxWriter::writeChart(lxw_worksheet *target, const char *shee
 
     const TitleStyle &title = definition.TitleStyles[1];
     if (title.Text && !title.Text->isEmpty()) {
-        chart_title_set_name(chart, keep(*title.Text));
+        chart_title_set_name(chart, m_texts.keep(*title.Text));
         chart_title_set_name_font(chart, fontOf(title));
     } else {
         chart_title_off(chart);
@@ -242,7 +229,7 @@ lxw_error WorkbookXlsxWriter::writeChart(lxw_worksheet *target, const char *shee
     for (std::size_t a = 0; a < 2; ++a) {
         const TitleStyle &axisTitle = definition.TitleStyles[a + 2];
         if (axisTitle.Text && !axisTitle.Text->isEmpty()) {
-            chart_axis_set_name(axes[a], keep(*axisTitle.Text));
+            chart_axis_set_name(axes[a], m_texts.keep(*axisTitle.Text));
             chart_axis_set_name_font(axes[a], fontOf(axisTitle));
         }
     }
@@ -255,7 +242,7 @@ lxw_error WorkbookXlsxWriter::writeChart(lxw_worksheet *target, const char *shee
 lxw_error WorkbookXlsxWriter::write(const WorkbookContent &book)
 {
     for (int s = FirstSheet; s <= LastSheet; ++s) {
-        const char *name = keep(QStringLiteral("Sheet%1").arg(s));
+        const char *name = m_texts.keep(QStringLiteral("Sheet%1").arg(s));
         lxw_worksheet *target = workbook_add_worksheet(m_workbook, name);
         if (!target)
             return LXW_ERROR_SHEETNAME_ALREADY_USED;
