@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -141,6 +142,16 @@ bool frmCGraph::event(QEvent *event)
 }
 
 // Only Next and Cancel end the chooser.
+void frmCGraph::keyPressEvent(QKeyEvent *event)
+{
+    // Escape cancels, as in any dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_cmdCancel->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void frmCGraph::closeEvent(QCloseEvent *event)
 {
     event->ignore();

@@ -42,6 +42,7 @@ private slots:
     void sampleFollowsKindAndFill();
     void fillPickedByKeyboard();
     void kindKeptAcrossRuns();
+    void cancelEndsRun_data();
     void cancelEndsRun();
     void listsFollowTheCopiedData();
     void noCloseBox();
@@ -194,13 +195,29 @@ void tst_ChartChooser::kindKeptAcrossRuns()
     QCOMPARE(WizardFixture::entries(*f.wizard().lstXTitle()), QStringList{"Series 1"});
 }
 
+void tst_ChartChooser::cancelEndsRun_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Cancel clicked") << false;
+    QTest::newRow("Escape pressed") << true;
+}
+
 void tst_ChartChooser::cancelEndsRun()
 {
+    QFETCH(bool, byEscape);
     WizardFixture f;
     f.graph(1, 1, 2, 3);
     const GridData data = f.wizard().DataGrid()->data();
     const auto definitions = f.window->workbook().chartDefinitions();
-    QTest::mouseClick(f.chooser().cmdCancel(), Qt::LeftButton);
+    if (byEscape) {
+        // The keyboard on the first chart kind, as the Data menu leaves it.
+        f.chooser().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.chooser()));
+        f.chooser().picType(1)->setFocus();
+        QTest::keyClick(f.chooser().picType(1), Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(f.chooser().cmdCancel(), Qt::LeftButton);
+    }
     QVERIFY(!f.chooser().isVisible());
     QVERIFY(!f.wizard().isVisible());
     QVERIFY(f.visibleFrames().isEmpty());
