@@ -4,6 +4,7 @@
 #include "core/common/printabletext.h"
 #include "core/common/regularfile.h"
 #include "core/common/valuelimits.h"
+#include "odsshowntexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -170,8 +171,8 @@ int clampedTwips(int twips)
 
 // Puts the formats of the file's cell into the grid's cell, and its number
 // format code into *formatCode when numberFormats (the reader links the
-// cells of an .xlsx file to their number formats, not those of an .ods file:
-// the numbers of those show in the general form).
+// cells of an .xlsx file to their number formats, not those of an .ods file,
+// whose cells take the texts the file shows for them instead).
 void takeFormat(const ss::styles &styles, std::size_t formatIndex, bool numberFormats,
                 GridCell &cell, QString *formatCode)
 {
@@ -247,8 +248,10 @@ GridData emptySheet()
 }
 
 // The sheet of the file as a grid of the workbook's shape; the cells with
-// content outside it are counted in *leftOut.
-GridData gridOf(const ss::document &document, ss::sheet_t index, bool numberFormats, int *leftOut)
+// content outside it are counted in *leftOut. The cells of an .ods file
+// take the texts it shows, which also tell what lies outside.
+GridData gridOf(const ss::document &document, ss::sheet_t index, bool numberFormats,
+                const OdsShownTexts::Table *shown, qint64 *leftOut)
 {
     GridData grid = emptySheet();
     const ss::sheet *sheet = document.get_sheet(index);
@@ -273,6 +276,14 @@ GridData gridOf(const ss::document &document, ss::sheet_t index, bool numberForm
             }
         }
     }
+    if (shown) {
+        *leftOut = shown->CellsOutside;
+        for (const OdsShownTexts::Cell &value : shown->ValueCells) {
+            GridCell &cell = grid.cell(value.Row + 1, value.Col + 1);
+            takeFormat(styles, sheet->get_cell_format(value.Row, value.Col), false, cell, nullptr);
+            cell.text = value.Text;
+        }
+    }
     const ss::col_width_t defaultWidth = ss::get_default_column_width();
     for (int c = 1; c < grid.cols(); ++c) {
         const ss::col_width_t width = sheet->get_col_width(c - 1, nullptr, nullptr);
@@ -288,13 +299,13 @@ GridData gridOf(const ss::document &document, ss::sheet_t index, bool numberForm
     return grid;
 }
 
-int usedCellCount(const ss::document &document, ss::sheet_t index)
+qint64 usedCellCount(const ss::document &document, ss::sheet_t index)
 {
     const ixion::abs_range_t used = document.get_sheet(index)->get_data_range();
     if (!used.valid())
         return 0;
     const ixion::model_context &cells = document.get_model_context();
-    int count = 0;
+    qint64 count = 0;
     for (ss::row_t row = used.first.row; row <= used.last.row; ++row)
         for (ss::col_t col = used.first.column; col <= used.last.column; ++col)
             count += cells.is_empty(ixion::abs_address_t(index, row, col)) ? 0 : 1;
@@ -358,16 +369,25 @@ std::optional<ImportedSpreadsheet> importSpreadsheet(const QString &path, QStrin
         return cannotRead(
             path, QCoreApplication::translate("SpreadsheetImport", "It holds no sheet."), error);
 
+    std::optional<OdsShownTexts> shown;
+    if (*kind == FileKind::Ods)
+        shown = odsShownTexts(*bytes, SheetRows - 1, SheetCols - 1);
+    if (shown && shown->Tables.size() != document.get_sheet_count())
+        shown.reset();
+
     ImportedSpreadsheet imported;
     QStringList leftOut;
     for (ss::sheet_t index = 0; index < ss::sheet_t(document.get_sheet_count()); ++index) {
         const int number = int(index) + FirstSheet;
-        int outside = 0;
+        const OdsShownTexts::Table *shownTable =
+            shown ? &shown->Tables[std::size_t(index)] : nullptr;
+        qint64 outside = 0;
         if (isSheetNumber(number))
             imported.Sheets[std::size_t(number)] =
-                gridOf(document, index, *kind == FileKind::Xlsx, &outside);
+                gridOf(document, index, *kind == FileKind::Xlsx, shownTable, &outside);
         else
-            outside = usedCellCount(document, index);
+            outside = shownTable ? shownTable->CellsInside + shownTable->CellsOutside
+                                 : usedCellCount(document, index);
         // A CSV file's one sheet is known by the file's name.
         const QString sheetName = *kind == FileKind::Csv ? QFileInfo(path).fileName()
                                                          : fromUtf8(document.get_sheet_name(index));

@@ -10,8 +10,8 @@
 // the three sheets of a workbook. The file's first three sheets become
 // Sheet1..Sheet3 (a CSV file has one), cells A1:Y25 of each, every cell with
 // the text the file shows (a number of an .xlsx file in the form its number
-// format gives it; the reader gives the number formats of no other kind, so
-// their numbers show in the general form),
+// format gives it, of an .ods file as the file shows it, of a CSV file in
+// the general form),
 // its font, bold, italic, underline, text and background colours and
 // horizontal alignment, and the column widths and row heights the file sets.
 struct ImportedSpreadsheet {

@@ -1,5 +1,6 @@
 // Open of the spreadsheet files of other programs: the .xlsx, .ods and .csv
-// files in tests/data/interchange, which LibreOffice wrote from sales.fods,
+// files in tests/data/interchange, most of which LibreOffice wrote from the
+// .fods files there,
 // each read into the workbook's sheets with the texts the file shows, their
 // formats and sizes, what did not fit named, and bad files refused with
 // nothing changed.
@@ -68,14 +69,8 @@ private slots:
         QCOMPARE(cellOf(workbook, 1, 1, 2).text, QStringLiteral("Q1"));
         QCOMPARE(cellOf(workbook, 1, 2, 1).text, QStringLiteral("North"));
         QCOMPARE(cellOf(workbook, 1, 3, 2).text, QStringLiteral("42"));
-        // liborcus 0.17 does not tie the cells of an .ods file to their number
-        // formats, and leaves its percentage cells empty.
-        const char *const noNumberFormats = "liborcus 0.17 reads no number formats of .ods files";
-        QEXPECT_FAIL("ods", noNumberFormats, Continue);
         QCOMPARE(cellOf(workbook, 1, 2, 2).text, QStringLiteral("1,234.50"));
-        QEXPECT_FAIL("ods", noNumberFormats, Continue);
         QCOMPARE(cellOf(workbook, 1, 2, 3).text, QStringLiteral("25.00%"));
-        QEXPECT_FAIL("ods", noNumberFormats, Continue);
         QCOMPARE(cellOf(workbook, 1, 3, 3).text, QStringLiteral("3.1"));
         QVERIFY(cellOf(workbook, 1, 25, 25).text.isEmpty());
         QCOMPARE(outside, leftOut);
@@ -91,6 +86,66 @@ private slots:
         // Save must ask for a name: the file read is not the workbook's document.
         QVERIFY(workbook.documentPath().isEmpty());
         QVERIFY(workbook.isChanged());
+    }
+
+    // An .ods file's numbers, percentages, currency amounts, dates, times,
+    // truth values and formula results come in as the file shows them, with
+    // their cell formats; what lies beyond Y25 is counted, repeated cells
+    // included, and a cell's note is not its text.
+    void odsValueCellsAsShown_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("leftOut");
+        const QString kinds = QStringLiteral("valuekinds.ods");
+        const QString kindsOut = QStringLiteral("3 cells of Kinds");
+        QTest::newRow("percentage") << kinds << 1 << 1 << "12.5%" << true << kindsOut;
+        QTest::newRow("currency") << kinds << 1 << 2 << "$1,234.50" << false << kindsOut;
+        QTest::newRow("date") << kinds << 1 << 3 << "2026-12-31" << false << kindsOut;
+        QTest::newRow("time") << kinds << 1 << 4 << "13:05" << false << kindsOut;
+        QTest::newRow("truth value") << kinds << 1 << 5 << "TRUE" << false << kindsOut;
+        QTest::newRow("formula") << kinds << 1 << 6 << "25.0%" << true << kindsOut;
+        QTest::newRow("number with a note") << kinds << 1 << 7 << "7" << false << kindsOut;
+        QTest::newRow("text with spaces") << kinds << 1 << 8 << "a  &  b" << false << kindsOut;
+        QTest::newRow("repeated columns") << kinds << 3 << 2 << "50.0%" << true << kindsOut;
+        QTest::newRow("beyond the last row") << kinds << 25 << 25 << "" << false << kindsOut;
+        const QString repeated = QStringLiteral("repeatedrows.ods");
+        const QString repeatedOut;
+        QTest::newRow("header row")
+            << repeated << 1 << 1 << QString::fromUtf8("5.00 \u20ac") << false << repeatedOut;
+        QTest::newRow("a covered cell") << repeated << 2 << 1 << "" << false << repeatedOut;
+        QTest::newRow("repeated rows and columns, two paragraphs")
+            << repeated << 4 << 3 << "20  %\nsecond" << false << repeatedOut;
+        QTest::newRow("below the repeated rows")
+            << repeated << 5 << 2 << "" << false << repeatedOut;
+    }
+
+    void odsValueCellsAsShown()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFETCH(QString, leftOut);
+        Workbook workbook;
+        QString error;
+        QString outside;
+        QVERIFY2(
+            workbook.importSpreadsheet(fixture(file), {}, ErrorSink::keepingIn(error), &outside),
+            qPrintable(error));
+        QCOMPARE(cellOf(workbook, 1, row, col).text, text);
+        // liborcus 0.17 loses the cell formats of this file's cells that have
+        // a number format.
+        const char *const noCellFormat = "liborcus 0.17 loses these cells' formats";
+        QEXPECT_FAIL("percentage", noCellFormat, Continue);
+        QEXPECT_FAIL("formula", noCellFormat, Continue);
+        QEXPECT_FAIL("repeated columns", noCellFormat, Continue);
+        QCOMPARE(cellOf(workbook, 1, row, col).bold, bold);
+        QCOMPARE(outside, leftOut);
     }
 
     void readsFormatsAndSizes_data()
