@@ -54,13 +54,13 @@ bool readSection(const QByteArray &bytes, Charts &charts, QString *error = nullp
 ChartDefinition filledChart(int series, int categories, const QString &tag)
 {
     ChartDefinition chart = ChartDefinition::startupState();
-    chart.CategoryTitles[0] = QString::number(categories);
+    chart.CategoryTitleCount = categories;
     for (int c = 1; c <= categories; ++c)
         chart.CategoryTitles[std::size_t(c)] = QStringLiteral("%1 Q%2").arg(tag).arg(c);
-    chart.SeriesNames[0] = QString::number(series);
+    chart.SeriesNameCount = series;
     for (int r = 1; r <= series; ++r)
         chart.SeriesNames[std::size_t(r)] = QStringLiteral("%1 Series %2").arg(tag).arg(r);
-    chart.ExcelChartType = QStringLiteral("65");
+    chart.ExcelChartType = ChartType::LineWithMarkers;
     chart.DataRowCount = series;
     chart.DataColCount = std::int16_t(categories);
     for (int r = 1; r <= series; ++r)
@@ -70,8 +70,8 @@ ChartDefinition filledChart(int series, int categories, const QString &tag)
         TitleStyle &style = chart.TitleStyles[std::size_t(t)];
         style.Text = QStringLiteral("%1 \"title\" %2").arg(tag).arg(t);
         style.FontName = QStringLiteral("Arial");
-        style.FontSize = QString::number(8 + t);
-        style.Color = QString::number(255 * t);
+        style.FontSize = 8 + t;
+        style.Color = 255 * t;
         style.Bold = t == 1;
         style.Italic = t == 2;
         style.Underline = t != 2;
@@ -165,7 +165,7 @@ void tst_ChartSection::readWriteReadKeepsLines()
     charts[1].Values[1][1] = std::numeric_limits<std::int32_t>::max();
     charts[2] = filledChart(3, 4, QStringLiteral("B"));
     charts[3] = filledChart(1, 1, QStringLiteral("C"));
-    charts[3].ExcelChartType = QStringLiteral("51");
+    charts[3].ExcelChartType = ChartType::Bar;
     const QByteArray first = writeSection(charts);
 
     Charts read = startupCharts();
@@ -184,8 +184,8 @@ void tst_ChartSection::unsetValuesBecomeEmptyTexts()
     QString error;
     QVERIFY2(readSection(first, read, &error), qPrintable(error));
     QCOMPARE(read[1].TitleStyles[1].Text, std::optional<QString>(QString()));
-    QCOMPARE(read[1].TitleStyles[3].FontSize, std::optional<QString>(QString()));
-    QCOMPARE(read[2].ExcelChartType, QStringLiteral("0"));
+    QCOMPARE(read[1].TitleStyles[3].FontSize, std::optional(StoredNumber<double>()));
+    QCOMPARE(read[2].ExcelChartType, std::optional(ChartType(0)));
     QCOMPARE(read[2].DataRowCount, std::optional<int>(0));
 
     const QList<QByteArray> firstLines = linesOf(first);
@@ -221,7 +221,7 @@ void tst_ChartSection::readingKeepsWhatTheSectionDoesNotCover()
     Charts read = previous;
     QVERIFY(readSection(writeSection(incoming), read));
     const ChartDefinition &chart = read[1];
-    QCOMPARE(chart.CategoryTitles[0], QStringLiteral("3"));
+    QCOMPARE(chart.CategoryTitleCount, 3);
     QCOMPARE(chart.CategoryTitles[3], QStringLiteral("New Q3"));
     QCOMPARE(chart.CategoryTitles[4], QStringLiteral("Old Q4")); // beyond the count: kept
     QCOMPARE(chart.CategoryTitles[10], QStringLiteral("Old Q10"));
@@ -237,10 +237,9 @@ void tst_ChartSection::readingKeepsWhatTheSectionDoesNotCover()
 void tst_ChartSection::readConversions()
 {
     Charts charts = startupCharts();
-    charts[1].CategoryTitles[0] = QStringLiteral("abc"); // not numeric: counts 0
-    charts[1].SeriesNames[0] = QString();                // empty: counts 0
-    charts[2].ExcelChartType = QStringLiteral("4");
-    charts[3].ExcelChartType = QStringLiteral("51abc"); // numeric value of the text
+    charts[1].CategoryTitles[1] = QStringLiteral("beyond the count: not written");
+    charts[2].ExcelChartType = ChartType::Line;
+    charts[3].ExcelChartType = ChartType::Bar;
     const QList<QByteArray> lines = linesOf(writeSection(charts));
     QCOMPARE(lines[0], QByteArray("0"));
     QCOMPARE(lines[3], QByteArray("0"));
@@ -249,10 +248,11 @@ void tst_ChartSection::readConversions()
 
     Charts read = startupCharts();
     QVERIFY(readSection(writeSection(charts), read));
-    QCOMPARE(read[1].CategoryTitles[0], QStringLiteral("0"));
-    QCOMPARE(read[1].ExcelChartType, QStringLiteral("0"));
-    QCOMPARE(read[2].ExcelChartType, QStringLiteral("4"));
-    QCOMPARE(read[3].ExcelChartType, QStringLiteral("51"));
+    QCOMPARE(read[1].CategoryTitleCount, 0);
+    // No chart type yet writes 0, which reads back as the code 0.
+    QCOMPARE(read[1].ExcelChartType, std::optional(ChartType(0)));
+    QCOMPARE(read[2].ExcelChartType, std::optional(ChartType::Line));
+    QCOMPARE(read[3].ExcelChartType, std::optional(ChartType::Bar));
 
     // Empty lines for the chart type and the counts read as 0.
     QList<QByteArray> edited = lines;
@@ -260,10 +260,10 @@ void tst_ChartSection::readConversions()
     edited[6 + 22] = "";
     edited[6 + 23] = "";
     Charts emptyRead = startupCharts();
-    emptyRead[1].ExcelChartType = QStringLiteral("51");
+    emptyRead[1].ExcelChartType = ChartType::Bar;
     emptyRead[1].DataColCount = 5;
     QVERIFY(readSection(edited.join("\r\n") + "\r\n", emptyRead));
-    QCOMPARE(emptyRead[1].ExcelChartType, QStringLiteral("0"));
+    QCOMPARE(emptyRead[1].ExcelChartType, std::optional(ChartType(0)));
     QCOMPARE(emptyRead[1].DataRowCount, std::optional<int>(0));
     QCOMPARE(emptyRead[1].DataColCount, std::int16_t(0));
 }
@@ -340,8 +340,6 @@ void tst_ChartSection::refusedDefinitions_data()
         << "Chart 2: the series name count -2 is out of range 0..26";
     QTest::newRow("rows 30") << "rows"
                              << "Chart 2: the data row count 30 is out of range 0..26";
-    QTest::newRow("chart type 99999") << "type"
-                                      << "Chart 2: the chart type 99999 does not fit in 16 bits";
 }
 
 void tst_ChartSection::refusedDefinitions()
@@ -351,13 +349,11 @@ void tst_ChartSection::refusedDefinitions()
     QFETCH(QString, error);
     Charts charts = startupCharts();
     if (field == u"categories")
-        charts[2].CategoryTitles[0] = QStringLiteral("27");
+        charts[2].CategoryTitleCount = 27;
     else if (field == u"series")
-        charts[2].SeriesNames[0] = QStringLiteral("-2");
-    else if (field == u"rows")
-        charts[2].DataRowCount = 30;
+        charts[2].SeriesNameCount = -2;
     else
-        charts[2].ExcelChartType = QStringLiteral("99999");
+        charts[2].DataRowCount = 30;
 
     QByteArray bytes;
     LineWriter writer(bytes);

@@ -79,13 +79,13 @@ Sheets richSheets()
 ChartDefinition richChart(int series, int categories, int seed)
 {
     ChartDefinition chart = ChartDefinition::startupState();
-    chart.CategoryTitles[0] = QString::number(categories);
+    chart.CategoryTitleCount = categories;
     for (int c = 1; c <= categories; ++c)
         chart.CategoryTitles[std::size_t(c)] = QStringLiteral("Cat %1.%2").arg(seed).arg(c);
-    chart.SeriesNames[0] = QString::number(series);
+    chart.SeriesNameCount = series;
     for (int r = 1; r <= series; ++r)
         chart.SeriesNames[std::size_t(r)] = QStringLiteral("Series \"%1\"").arg(r);
-    chart.ExcelChartType = QStringLiteral("51");
+    chart.ExcelChartType = ChartType::Bar;
     chart.DataRowCount = series;
     chart.DataColCount = std::int16_t(categories);
     for (int r = 1; r <= series; ++r)
@@ -95,8 +95,8 @@ ChartDefinition richChart(int series, int categories, int seed)
         TitleStyle &style = chart.TitleStyles[std::size_t(t)];
         style.Text = QStringLiteral("Title %1.%2").arg(seed).arg(t);
         style.FontName = QStringLiteral("Arial");
-        style.FontSize = QStringLiteral("12");
-        style.Color = QString::number(0x00FF0000 >> t);
+        style.FontSize = 12;
+        style.Color = 0x00FF0000 >> t;
         style.Bold = t == 1;
         style.Italic = t == 3;
     }
@@ -752,7 +752,7 @@ void tst_GridDocument::failedSaveKeepsOldDocument()
     else if (failure == u"cell")
         sheets[2].cell(4, 5).alignment = 11;
     else if (failure == u"chart")
-        charts[3].SeriesNames[0] = QStringLiteral("40");
+        charts[3].SeriesNameCount = 40;
     else if (failure == u"long text")
         sheets[2].cell(4, 5).text = QString(32768, u'x');
     else if (failure == u"colour")
@@ -988,7 +988,7 @@ void tst_GridDocument::textEncodings()
     sheets[1].cell(2, 2).text = first;
     sheets[1].cell(3, 3).text = second;
     Charts charts = startupCharts();
-    charts[1].SeriesNames[0] = QStringLiteral("1");
+    charts[1].SeriesNameCount = 1;
     charts[1].SeriesNames[1] = first;
     QString error;
     QVERIFY2(saveWorkbook(path, sheets, charts, {}, {}, {}, &error), qPrintable(error));
