@@ -79,6 +79,30 @@ ChartDefinition filledChart(int series, int categories, const QString &tag)
     return chart;
 }
 
+// The section of a stored document with a 3 x 4 chart in slot 2 (97 lines),
+// saved from a document opened before, so that the empty slots hold empty
+// texts; one line replaced. Slot 2's block is lines 38-61: the font size of
+// its chart title is line 53, the colour of its chart title line 56, its
+// chart type line 59.
+constexpr int ChartTitleSizeLine = 38 + 15;
+constexpr int ChartTitleColorLine = 38 + 18;
+constexpr int ChartTypeLine = 38 + 21;
+
+QByteArray sectionWithLine(int line, const QByteArray &value)
+{
+    Charts charts = startupCharts();
+    charts[2] = filledChart(3, 4, QStringLiteral("B"));
+    Charts opened = startupCharts();
+    if (!readSection(writeSection(charts), opened))
+        qWarning("the written section does not read back");
+    QList<QByteArray> lines = linesOf(writeSection(opened));
+    lines[line - 1] = value;
+    return lines.join("\r\n") + "\r\n";
+}
+
+using Size = StoredNumber<double>;
+using Color = StoredNumber<std::int32_t>;
+
 } // namespace
 
 class tst_ChartSection : public QObject {
@@ -95,6 +119,13 @@ private slots:
     void refusedSections();
     void refusedDefinitions_data();
     void refusedDefinitions();
+    void storedFontSizes_data();
+    void storedFontSizes();
+    void storedColors_data();
+    void storedColors();
+    void storedChartTypes_data();
+    void storedChartTypes();
+    void keptTextGoesWithItsNumber();
 };
 
 void tst_ChartSection::sectionWithoutCharts()
@@ -361,6 +392,116 @@ void tst_ChartSection::refusedDefinitions()
     QVERIFY(!WriteChartData(writer, charts, &message));
     QCOMPARE(message, error);
     QVERIFY(bytes.isEmpty());
+}
+
+// A document's font size text: what it means, and the same line written back.
+void tst_ChartSection::storedFontSizes_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<Size>("size");
+    QTest::newRow("8") << QByteArray("\"8\"") << Size(8);
+    QTest::newRow("8.25") << QByteArray("\"8.25\"") << Size(8.25);
+    QTest::newRow("8.0") << QByteArray("\"8.0\"") << Size::fromDocument(8, "8.0", true);
+    QTest::newRow("blanks around") << QByteArray("\" 8 \"") << Size::fromDocument(8, " 8 ", true);
+    QTest::newRow("exponent") << QByteArray("\"1e1\"") << Size::fromDocument(10, "1e1", true);
+    QTest::newRow("empty text") << QByteArray("\"\"") << Size();
+    QTest::newRow("blank") << QByteArray("\"  \"") << Size::fromDocument(std::nullopt, "  ", true);
+    QTest::newRow("a word") << QByteArray("\"big\"")
+                            << Size::fromDocument(std::nullopt, "big", false);
+    QTest::newRow("number and unit")
+        << QByteArray("\"12pt\"") << Size::fromDocument(std::nullopt, "12pt", false);
+}
+
+void tst_ChartSection::storedFontSizes()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(Size, size);
+    const QByteArray bytes = sectionWithLine(ChartTitleSizeLine, line);
+    Charts read = startupCharts();
+    QString error;
+    QVERIFY2(readSection(bytes, read, &error), qPrintable(error));
+    QCOMPARE(read[2].TitleStyles[1].FontSize, std::optional(size));
+    QCOMPARE(writeSection(read), bytes);
+}
+
+void tst_ChartSection::storedColors_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<Color>("color");
+    QTest::newRow("255") << QByteArray("\"255\"") << Color(255);
+    QTest::newRow("white") << QByteArray("\"16777215\"") << Color(16777215);
+    QTest::newRow("system colour") << QByteArray("\"-2147483633\"") << Color(-2147483633);
+    QTest::newRow("plus sign") << QByteArray("\"+255\"") << Color::fromDocument(255, "+255", true);
+    QTest::newRow("leading zero") << QByteArray("\"0255\"")
+                                  << Color::fromDocument(255, "0255", true);
+    QTest::newRow("half, to even") << QByteArray("\"2.5\"") << Color::fromDocument(2, "2.5", true);
+    QTest::newRow("empty text") << QByteArray("\"\"") << Color();
+    QTest::newRow("empty line") << QByteArray() << Color(); // written back as an empty text
+    QTest::newRow("beyond 32 bits")
+        << QByteArray("\"99999999999\"") << Color::fromDocument(std::nullopt, "99999999999", false);
+    QTest::newRow("a word") << QByteArray("\"red\"")
+                            << Color::fromDocument(std::nullopt, "red", false);
+}
+
+void tst_ChartSection::storedColors()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(Color, color);
+    const QByteArray bytes = sectionWithLine(ChartTitleColorLine, line);
+    Charts read = startupCharts();
+    QString error;
+    QVERIFY2(readSection(bytes, read, &error), qPrintable(error));
+    QCOMPARE(read[2].TitleStyles[1].Color, color);
+    // Only an empty line does not come back as it was: the colour is a text.
+    const QByteArray expected =
+        line.isEmpty() ? sectionWithLine(ChartTitleColorLine, "\"\"") : bytes;
+    QCOMPARE(writeSection(read), expected);
+}
+
+// Chart type codes the program does not name are kept as they are.
+void tst_ChartSection::storedChartTypes_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<ChartType>("type");
+    QTest::newRow("line chart") << QByteArray("4") << ChartType::Line;
+    QTest::newRow("bar chart") << QByteArray("51") << ChartType::Bar;
+    QTest::newRow("line chart with markers") << QByteArray("65") << ChartType::LineWithMarkers;
+    QTest::newRow("no chart yet") << QByteArray("0") << ChartType(0);
+    QTest::newRow("another program's 57") << QByteArray("57") << ChartType(57);
+    QTest::newRow("negative") << QByteArray("-4100") << ChartType(-4100);
+    QTest::newRow("least") << QByteArray("-32768") << ChartType(-32768);
+    QTest::newRow("greatest") << QByteArray("32767") << ChartType(32767);
+}
+
+void tst_ChartSection::storedChartTypes()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(ChartType, type);
+    const QByteArray bytes = sectionWithLine(ChartTypeLine, line);
+    Charts read = startupCharts();
+    QString error;
+    QVERIFY2(readSection(bytes, read, &error), qPrintable(error));
+    QCOMPARE(read[2].ExcelChartType, std::optional(type));
+    QCOMPARE(writeSection(read), bytes);
+}
+
+// A kept text is written only with the number it was read with: a size or
+// colour the program sets again is written in its own form.
+void tst_ChartSection::keptTextGoesWithItsNumber()
+{
+    QList<QByteArray> lines = linesOf(sectionWithLine(ChartTitleSizeLine, "\"8.0\""));
+    lines[ChartTitleColorLine - 1] = "\"+255\"";
+    const QByteArray bytes = lines.join("\r\n") + "\r\n";
+    Charts read = startupCharts();
+    QVERIFY(readSection(bytes, read));
+    QCOMPARE(writeSection(read), bytes);
+
+    read[2].TitleStyles[1].FontSize = 8;
+    read[2].TitleStyles[1].Color = 255;
+    const QList<QByteArray> written = linesOf(writeSection(read));
+    QCOMPARE(written[ChartTitleSizeLine - 1], QByteArray("\"8\""));
+    QCOMPARE(written[ChartTitleColorLine - 1], QByteArray("\"255\""));
+    QCOMPARE(written.size(), lines.size());
 }
 
 QTEST_APPLESS_MAIN(tst_ChartSection)

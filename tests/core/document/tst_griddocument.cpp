@@ -217,6 +217,7 @@ private slots:
     void textEncodings_data();
     void textEncodings();
     void opensWindows1252Document();
+    void storedChartFormsSurviveOpenAndSave();
 };
 
 void tst_GridDocument::firstLinesWithoutCharts()
@@ -1034,6 +1035,47 @@ void tst_GridDocument::opensWindows1252Document()
     QVERIFY2(
         saveWorkbook(again, content.Sheets, content.Charts, content.SheetHasChart, {}, {}, &error),
         qPrintable(error));
+    QCOMPARE(readFile(again), readFile(path));
+}
+
+void tst_GridDocument::storedChartFormsSurviveOpenAndSave()
+{
+    // A stored document (saved from an opened one, so its empty slots hold
+    // empty texts) whose chart of Sheet2 holds forms this program does not
+    // write itself: a size "8.0", a colour "+255", a size that is a word and
+    // a chart type the program has no name for.
+    WorkbookContent content = startupContent();
+    content.Charts[2] = richChart(3, 4, 2);
+    QBuffer buffer;
+    buffer.setData(documentBytes(content));
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    WorkbookContent opened;
+    QString error;
+    QVERIFY2(readDocument(buffer, startupCharts(), opened, &error), qPrintable(error));
+    QList<QByteArray> lines = linesOf(documentBytes(opened));
+    const int block = 3 + 3 * FullSheetLines + 6 + 4 + 3 + 24; // slot 2's 24 lines
+    lines[block + 15] = "\"8.0\"";
+    lines[block + 16] = "\"big\"";
+    lines[block + 18] = "\"+255\"";
+    lines[block + 21] = "57";
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("stored.grd"));
+    QVERIFY(writeFile(path, joinLines(lines)));
+
+    const std::optional<WorkbookContent> read = openWorkbook(path, startupCharts(), {}, &error);
+    QVERIFY2(read, qPrintable(error));
+    const ChartDefinition &chart = read->Charts[2];
+    QCOMPARE(chart.TitleStyles[1].FontSize->number(), std::optional(8.0));
+    QVERIFY(!chart.TitleStyles[2].FontSize->number());
+    QVERIFY(!chart.TitleStyles[2].FontSize->isUsable());
+    QCOMPARE(chart.TitleStyles[1].Color.number(), std::optional(255));
+    QCOMPARE(chart.ExcelChartType, std::optional(ChartType(57)));
+
+    // Saved again, it is byte for byte the stored document.
+    const QString again = dir.filePath(QStringLiteral("again.grd"));
+    QVERIFY2(saveWorkbook(again, read->Sheets, read->Charts, read->SheetHasChart, {}, {}, &error),
+             qPrintable(error));
     QCOMPARE(readFile(again), readFile(path));
 }
 
