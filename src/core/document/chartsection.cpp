@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <limits>
 #include <variant>
 
 namespace {
@@ -63,9 +64,31 @@ StoredNumber<Number> storedNumber(std::optional<Number> number, const QString &t
     return StoredNumber<Number>::fromDocument(number, text, number || text.trimmed().isEmpty());
 }
 
+// The integer a text writes in the form this writer gives every whole
+// number (digits, "-" before a negative one, no leading zero), as nearly
+// every stored size and colour is written; none for any other text. Such a
+// text needs no other reading and no kept text.
+std::optional<std::int64_t> plainInteger(QStringView text)
+{
+    constexpr qsizetype MaxDigits = 10; // every 32-bit number
+    const QStringView digits = text.startsWith(u'-') ? text.mid(1) : text;
+    if (digits.isEmpty() || digits.size() > MaxDigits || (digits[0] == u'0' && digits.size() > 1) ||
+        (digits[0] == u'0' && digits.size() < text.size()))
+        return std::nullopt;
+    std::int64_t number = 0;
+    for (const QChar digit : digits) {
+        if (digit < u'0' || digit > u'9')
+            return std::nullopt;
+        number = number * 10 + (digit.unicode() - u'0');
+    }
+    return digits.size() < text.size() ? -number : number;
+}
+
 // A font size: the number the whole text writes (blanks around it allowed).
 StoredNumber<double> fontSizeOf(const QString &text)
 {
+    if (const std::optional<std::int64_t> plain = plainInteger(text))
+        return StoredNumber<double>(double(*plain));
     return storedNumber(wholeNumber(text), text);
 }
 
@@ -73,6 +96,10 @@ StoredNumber<double> fontSizeOf(const QString &text)
 // beyond 32 bits names no colour.
 StoredNumber<std::int32_t> colorOf(const QString &text)
 {
+    if (const std::optional<std::int64_t> plain = plainInteger(text);
+        plain && *plain >= std::numeric_limits<std::int32_t>::min() &&
+        *plain <= std::numeric_limits<std::int32_t>::max())
+        return StoredNumber<std::int32_t>(std::int32_t(*plain));
     const std::optional<double> number = wholeNumber(text);
     return storedNumber(number ? toInt32(*number) : std::nullopt, text);
 }
@@ -307,10 +334,9 @@ bool WriteChartData(LineWriter &writer, const PerSheet<ChartDefinition> &charts,
             const TitleStyle &style = charts[std::size_t(slot)].TitleStyles[std::size_t(t)];
             const QString what =
                 QCoreApplication::translate("ChartSection", "text of title %1").arg(t);
-            for (const QString &text :
-                 {style.Text.value_or(QString()), style.FontName.value_or(QString()),
-                  style.FontSize ? textOf(*style.FontSize) : QString(), textOf(style.Color)})
-                if (!checkLength(slot, what, text))
+            // Sizes and colours are numbers, or texts this reader bounded.
+            for (const std::optional<QString> &text : {style.Text, style.FontName})
+                if (!checkLength(slot, what, text.value_or(QString())))
                     return false;
         }
     }

@@ -402,6 +402,7 @@ void tst_ChartSection::storedFontSizes_data()
     QTest::newRow("8") << QByteArray("\"8\"") << Size(8);
     QTest::newRow("8.25") << QByteArray("\"8.25\"") << Size(8.25);
     QTest::newRow("8.0") << QByteArray("\"8.0\"") << Size::fromDocument(8, "8.0", true);
+    QTest::newRow("leading zero") << QByteArray("\"08\"") << Size::fromDocument(8, "08", true);
     QTest::newRow("blanks around") << QByteArray("\" 8 \"") << Size::fromDocument(8, " 8 ", true);
     QTest::newRow("exponent") << QByteArray("\"1e1\"") << Size::fromDocument(10, "1e1", true);
     QTest::newRow("empty text") << QByteArray("\"\"") << Size();
@@ -434,6 +435,7 @@ void tst_ChartSection::storedColors_data()
     QTest::newRow("plus sign") << QByteArray("\"+255\"") << Color::fromDocument(255, "+255", true);
     QTest::newRow("leading zero") << QByteArray("\"0255\"")
                                   << Color::fromDocument(255, "0255", true);
+    QTest::newRow("minus zero") << QByteArray("\"-0\"") << Color::fromDocument(0, "-0", true);
     QTest::newRow("half, to even") << QByteArray("\"2.5\"") << Color::fromDocument(2, "2.5", true);
     QTest::newRow("empty text") << QByteArray("\"\"") << Color();
     QTest::newRow("empty line") << QByteArray() << Color(); // written back as an empty text
