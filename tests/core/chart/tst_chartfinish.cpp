@@ -47,6 +47,8 @@ private slots:
     void titleStylesReplaceTheEarlierChart();
     void elementsBeyondTheCountsKeepTheirContents();
     void yTitleSizeDefaultsToEight();
+    void titleSizesAreKeptAsDrawn_data();
+    void titleSizesAreKeptAsDrawn();
     void sheetCellNames_data();
     void sheetCellNames();
     void newChartErasesAnOpenedPicture();
@@ -250,6 +252,41 @@ void tst_ChartFinish::yTitleSizeDefaultsToEight()
     QCOMPARE(finished.definition->TitleStyles[3].FontSize, std::optional(StoredNumber<double>(8)));
     // An empty size cell gives a size that is set but holds no number.
     QCOMPARE(finished.definition->TitleStyles[2].FontSize, std::optional(StoredNumber<double>()));
+}
+
+// A size cell keeps the size the title was drawn in: none for an empty
+// cell, else the number its text starts with.
+void tst_ChartFinish::titleSizesAreKeptAsDrawn_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<std::optional<double>>("points");
+    QTest::newRow("the default 8") << "8" << std::optional(8.0);
+    QTest::newRow("15 of the size box") << "15" << std::optional(15.0);
+    QTest::newRow("empty") << "" << std::optional<double>();
+    QTest::newRow("with a unit") << "12pt" << std::optional(12.0);
+}
+
+void tst_ChartFinish::titleSizesAreKeptAsDrawn()
+{
+    QFETCH(QString, cell);
+    QFETCH(std::optional<double>, points);
+    for (ChartKindFlags kind : {BarKind, LineKind}) {
+        auto chart = ChartFixture::exampleA(kind);
+        chart->setText(StyleRows::ChartTitle, chart->layout().fontSizeCol, cell);
+        const FinishedChart finished =
+            finishChart(chart->inputs, SheetOrigin{}, ChartDefinition::startupState());
+        QVERIFY(finished.definition);
+        QCOMPARE(finished.definition->TitleStyles[1].FontSize,
+                 std::optional(StoredNumber<double>(points)));
+        // The title was drawn in that size; without one, in the titles' 8.
+        drawChart(chart->inputs);
+        const auto &operations = chart->recorder.operations();
+        const auto title = std::find_if(operations.begin(), operations.end(), [](const auto &op) {
+            return op.kind == DrawOperation::Kind::Print && op.text == u"Sales";
+        });
+        QVERIFY(title != operations.end());
+        QCOMPARE(title->fontSize, points.value_or(8));
+    }
 }
 
 void tst_ChartFinish::sheetCellNames_data()
