@@ -58,13 +58,13 @@ inline GridData sheet(int number, int variant = 0)
 inline ChartDefinition chart(int number)
 {
     ChartDefinition definition = ChartDefinition::startupState();
-    definition.CategoryTitles[0] = QStringLiteral("26");
-    definition.SeriesNames[0] = QStringLiteral("26");
+    definition.CategoryTitleCount = 26;
+    definition.SeriesNameCount = 26;
     for (int i = 1; i <= 26; ++i) {
         definition.CategoryTitles[std::size_t(i)] = QStringLiteral("Category %1").arg(i);
         definition.SeriesNames[std::size_t(i)] = QStringLiteral("Series %1").arg(i);
     }
-    definition.ExcelChartType = QStringLiteral("51");
+    definition.ExcelChartType = ChartType::Bar;
     definition.DataRowCount = 26;
     definition.DataColCount = 26;
     for (int r = 1; r <= 26; ++r)
@@ -74,8 +74,8 @@ inline ChartDefinition chart(int number)
         TitleStyle &style = definition.TitleStyles[std::size_t(t)];
         style.Text = QStringLiteral("Title %1 of chart %2").arg(t).arg(number);
         style.FontName = QStringLiteral("Arial");
-        style.FontSize = QStringLiteral("12");
-        style.Color = QStringLiteral("255");
+        style.FontSize = 12;
+        style.Color = 255;
         style.Bold = true;
         style.Italic = true;
         style.Underline = true;

@@ -160,10 +160,6 @@
         <source>text of title %1</source>
         <translation>Text von Titel %1</translation>
     </message>
-    <message>
-        <source>the chart type %1 does not fit in 16 bits</source>
-        <translation>der Diagrammtyp %1 passt nicht in 16 Bit</translation>
-    </message>
 </context>
 <context>
     <name>ColorPalette</name>

@@ -299,7 +299,7 @@ void tst_HeadlessPrint::failures()
 
     // A run that fails leaves an older PDF whole.
     WorkbookContent bad = workbookWithCharts({1});
-    bad.Charts[1].ExcelChartType = "0";
+    bad.Charts[1].ExcelChartType = ChartType(0);
     std::array<QImage, 4> pictures;
     pictures[1] = QImage(40, 30, QImage::Format_RGB32);
     const QString badBook = folder.filePath("bad.grd");

@@ -48,18 +48,18 @@ std::optional<std::int32_t> readCell(const QString &text, const QString &cellNam
     return whole;
 }
 
-QString chartType(const ChartKindFlags &kind)
+ChartType chartType(const ChartKindFlags &kind)
 {
     if (kind.BarChart)
-        return QStringLiteral("51");
+        return ChartType::Bar;
     if (kind.LineChart)
-        return QStringLiteral("4");
-    return QStringLiteral("65");
+        return ChartType::Line;
+    return ChartType::LineWithMarkers;
 }
 
-void storeNames(std::array<QString, 27> &target, const QStringList &names)
+void storeNames(int &count, std::array<QString, 27> &target, const QStringList &names)
 {
-    target[0] = QString::number(names.size());
+    count = int(names.size());
     for (qsizetype i = 0; i < names.size(); ++i)
         target[std::size_t(i + 1)] = names[i];
 }
@@ -98,14 +98,17 @@ FinishedChart finishChart(const ChartDrawInputs &inputs, SheetOrigin origin,
         title.Underline = chart.underline(row);
         title.Italic = chart.italic(row);
         title.Text = chart.text(row);
-        title.FontSize = row == StyleRows::YAxisTitle ? chart.yTitleSize() : chart.fontSize(row);
+        // A size cell means what the drawing made of it: none when empty,
+        // else the number its text starts with.
+        title.FontSize = StoredNumber<double>(row == StyleRows::YAxisTitle ? chart.yTitlePoints()
+                                                                           : chart.fontSize(row));
         title.FontName = chart.fontName(row);
-        title.Color = QString::number(chart.color(row));
+        title.Color = chart.color(row);
     }
     definition.DataRowCount = series;
     definition.DataColCount = std::int16_t(categories);
     definition.ExcelChartType = chartType(inputs.kind);
-    storeNames(definition.CategoryTitles, inputs.categoryNames);
-    storeNames(definition.SeriesNames, inputs.seriesNames);
+    storeNames(definition.CategoryTitleCount, definition.CategoryTitles, inputs.categoryNames);
+    storeNames(definition.SeriesNameCount, definition.SeriesNames, inputs.seriesNames);
     return {definition, {}};
 }

@@ -14,6 +14,15 @@ constexpr int DefaultLineWidth = 1;
 constexpr int MaxLineWidth = 10;
 const QString DefaultYTitleSize = QStringLiteral("8");
 
+// A size as the style grid holds it: none when the cell is empty, else the
+// number its text starts with, as the drawing has always read it.
+std::optional<double> pointsOf(const QString &size)
+{
+    if (size.isEmpty())
+        return std::nullopt;
+    return leadingNumber(size);
+}
+
 } // namespace
 
 int ChartReader::seriesCount() const
@@ -103,15 +112,20 @@ QString ChartReader::fontName(int row) const
     return styleText(row, m_layout.fontNameCol);
 }
 
-QString ChartReader::fontSize(int row) const
+std::optional<double> ChartReader::fontSize(int row) const
 {
-    return styleText(row, m_layout.fontSizeCol);
+    return pointsOf(styleText(row, m_layout.fontSizeCol));
 }
 
 QString ChartReader::yTitleSize() const
 {
-    const QString size = fontSize(StyleRows::YAxisTitle);
+    const QString size = styleText(StyleRows::YAxisTitle, m_layout.fontSizeCol);
     if (size.isEmpty() && !text(StyleRows::YAxisTitle).isEmpty())
         return DefaultYTitleSize;
     return size;
+}
+
+std::optional<double> ChartReader::yTitlePoints() const
+{
+    return pointsOf(yTitleSize());
 }

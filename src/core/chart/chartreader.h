@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // Reads what a chart drawing needs from the wizard's inputs through one
 // style-grid layout: the data values, the series' patterns and line widths,
@@ -35,10 +36,14 @@ public:
     bool underline(int row) const;
     bool italic(int row) const;
     QString fontName(int row) const;
-    QString fontSize(int row) const;
-    // The size the Y title is drawn in and kept with: its size cell, or "8"
-    // when that cell is empty and the title has letters.
+    // The size of a title row in points: none when its size cell is empty,
+    // else the number its text starts with (0 when it starts with none).
+    std::optional<double> fontSize(int row) const;
+    // The size text the Y title is drawn in and kept with: its size cell, or
+    // "8" when that cell is empty and the title has letters.
     QString yTitleSize() const;
+    // That size in points, read as fontSize reads a size cell.
+    std::optional<double> yTitlePoints() const;
 
     const ChartDrawInputs &inputs() const { return m_inputs; }
 

@@ -1,7 +1,6 @@
 #include "charttitles.h"
 
 #include "chartreader.h"
-#include "core/common/numbertext.h"
 #include "core/common/rounding.h"
 #include "surface.h"
 
@@ -30,7 +29,8 @@ void startTitleFont(Surface &surface)
 
 // Colour, marks, name and size of a title row; an empty name or size keeps
 // the font's name or size in force.
-void applyTitleStyle(const ChartReader &chart, int row, const QString &size, Surface &surface)
+void applyTitleStyle(const ChartReader &chart, int row, std::optional<double> size,
+                     Surface &surface)
 {
     surface.setForeColor(chart.color(row));
     surface.setFontBold(chart.bold(row));
@@ -39,8 +39,8 @@ void applyTitleStyle(const ChartReader &chart, int row, const QString &size, Sur
     const QString name = chart.fontName(row);
     if (!name.isEmpty())
         surface.setFontName(name);
-    if (!size.isEmpty())
-        surface.setFontSize(leadingNumber(size));
+    if (size)
+        surface.setFontSize(*size);
 }
 
 void drawTitle(const ChartReader &chart, int row, double left, double top, Surface &surface)
@@ -69,10 +69,10 @@ void drawYTitle(const ChartReader &chart, Surface &surface)
     const QList<uint> letters = chart.text(StyleRows::YAxisTitle).toUcs4();
     double y = roundHalfEven(surface.Height() / 2.0 - YTitleShift -
                              YTitleCharHeight * double(letters.size()));
-    const QString size = chart.yTitleSize();
+    const std::optional<double> size = chart.yTitlePoints();
     startTitleFont(surface);
     applyTitleStyle(chart, StyleRows::YAxisTitle, size, surface);
-    const double advance = roundHalfEven(YTitleAdvancePerPoint * leadingNumber(size));
+    const double advance = roundHalfEven(YTitleAdvancePerPoint * size.value_or(0));
     for (const uint letter : letters) {
         surface.setCurrentX(YTitleLeft);
         surface.setCurrentY(y);

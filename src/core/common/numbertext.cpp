@@ -1,5 +1,7 @@
 #include "numbertext.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace {
@@ -90,4 +92,9 @@ std::optional<double> wholeNumber(const QString &text)
 std::optional<double> wholeNumberOrInfinity(const QString &text)
 {
     return readWhole(text, Overflow::ReadsAsInfinity);
+}
+
+QString decimalText(double value)
+{
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }

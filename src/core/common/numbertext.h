@@ -3,8 +3,9 @@
 #include <QString>
 #include <optional>
 
-// Reading numbers written in texts, independent of the user's locale:
-// "." is the decimal point, an optional sign and exponent are accepted.
+// Reading numbers written in texts, and writing them, independent of the
+// user's locale: "." is the decimal point, an optional sign and exponent are
+// accepted.
 
 // The number written at the start of the text: leading blanks are skipped and
 // the longest leading part that reads as a decimal number counts. A text that
@@ -19,3 +20,7 @@ std::optional<double> wholeNumber(const QString &text);
 // reads as the infinity of its sign instead of 0, so that a range check can
 // refuse it.
 std::optional<double> wholeNumberOrInfinity(const QString &text);
+
+// The number in plain decimal, in the fewest digits that read back as the
+// same number ("8", "8.25", "100000"; no exponent).
+QString decimalText(double value);

@@ -28,17 +28,80 @@ template <typename Charts> auto &listOf(Charts &charts, ListRef list)
                        : charts[std::size_t(list.slot)].CategoryTitles;
 }
 
+template <typename Charts> auto &countOf(Charts &charts, ListRef list)
+{
+    return list.series ? charts[std::size_t(list.slot)].SeriesNameCount
+                       : charts[std::size_t(list.slot)].CategoryTitleCount;
+}
+
 QString listName(ListRef list)
 {
     return list.series ? QCoreApplication::translate("ChartSection", "series name count")
                        : QCoreApplication::translate("ChartSection", "category title count");
 }
 
-// The numeric value of a text: the number it starts with, rounded; 0 for a
-// text that starts with none.
-std::int64_t numericValue(const QString &text)
+// The text a stored number is written as: the text a document gave for it
+// where it is kept, else the number in its shortest decimal form ("8",
+// "8.25"), an empty text for no number.
+template <typename Number> QString textOf(const StoredNumber<Number> &value)
 {
-    return toInt32(leadingNumber(text)).value_or(std::numeric_limits<std::int32_t>::max());
+    if (value.documentText())
+        return *value.documentText();
+    if (!value.number())
+        return QString();
+    return decimalText(*value.number());
+}
+
+// A value read from its text. The text is kept only where writing the
+// number would not give it back; a text that is neither a number nor blank
+// makes the value unusable.
+template <typename Number>
+StoredNumber<Number> storedNumber(std::optional<Number> number, const QString &text)
+{
+    const StoredNumber<Number> value(number);
+    if (textOf(value) == text)
+        return value;
+    return StoredNumber<Number>::fromDocument(number, text, number || text.trimmed().isEmpty());
+}
+
+// The integer a text writes in the form this writer gives every whole
+// number (digits, "-" before a negative one, no leading zero), as nearly
+// every stored size and colour is written; none for any other text. Such a
+// text needs no other reading and no kept text.
+std::optional<std::int64_t> plainInteger(QStringView text)
+{
+    constexpr qsizetype MaxDigits = 10; // every 32-bit number
+    const QStringView digits = text.startsWith(u'-') ? text.mid(1) : text;
+    if (digits.isEmpty() || digits.size() > MaxDigits || (digits[0] == u'0' && digits.size() > 1) ||
+        (digits[0] == u'0' && digits.size() < text.size()))
+        return std::nullopt;
+    std::int64_t number = 0;
+    for (const QChar digit : digits) {
+        if (digit < u'0' || digit > u'9')
+            return std::nullopt;
+        number = number * 10 + (digit.unicode() - u'0');
+    }
+    return digits.size() < text.size() ? -number : number;
+}
+
+// A font size: the number the whole text writes (blanks around it allowed).
+StoredNumber<double> fontSizeOf(const QString &text)
+{
+    if (const std::optional<std::int64_t> plain = plainInteger(text))
+        return StoredNumber<double>(double(*plain));
+    return storedNumber(wholeNumber(text), text);
+}
+
+// A colour: the number the whole text writes, rounded half to even; a number
+// beyond 32 bits names no colour.
+StoredNumber<std::int32_t> colorOf(const QString &text)
+{
+    if (const std::optional<std::int64_t> plain = plainInteger(text);
+        plain && *plain >= std::numeric_limits<std::int32_t>::min() &&
+        *plain <= std::numeric_limits<std::int32_t>::max())
+        return StoredNumber<std::int32_t>(std::int32_t(*plain));
+    const std::optional<double> number = wholeNumber(text);
+    return storedNumber(number ? toInt32(*number) : std::nullopt, text);
 }
 
 bool writeProblem(QString *error, int slot, const QString &problem)
@@ -60,16 +123,10 @@ bool checkCount(QString *error, int slot, const QString &what, std::int64_t coun
             .arg(ChartDefinition::MaxCount));
 }
 
-// The numbers the writer checked and the reader read before they are used
-// as loop bounds: the six list counts and each slot's chart type.
-struct SectionCounts {
-    std::array<std::int64_t, SectionLists.size()> lists{};
-    PerSheet<std::int64_t> chartTypes{};
-};
-
 // The seven title lines of a slot's block, each written for titles 1..3.
-using TitleField =
-    std::variant<std::optional<QString> TitleStyle::*, bool TitleStyle::*, QString TitleStyle::*>;
+using TitleField = std::variant<std::optional<QString> TitleStyle::*, bool TitleStyle::*,
+                                std::optional<StoredNumber<double>> TitleStyle::*,
+                                StoredNumber<std::int32_t> TitleStyle::*>;
 const std::array<TitleField, 7> TitleFields{
     &TitleStyle::Text,     &TitleStyle::Bold,     &TitleStyle::Italic, &TitleStyle::Underline,
     &TitleStyle::FontName, &TitleStyle::FontSize, &TitleStyle::Color,
@@ -83,46 +140,44 @@ template <class... Visitors> struct Overloaded : Visitors... {
 // Spelled out for compilers without deduction for aggregates (clang 14).
 template <class... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
-void writeCounts(LineWriter &writer, const PerSheet<ChartDefinition> &, const SectionCounts &counts)
+void writeCounts(LineWriter &writer, const PerSheet<ChartDefinition> &charts)
 {
-    for (std::int64_t count : counts.lists)
-        writer.writeWholeNumber(count);
+    for (const ListRef list : SectionLists)
+        writer.writeWholeNumber(countOf(charts, list));
 }
 
-bool readCounts(LineReader &reader, PerSheet<ChartDefinition> &charts, SectionCounts &counts)
+bool readCounts(LineReader &reader, PerSheet<ChartDefinition> &charts)
 {
-    for (std::size_t i = 0; i < SectionLists.size(); ++i) {
-        if (!reader.readWholeNumber(counts.lists[i], 0, ChartDefinition::MaxCount,
-                                    listName(SectionLists[i])))
+    for (const ListRef list : SectionLists) {
+        std::int64_t count = 0;
+        if (!reader.readWholeNumber(count, 0, ChartDefinition::MaxCount, listName(list)))
             return false;
-        listOf(charts, SectionLists[i])[0] = QString::number(counts.lists[i]);
+        countOf(charts, list) = int(count);
     }
     return true;
 }
 
-void writeLists(LineWriter &writer, const PerSheet<ChartDefinition> &charts,
-                const SectionCounts &counts)
+void writeLists(LineWriter &writer, const PerSheet<ChartDefinition> &charts)
 {
-    for (std::size_t i = 0; i < SectionLists.size(); ++i) {
-        const auto &list = listOf(charts, SectionLists[i]);
-        for (std::int64_t k = 1; k <= counts.lists[i]; ++k)
-            writer.writeText(list[std::size_t(k)]);
+    for (const ListRef list : SectionLists) {
+        const auto &names = listOf(charts, list);
+        for (int k = 1; k <= countOf(charts, list); ++k)
+            writer.writeText(names[std::size_t(k)]);
     }
 }
 
-bool readLists(LineReader &reader, PerSheet<ChartDefinition> &charts, SectionCounts &counts)
+bool readLists(LineReader &reader, PerSheet<ChartDefinition> &charts)
 {
-    for (std::size_t i = 0; i < SectionLists.size(); ++i) {
-        auto &list = listOf(charts, SectionLists[i]);
-        for (std::int64_t k = 1; k <= counts.lists[i]; ++k)
-            if (!reader.readText(list[std::size_t(k)]))
+    for (const ListRef list : SectionLists) {
+        auto &names = listOf(charts, list);
+        for (int k = 1; k <= countOf(charts, list); ++k)
+            if (!reader.readText(names[std::size_t(k)]))
                 return false;
     }
     return true;
 }
 
-void writeSlotBlocks(LineWriter &writer, const PerSheet<ChartDefinition> &charts,
-                     const SectionCounts &counts)
+void writeSlotBlocks(LineWriter &writer, const PerSheet<ChartDefinition> &charts)
 {
     for (int slot = FirstSheet; slot <= LastSheet; ++slot) {
         const ChartDefinition &chart = charts[std::size_t(slot)];
@@ -134,12 +189,20 @@ void writeSlotBlocks(LineWriter &writer, const PerSheet<ChartDefinition> &charts
                                    writer.writeOptionalText(style.*text);
                                },
                                [&](bool TitleStyle::*mark) { writer.writeBoolean(style.*mark); },
-                               [&](QString TitleStyle::*text) { writer.writeText(style.*text); },
+                               [&](std::optional<StoredNumber<double>> TitleStyle::*size) {
+                                   if (style.*size)
+                                       writer.writeText(textOf(*(style.*size)));
+                                   else
+                                       writer.writeEmptyLine();
+                               },
+                               [&](StoredNumber<std::int32_t> TitleStyle::*color) {
+                                   writer.writeText(textOf(style.*color));
+                               },
                            },
                            field);
             }
         }
-        writer.writeWholeNumber(counts.chartTypes[std::size_t(slot)]);
+        writer.writeWholeNumber(chart.ExcelChartType ? std::int16_t(*chart.ExcelChartType) : 0);
         if (chart.DataRowCount)
             writer.writeWholeNumber(*chart.DataRowCount);
         else
@@ -148,7 +211,7 @@ void writeSlotBlocks(LineWriter &writer, const PerSheet<ChartDefinition> &charts
     }
 }
 
-bool readSlotBlocks(LineReader &reader, PerSheet<ChartDefinition> &charts, SectionCounts &)
+bool readSlotBlocks(LineReader &reader, PerSheet<ChartDefinition> &charts)
 {
     using EmptyLine = LineReader::EmptyLine;
     for (int slot = FirstSheet; slot <= LastSheet; ++slot) {
@@ -167,7 +230,20 @@ bool readSlotBlocks(LineReader &reader, PerSheet<ChartDefinition> &charts, Secti
                             return true;
                         },
                         [&](bool TitleStyle::*mark) { return reader.readBoolean(style.*mark); },
-                        [&](QString TitleStyle::*text) { return reader.readText(style.*text); },
+                        [&](std::optional<StoredNumber<double>> TitleStyle::*size) {
+                            QString text;
+                            if (!reader.readText(text))
+                                return false;
+                            style.*size = fontSizeOf(text);
+                            return true;
+                        },
+                        [&](StoredNumber<std::int32_t> TitleStyle::*color) {
+                            QString text;
+                            if (!reader.readText(text))
+                                return false;
+                            style.*color = colorOf(text);
+                            return true;
+                        },
                     },
                     field);
                 if (!read)
@@ -186,14 +262,14 @@ bool readSlotBlocks(LineReader &reader, PerSheet<ChartDefinition> &charts, Secti
                 QCoreApplication::translate("ChartSection", "data column count"),
                 EmptyLine::ReadsZero))
             return false;
-        chart.ExcelChartType = QString::number(chartType);
+        chart.ExcelChartType = ChartType(chartType);
         chart.DataRowCount = int(rows);
         chart.DataColCount = std::int16_t(cols);
     }
     return true;
 }
 
-void writeValues(LineWriter &writer, const PerSheet<ChartDefinition> &charts, const SectionCounts &)
+void writeValues(LineWriter &writer, const PerSheet<ChartDefinition> &charts)
 {
     for (int slot = FirstSheet; slot <= LastSheet; ++slot) {
         const ChartDefinition &chart = charts[std::size_t(slot)];
@@ -204,7 +280,7 @@ void writeValues(LineWriter &writer, const PerSheet<ChartDefinition> &charts, co
     }
 }
 
-bool readValues(LineReader &reader, PerSheet<ChartDefinition> &charts, SectionCounts &)
+bool readValues(LineReader &reader, PerSheet<ChartDefinition> &charts)
 {
     for (int slot = FirstSheet; slot <= LastSheet; ++slot) {
         ChartDefinition &chart = charts[std::size_t(slot)];
@@ -220,8 +296,8 @@ bool readValues(LineReader &reader, PerSheet<ChartDefinition> &charts, SectionCo
 // The blocks of the section in their order; the writer and the reader both
 // walk this list.
 struct SectionBlock {
-    void (*write)(LineWriter &, const PerSheet<ChartDefinition> &, const SectionCounts &);
-    bool (*read)(LineReader &, PerSheet<ChartDefinition> &, SectionCounts &);
+    void (*write)(LineWriter &, const PerSheet<ChartDefinition> &);
+    bool (*read)(LineReader &, PerSheet<ChartDefinition> &);
 };
 constexpr std::array<SectionBlock, 4> SectionBlocks{{
     {writeCounts, readCounts},         // six counts
@@ -236,17 +312,15 @@ bool WriteChartData(LineWriter &writer, const PerSheet<ChartDefinition> &charts,
 {
     // Check everything first, so a definition that cannot be written leaves
     // no half section behind.
-    SectionCounts counts;
     const auto checkLength = [error](int slot, const QString &what, const QString &text) {
         const QString problem = textLengthProblem(what, text.size(), MaxTextLength);
         return problem.isEmpty() || writeProblem(error, slot, problem);
     };
-    for (std::size_t i = 0; i < SectionLists.size(); ++i) {
-        const ListRef list = SectionLists[i];
-        counts.lists[i] = numericValue(listOf(charts, list)[0]);
-        if (!checkCount(error, list.slot, listName(list), counts.lists[i]))
+    for (const ListRef list : SectionLists) {
+        const int count = countOf(charts, list);
+        if (!checkCount(error, list.slot, listName(list), count))
             return false;
-        for (std::int64_t k = 1; k <= counts.lists[i]; ++k)
+        for (int k = 1; k <= count; ++k)
             if (!checkLength(
                     list.slot,
                     (list.series ? QCoreApplication::translate("ChartSection", "series name %1")
@@ -260,23 +334,14 @@ bool WriteChartData(LineWriter &writer, const PerSheet<ChartDefinition> &charts,
             const TitleStyle &style = charts[std::size_t(slot)].TitleStyles[std::size_t(t)];
             const QString what =
                 QCoreApplication::translate("ChartSection", "text of title %1").arg(t);
-            for (const QString &text :
-                 {style.Text.value_or(QString()), style.FontName.value_or(QString()),
-                  style.FontSize.value_or(QString()), style.Color})
-                if (!checkLength(slot, what, text))
+            // Sizes and colours are numbers, or texts this reader bounded.
+            for (const std::optional<QString> &text : {style.Text, style.FontName})
+                if (!checkLength(slot, what, text.value_or(QString())))
                     return false;
         }
     }
     for (int slot = FirstSheet; slot <= LastSheet; ++slot) {
         const ChartDefinition &chart = charts[std::size_t(slot)];
-        const std::int64_t chartType = numericValue(chart.ExcelChartType);
-        counts.chartTypes[std::size_t(slot)] = chartType;
-        if (chartType < std::numeric_limits<std::int16_t>::min() ||
-            chartType > std::numeric_limits<std::int16_t>::max())
-            return writeProblem(error, slot,
-                                QCoreApplication::translate(
-                                    "ChartSection", "the chart type %1 does not fit in 16 bits")
-                                    .arg(chart.ExcelChartType));
         if (!checkCount(error, slot, QCoreApplication::translate("ChartSection", "data row count"),
                         chart.DataRowCount.value_or(0)) ||
             !checkCount(error, slot,
@@ -285,15 +350,14 @@ bool WriteChartData(LineWriter &writer, const PerSheet<ChartDefinition> &charts,
             return false;
     }
     for (const SectionBlock &block : SectionBlocks)
-        block.write(writer, charts, counts);
+        block.write(writer, charts);
     return true;
 }
 
 bool ReadChartData(LineReader &reader, PerSheet<ChartDefinition> &charts)
 {
-    SectionCounts counts;
     for (const SectionBlock &block : SectionBlocks)
-        if (!block.read(reader, charts, counts))
+        if (!block.read(reader, charts))
             return false;
     return true;
 }

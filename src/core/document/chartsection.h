@@ -17,17 +17,20 @@ class LineWriter;
 //   chart type, data row and column counts),
 //   the values of each slot, row by row over the used rows and columns.
 
-// Counts and loop bounds are the numeric values of element 0 of the lists and
-// of the data counts; an empty or non-numeric element 0 counts as 0 and an
-// empty chart type writes 0. Fails when a definition holds a count outside
-// 0..26 or a chart type that does not fit in 16 bits, since such a section
-// could not be read back.
+// The texts of the document stand for the definition's numbers here only:
+// font sizes and colours are written as the text a document gave for them
+// where one is kept, else in their shortest decimal form; the chart type is
+// written as its code (0 when there is none). Fails when a definition holds
+// a count outside 0..26, since such a section could not be read back.
 bool WriteChartData(LineWriter &writer, const PerSheet<ChartDefinition> &charts, QString *error);
 
 // Reads the section into the definitions, which hold the previous contents:
 // elements and values the section does not cover keep them. Counts must be
-// whole numbers 0..26; element 0 of a list becomes the decimal text of its
-// count, every title text line a set text (an empty line an empty text), the
-// chart type the decimal text of its number (an empty line reads 0). On
+// whole numbers 0..26; every title text line gives a set text (an empty line
+// an empty one), the chart type the code read (an empty line reads 0). A font
+// size or colour is the number its whole text writes (blanks around it
+// allowed; a colour rounded half to even and within 32 bits); its text is
+// kept beside the number where writing the number would not give it back,
+// and a text that names no number and is not blank makes it unusable. On
 // failure the reader holds the message and the definitions are half read.
 bool ReadChartData(LineReader &reader, PerSheet<ChartDefinition> &charts);

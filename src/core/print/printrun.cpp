@@ -37,10 +37,28 @@ QString reasonOf(const AutomationError &error)
     return error.member.isEmpty() ? reason : reason + QStringLiteral(" (") + error.member + u')';
 }
 
-// The count held in element 0 of a name list, within 0..26.
-int listCount(const std::array<QString, 27> &list)
+// A name count within 0..26.
+int listCount(int count)
 {
-    return std::clamp(int(wholeNumber(list[0]).value_or(0)), 0, ChartDefinition::MaxCount);
+    return std::clamp(count, 0, ChartDefinition::MaxCount);
+}
+
+// A stored number as a message shows it: as the document wrote it, where it
+// came from one.
+template <typename Number> QString shownText(const StoredNumber<Number> &value)
+{
+    if (value.documentText())
+        return printableText(*value.documentText());
+    return value.number() ? decimalText(*value.number()) : QString();
+}
+
+// Whether a stored number is usable and, where it holds a number, lies
+// within low..high; a value without a number is left to the engine.
+template <typename Number> bool fits(const StoredNumber<Number> &value, double low, double high)
+{
+    if (!value.isUsable())
+        return false;
+    return !value.number() || (*value.number() >= low && *value.number() <= high);
 }
 
 // The titles as a message names them.
@@ -65,11 +83,11 @@ QString PrintRun::waitCaption(int sheet)
 
 QString PrintRun::chartFault(const ChartDefinition &chart)
 {
-    const auto type = wholeNumber(chart.ExcelChartType);
-    if (!type || (*type != 51 && *type != 4 && *type != 65)) {
+    const std::optional<ChartType> type = chart.ExcelChartType;
+    if (type != ChartType::Bar && type != ChartType::Line && type != ChartType::LineWithMarkers) {
         return QCoreApplication::translate("PrintRun",
                                            "its chart type \"%1\" is none of 51, 4 and 65")
-            .arg(printableText(chart.ExcelChartType));
+            .arg(type ? QString::number(std::int16_t(*type)) : QString());
     }
     const int series = chart.DataRowCount.value_or(0);
     if (series < 1 || series > ChartDefinition::MaxCount)
@@ -79,21 +97,17 @@ QString PrintRun::chartFault(const ChartDefinition &chart)
             .arg(chart.DataColCount);
     for (int k = 1; k <= 3; ++k) {
         const TitleStyle &style = chart.TitleStyles[std::size_t(k)];
-        const QString size = style.FontSize.value_or(QString());
-        const auto points = wholeNumber(size);
-        if (!size.trimmed().isEmpty() &&
-            !(points && *points >= MinFontPoints && *points <= MaxFontPoints)) {
+        const StoredNumber<double> size = style.FontSize.value_or(StoredNumber<double>());
+        if (!fits(size, MinFontPoints, MaxFontPoints)) {
             return QCoreApplication::translate(
                        "PrintRun",
                        "the font size \"%1\" of the %2 title is no size of 1 to 409 points")
-                .arg(printableText(size), QCoreApplication::translate("PrintRun", TitleNames[k]));
+                .arg(shownText(size), QCoreApplication::translate("PrintRun", TitleNames[k]));
         }
-        const auto color = wholeNumber(style.Color);
-        if (!style.Color.trimmed().isEmpty() &&
-            !(color && *color >= 0 && *color <= MaxColorValue)) {
+        if (!fits(style.Color, 0, MaxColorValue)) {
             return QCoreApplication::translate(
                        "PrintRun", "the colour \"%1\" of the %2 title is no colour number")
-                .arg(printableText(style.Color),
+                .arg(shownText(style.Color),
                      QCoreApplication::translate("PrintRun", TitleNames[k]));
         }
     }
@@ -219,19 +233,23 @@ enum ColorPlace { ColorBeforeMarks, ColorAfterMarks };
 // sets the colour before the marks, the axes after them.
 void setTitleFont(const AutomationObject &font, const TitleStyle &style, ColorPlace colorPlace)
 {
-    const auto setWhenGiven = [&](const char *member, const QString &value) {
-        if (!value.trimmed().isEmpty())
-            font.set(QLatin1String(member), value);
+    // The engine takes the size and colour as decimal texts, as it takes
+    // what the user types.
+    const auto setWhenGiven = [&](const char *member, const std::optional<double> &value) {
+        if (value)
+            font.set(QLatin1String(member), decimalText(*value));
     };
-    setWhenGiven("Name", style.FontName.value_or(QString()));
-    setWhenGiven("Size", style.FontSize.value_or(QString()));
+    if (style.FontName && !style.FontName->trimmed().isEmpty())
+        font.set(QStringLiteral("Name"), *style.FontName);
+    setWhenGiven("Size", style.FontSize ? style.FontSize->number() : std::nullopt);
+    const std::optional<double> color = style.Color.number();
     if (colorPlace == ColorBeforeMarks)
-        setWhenGiven("Color", style.Color);
+        setWhenGiven("Color", color);
     font.set(QStringLiteral("Bold"), style.Bold);
     font.set(QStringLiteral("Italic"), style.Italic);
     font.set(QStringLiteral("Underline"), style.Underline);
     if (colorPlace == ColorAfterMarks)
-        setWhenGiven("Color", style.Color);
+        setWhenGiven("Color", color);
 }
 
 } // namespace
@@ -246,7 +264,7 @@ void PrintRun::CreateChart(const ChartDefinition &chart)
     ExcelApp.object(QStringLiteral("ActiveSheet"))
         .object(QStringLiteral("Range"), {QStringLiteral("B39:B39")})
         .call(QStringLiteral("Select"));
-    for (int k = 1; k <= listCount(chart.CategoryTitles); ++k) {
+    for (int k = 1; k <= listCount(chart.CategoryTitleCount); ++k) {
         ExcelSheet.object(QStringLiteral("Cells"), {ChartBlockRow, k + 1})
             .set(QStringLiteral("Value"), chart.CategoryTitles[std::size_t(k)]);
     }
@@ -262,14 +280,15 @@ void PrintRun::CreateChart(const ChartDefinition &chart)
         .call(QStringLiteral("Select"));
     ExcelApp.object(QStringLiteral("Charts")).call(QStringLiteral("Add"));
     const auto activeChart = [this] { return ExcelApp.object(QStringLiteral("ActiveChart")); };
-    activeChart().set(QStringLiteral("ChartType"), chart.ExcelChartType);
+    activeChart().set(QStringLiteral("ChartType"),
+                      QString::number(std::int16_t(chart.ExcelChartType.value_or(ChartType()))));
     activeChart().call(
         QStringLiteral("Location"), {},
         {{QStringLiteral("Where"), 2}, {QStringLiteral("Name"), sheetName(PrintingSlot + 3)}});
     activeChart().call(QStringLiteral("ChartWizard"), {}, {{QStringLiteral("PlotBy"), 1}});
     activeChart().set(QStringLiteral("HasLegend"), true);
     activeChart().set(QStringLiteral("HasTitle"), true);
-    const int names = std::min(listCount(chart.SeriesNames), series);
+    const int names = std::min(listCount(chart.SeriesNameCount), series);
     for (int i = 1; i <= names; ++i) {
         activeChart()
             .object(QStringLiteral("SeriesCollection"), {i})

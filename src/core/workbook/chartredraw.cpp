@@ -13,31 +13,25 @@
 
 namespace {
 
-ChartKindFlags kindOf(const QString &excelChartType)
+ChartKindFlags kindOf(std::optional<ChartType> excelChartType)
 {
     ChartKindFlags kind;
-    if (excelChartType == u"51")
+    if (excelChartType == ChartType::Bar)
         kind.BarChart = true;
-    else if (excelChartType == u"4")
+    else if (excelChartType == ChartType::Line)
         kind.LineChart = true;
     else
         kind.CircleLineChart = true;
     return kind;
 }
 
-// The names of a list whose entry 0 holds their count.
+// The names of a list, used from index 1.
 QStringList namesOf(const std::array<QString, 27> &list, int count)
 {
     QStringList names;
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= std::clamp(count, 0, ChartDefinition::MaxCount); ++i)
         names << list[std::size_t(i)];
     return names;
-}
-
-int countOf(const QString &text)
-{
-    const std::optional<double> count = wholeNumber(text);
-    return count ? std::clamp(int(*count), 0, ChartDefinition::MaxCount) : 0;
 }
 
 void writeTitleStyle(GridData &grid, const StyleLayout &layout, int row, const TitleStyle &style)
@@ -48,10 +42,11 @@ void writeTitleStyle(GridData &grid, const StyleLayout &layout, int row, const T
     grid.cell(row, layout.italicCol).text = style.Italic ? mark : QString();
     if (style.FontName && !style.FontName->isEmpty())
         grid.cell(row, layout.fontNameCol).text = *style.FontName;
-    if (style.FontSize && !style.FontSize->isEmpty())
-        grid.cell(row, layout.fontSizeCol).text = *style.FontSize;
-    if (const std::optional<double> color = wholeNumber(style.Color))
-        grid.cell(row, layout.colorCol).backColor = std::int32_t(*color);
+    // The style grid holds sizes as texts, as the wizard's size boxes write them.
+    if (style.FontSize && style.FontSize->number())
+        grid.cell(row, layout.fontSizeCol).text = decimalText(*style.FontSize->number());
+    if (const std::optional<std::int32_t> color = style.Color.number())
+        grid.cell(row, layout.colorCol).backColor = *color;
 }
 
 } // namespace
@@ -71,9 +66,8 @@ void redrawChart(const ChartDefinition &definition, Surface &target)
         for (int c = 1; c <= categories; ++c)
             inputs.dataGrid.cell(r, c).text =
                 QString::number(definition.Values[std::size_t(r)][std::size_t(c)]);
-    inputs.seriesNames = namesOf(definition.SeriesNames, countOf(definition.SeriesNames[0]));
-    inputs.categoryNames =
-        namesOf(definition.CategoryTitles, countOf(definition.CategoryTitles[0]));
+    inputs.seriesNames = namesOf(definition.SeriesNames, definition.SeriesNameCount);
+    inputs.categoryNames = namesOf(definition.CategoryTitles, definition.CategoryTitleCount);
 
     const StyleLayout &layout = *inputs.layout;
     inputs.styleGrid = GridData(StyleRows::BeforeSeries + series, layout.columnCount);

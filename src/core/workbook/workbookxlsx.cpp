@@ -2,7 +2,6 @@
 
 #include "core/common/colors.h"
 #include "core/common/enterednumber.h"
-#include "core/common/numbertext.h"
 #include "core/document/workbookcontent.h"
 #include "core/engine/seriescolors.h"
 #include "core/engine/xlsxfile.h"
@@ -148,14 +147,14 @@ lxw_chart_font *WorkbookXlsxWriter::fontOf(const TitleStyle &style)
     lxw_chart_font font{};
     if (style.FontName && !style.FontName->isEmpty())
         font.name = const_cast<char *>(m_texts.keep(*style.FontName));
-    if (style.FontSize)
-        if (const std::optional<double> size = wholeNumber(*style.FontSize); size && *size > 0)
-            font.size = *size;
+    if (const std::optional<double> size = style.FontSize ? style.FontSize->number() : std::nullopt;
+        size && *size > 0)
+        font.size = *size;
     font.bold = style.Bold;
     font.italic = style.Italic;
     font.underline = style.Underline;
-    if (const std::optional<double> color = wholeNumber(style.Color))
-        font.color = libraryColor(std::int32_t(*color));
+    if (const std::optional<std::int32_t> color = style.Color.number())
+        font.color = libraryColor(*color);
     m_fonts.push_back(font);
     return &m_fonts.back();
 }
@@ -168,9 +167,9 @@ lxw_error WorkbookXlsxWriter::writeChart(lxw_worksheet *target, const char *shee
     const int categories = std::clamp(int(definition.DataColCount), 0, ChartDefinition::MaxCount);
     if (series == 0 || categories == 0)
         return LXW_NO_ERROR; // a chart without values has nothing to show
-    const QString &type = definition.ExcelChartType;
+    const std::optional<ChartType> type = definition.ExcelChartType;
     lxw_chart *chart =
-        workbook_add_chart(m_workbook, type == u"51" ? LXW_CHART_COLUMN : LXW_CHART_LINE);
+        workbook_add_chart(m_workbook, type == ChartType::Bar ? LXW_CHART_COLUMN : LXW_CHART_LINE);
 
     // The values' table: the category names in its first row, a series per
     // row below with its name first.
@@ -198,7 +197,7 @@ lxw_error WorkbookXlsxWriter::writeChart(lxw_worksheet *target, const char *shee
         chart_series_set_values(out, sheetName, row, 1, row, lxw_col_t(categories));
         chart_series_set_name_range(out, sheetName, row, 0);
         const auto color = lxw_color_t(seriesColor(r - 1).rgb() & 0xFFFFFF);
-        if (type == u"51") {
+        if (type == ChartType::Bar) {
             lxw_chart_fill fill{};
             fill.color = color;
             chart_series_set_fill(out, &fill);
@@ -207,7 +206,7 @@ lxw_error WorkbookXlsxWriter::writeChart(lxw_worksheet *target, const char *shee
             line.color = color;
             chart_series_set_line(out, &line);
         }
-        if (type == u"65") {
+        if (type == ChartType::LineWithMarkers) {
             chart_series_set_marker_type(out, LXW_CHART_MARKER_CIRCLE);
             lxw_chart_fill markerFill{};
             markerFill.color = color;

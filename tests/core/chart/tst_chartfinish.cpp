@@ -23,8 +23,8 @@ TitleStyle defaultTitle(const QString &text)
     TitleStyle title;
     title.Text = text;
     title.FontName = QStringLiteral("Arial");
-    title.FontSize = QStringLiteral("8");
-    title.Color = QStringLiteral("0");
+    title.FontSize = 8;
+    title.Color = 0;
     return title;
 }
 
@@ -47,6 +47,8 @@ private slots:
     void titleStylesReplaceTheEarlierChart();
     void elementsBeyondTheCountsKeepTheirContents();
     void yTitleSizeDefaultsToEight();
+    void titleSizesAreKeptAsDrawn_data();
+    void titleSizesAreKeptAsDrawn();
     void sheetCellNames_data();
     void sheetCellNames();
     void newChartErasesAnOpenedPicture();
@@ -66,18 +68,19 @@ void tst_ChartFinish::cleanupTestCase()
 void tst_ChartFinish::exampleA_data()
 {
     QTest::addColumn<ChartKindFlags>("kind");
-    QTest::addColumn<QString>("type");
-    QTest::newRow("bar") << BarKind << "51";
-    QTest::newRow("line") << LineKind << "4";
-    QTest::newRow("circle line") << CircleLineKind << "65";
-    QTest::newRow("square line") << SquareLineKind << "65";
-    QTest::newRow("no kind, styles from the line layout") << ChartKindFlags{} << "65";
+    QTest::addColumn<ChartType>("type");
+    QTest::newRow("bar") << BarKind << ChartType::Bar;
+    QTest::newRow("line") << LineKind << ChartType::Line;
+    QTest::newRow("circle line") << CircleLineKind << ChartType::LineWithMarkers;
+    QTest::newRow("square line") << SquareLineKind << ChartType::LineWithMarkers;
+    QTest::newRow("no kind, styles from the line layout")
+        << ChartKindFlags{} << ChartType::LineWithMarkers;
 }
 
 void tst_ChartFinish::exampleA()
 {
     QFETCH(ChartKindFlags, kind);
-    QFETCH(QString, type);
+    QFETCH(ChartType, type);
     auto chart = ChartFixture::exampleA(kind);
     const FinishedChart finished =
         finishChart(chart->inputs, SheetOrigin{2, 2}, ChartDefinition::startupState());
@@ -91,11 +94,11 @@ void tst_ChartFinish::exampleA()
     expected.Values[2][1] = 50;
     expected.Values[2][2] = 0;
     expected.Values[2][3] = 300;
-    expected.CategoryTitles[0] = QStringLiteral("3");
+    expected.CategoryTitleCount = 3;
     expected.CategoryTitles[1] = QStringLiteral("Jan");
     expected.CategoryTitles[2] = QStringLiteral("Feb");
     expected.CategoryTitles[3] = QStringLiteral("Mar");
-    expected.SeriesNames[0] = QStringLiteral("2");
+    expected.SeriesNameCount = 2;
     expected.SeriesNames[1] = QStringLiteral("North");
     expected.SeriesNames[2] = QStringLiteral("South");
     expected.ExcelChartType = type;
@@ -199,9 +202,9 @@ void tst_ChartFinish::titleStylesReplaceTheEarlierChart()
     ChartDefinition earlier = ChartDefinition::startupState();
     for (TitleStyle &title : earlier.TitleStyles) {
         title.Bold = title.Underline = title.Italic = true;
-        title.Color = QStringLiteral("255");
+        title.Color = 255;
     }
-    earlier.ExcelChartType = QStringLiteral("4");
+    earlier.ExcelChartType = ChartType::Line;
     for (ChartKindFlags kind : {BarKind, LineKind}) {
         ChartFixture chart(kind, exampleAData());
         chart.setColor(StyleRows::XAxisTitle, ChartFixture::White);
@@ -212,8 +215,8 @@ void tst_ChartFinish::titleStylesReplaceTheEarlierChart()
         QCOMPARE(titles[1].Bold, false);
         QCOMPARE(titles[1].Underline, false);
         QCOMPARE(titles[1].Italic, false);
-        QCOMPARE(titles[1].Color, QStringLiteral("0"));
-        QCOMPARE(titles[2].Color, QStringLiteral("16777215"));
+        QCOMPARE(titles[1].Color, StoredNumber<std::int32_t>(0));
+        QCOMPARE(titles[2].Color, StoredNumber<std::int32_t>(16777215));
         QCOMPARE(titles[3].Italic, true);
         QCOMPARE(titles[3].Bold, false);
     }
@@ -224,7 +227,7 @@ void tst_ChartFinish::elementsBeyondTheCountsKeepTheirContents()
     ChartDefinition earlier = ChartDefinition::startupState();
     earlier.Values[3][4] = 99;
     earlier.Values[1][1] = 5;
-    earlier.SeriesNames[0] = QStringLiteral("3");
+    earlier.SeriesNameCount = 3;
     earlier.SeriesNames[3] = QStringLiteral("West");
     earlier.CategoryTitles[4] = QStringLiteral("Apr");
     ChartFixture chart(BarKind, exampleAData());
@@ -232,7 +235,7 @@ void tst_ChartFinish::elementsBeyondTheCountsKeepTheirContents()
     QVERIFY(finished.definition);
     QCOMPARE(finished.definition->Values[1][1], 100);
     QCOMPARE(finished.definition->Values[3][4], 99);
-    QCOMPARE(finished.definition->SeriesNames[0], QStringLiteral("2"));
+    QCOMPARE(finished.definition->SeriesNameCount, 2);
     QCOMPARE(finished.definition->SeriesNames[3], QStringLiteral("West"));
     QCOMPARE(finished.definition->CategoryTitles[4], QStringLiteral("Apr"));
 }
@@ -246,8 +249,44 @@ void tst_ChartFinish::yTitleSizeDefaultsToEight()
     const FinishedChart finished =
         finishChart(chart.inputs, SheetOrigin{}, ChartDefinition::startupState());
     QVERIFY(finished.definition);
-    QCOMPARE(finished.definition->TitleStyles[3].FontSize, QStringLiteral("8"));
-    QCOMPARE(finished.definition->TitleStyles[2].FontSize, QString());
+    QCOMPARE(finished.definition->TitleStyles[3].FontSize, std::optional(StoredNumber<double>(8)));
+    // An empty size cell gives a size that is set but holds no number.
+    QCOMPARE(finished.definition->TitleStyles[2].FontSize, std::optional(StoredNumber<double>()));
+}
+
+// A size cell keeps the size the title was drawn in: none for an empty
+// cell, else the number its text starts with.
+void tst_ChartFinish::titleSizesAreKeptAsDrawn_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<std::optional<double>>("points");
+    QTest::newRow("the default 8") << "8" << std::optional(8.0);
+    QTest::newRow("15 of the size box") << "15" << std::optional(15.0);
+    QTest::newRow("empty") << "" << std::optional<double>();
+    QTest::newRow("with a unit") << "12pt" << std::optional(12.0);
+}
+
+void tst_ChartFinish::titleSizesAreKeptAsDrawn()
+{
+    QFETCH(QString, cell);
+    QFETCH(std::optional<double>, points);
+    for (ChartKindFlags kind : {BarKind, LineKind}) {
+        auto chart = ChartFixture::exampleA(kind);
+        chart->setText(StyleRows::ChartTitle, chart->layout().fontSizeCol, cell);
+        const FinishedChart finished =
+            finishChart(chart->inputs, SheetOrigin{}, ChartDefinition::startupState());
+        QVERIFY(finished.definition);
+        QCOMPARE(finished.definition->TitleStyles[1].FontSize,
+                 std::optional(StoredNumber<double>(points)));
+        // The title was drawn in that size; without one, in the titles' 8.
+        drawChart(chart->inputs);
+        const auto &operations = chart->recorder.operations();
+        const auto title = std::find_if(operations.begin(), operations.end(), [](const auto &op) {
+            return op.kind == DrawOperation::Kind::Print && op.text == u"Sales";
+        });
+        QVERIFY(title != operations.end());
+        QCOMPARE(title->fontSize, points.value_or(8));
+    }
 }
 
 void tst_ChartFinish::sheetCellNames_data()

@@ -54,13 +54,13 @@ bool readSection(const QByteArray &bytes, Charts &charts, QString *error = nullp
 ChartDefinition filledChart(int series, int categories, const QString &tag)
 {
     ChartDefinition chart = ChartDefinition::startupState();
-    chart.CategoryTitles[0] = QString::number(categories);
+    chart.CategoryTitleCount = categories;
     for (int c = 1; c <= categories; ++c)
         chart.CategoryTitles[std::size_t(c)] = QStringLiteral("%1 Q%2").arg(tag).arg(c);
-    chart.SeriesNames[0] = QString::number(series);
+    chart.SeriesNameCount = series;
     for (int r = 1; r <= series; ++r)
         chart.SeriesNames[std::size_t(r)] = QStringLiteral("%1 Series %2").arg(tag).arg(r);
-    chart.ExcelChartType = QStringLiteral("65");
+    chart.ExcelChartType = ChartType::LineWithMarkers;
     chart.DataRowCount = series;
     chart.DataColCount = std::int16_t(categories);
     for (int r = 1; r <= series; ++r)
@@ -70,14 +70,38 @@ ChartDefinition filledChart(int series, int categories, const QString &tag)
         TitleStyle &style = chart.TitleStyles[std::size_t(t)];
         style.Text = QStringLiteral("%1 \"title\" %2").arg(tag).arg(t);
         style.FontName = QStringLiteral("Arial");
-        style.FontSize = QString::number(8 + t);
-        style.Color = QString::number(255 * t);
+        style.FontSize = 8 + t;
+        style.Color = 255 * t;
         style.Bold = t == 1;
         style.Italic = t == 2;
         style.Underline = t != 2;
     }
     return chart;
 }
+
+// The section of a stored document with a 3 x 4 chart in slot 2 (97 lines),
+// saved from a document opened before, so that the empty slots hold empty
+// texts; one line replaced. Slot 2's block is lines 38-61: the font size of
+// its chart title is line 53, the colour of its chart title line 56, its
+// chart type line 59.
+constexpr int ChartTitleSizeLine = 38 + 15;
+constexpr int ChartTitleColorLine = 38 + 18;
+constexpr int ChartTypeLine = 38 + 21;
+
+QByteArray sectionWithLine(int line, const QByteArray &value)
+{
+    Charts charts = startupCharts();
+    charts[2] = filledChart(3, 4, QStringLiteral("B"));
+    Charts opened = startupCharts();
+    if (!readSection(writeSection(charts), opened))
+        qWarning("the written section does not read back");
+    QList<QByteArray> lines = linesOf(writeSection(opened));
+    lines[line - 1] = value;
+    return lines.join("\r\n") + "\r\n";
+}
+
+using Size = StoredNumber<double>;
+using Color = StoredNumber<std::int32_t>;
 
 } // namespace
 
@@ -95,6 +119,13 @@ private slots:
     void refusedSections();
     void refusedDefinitions_data();
     void refusedDefinitions();
+    void storedFontSizes_data();
+    void storedFontSizes();
+    void storedColors_data();
+    void storedColors();
+    void storedChartTypes_data();
+    void storedChartTypes();
+    void keptTextGoesWithItsNumber();
 };
 
 void tst_ChartSection::sectionWithoutCharts()
@@ -165,7 +196,7 @@ void tst_ChartSection::readWriteReadKeepsLines()
     charts[1].Values[1][1] = std::numeric_limits<std::int32_t>::max();
     charts[2] = filledChart(3, 4, QStringLiteral("B"));
     charts[3] = filledChart(1, 1, QStringLiteral("C"));
-    charts[3].ExcelChartType = QStringLiteral("51");
+    charts[3].ExcelChartType = ChartType::Bar;
     const QByteArray first = writeSection(charts);
 
     Charts read = startupCharts();
@@ -184,8 +215,8 @@ void tst_ChartSection::unsetValuesBecomeEmptyTexts()
     QString error;
     QVERIFY2(readSection(first, read, &error), qPrintable(error));
     QCOMPARE(read[1].TitleStyles[1].Text, std::optional<QString>(QString()));
-    QCOMPARE(read[1].TitleStyles[3].FontSize, std::optional<QString>(QString()));
-    QCOMPARE(read[2].ExcelChartType, QStringLiteral("0"));
+    QCOMPARE(read[1].TitleStyles[3].FontSize, std::optional(StoredNumber<double>()));
+    QCOMPARE(read[2].ExcelChartType, std::optional(ChartType(0)));
     QCOMPARE(read[2].DataRowCount, std::optional<int>(0));
 
     const QList<QByteArray> firstLines = linesOf(first);
@@ -221,7 +252,7 @@ void tst_ChartSection::readingKeepsWhatTheSectionDoesNotCover()
     Charts read = previous;
     QVERIFY(readSection(writeSection(incoming), read));
     const ChartDefinition &chart = read[1];
-    QCOMPARE(chart.CategoryTitles[0], QStringLiteral("3"));
+    QCOMPARE(chart.CategoryTitleCount, 3);
     QCOMPARE(chart.CategoryTitles[3], QStringLiteral("New Q3"));
     QCOMPARE(chart.CategoryTitles[4], QStringLiteral("Old Q4")); // beyond the count: kept
     QCOMPARE(chart.CategoryTitles[10], QStringLiteral("Old Q10"));
@@ -237,10 +268,9 @@ void tst_ChartSection::readingKeepsWhatTheSectionDoesNotCover()
 void tst_ChartSection::readConversions()
 {
     Charts charts = startupCharts();
-    charts[1].CategoryTitles[0] = QStringLiteral("abc"); // not numeric: counts 0
-    charts[1].SeriesNames[0] = QString();                // empty: counts 0
-    charts[2].ExcelChartType = QStringLiteral("4");
-    charts[3].ExcelChartType = QStringLiteral("51abc"); // numeric value of the text
+    charts[1].CategoryTitles[1] = QStringLiteral("beyond the count: not written");
+    charts[2].ExcelChartType = ChartType::Line;
+    charts[3].ExcelChartType = ChartType::Bar;
     const QList<QByteArray> lines = linesOf(writeSection(charts));
     QCOMPARE(lines[0], QByteArray("0"));
     QCOMPARE(lines[3], QByteArray("0"));
@@ -249,10 +279,11 @@ void tst_ChartSection::readConversions()
 
     Charts read = startupCharts();
     QVERIFY(readSection(writeSection(charts), read));
-    QCOMPARE(read[1].CategoryTitles[0], QStringLiteral("0"));
-    QCOMPARE(read[1].ExcelChartType, QStringLiteral("0"));
-    QCOMPARE(read[2].ExcelChartType, QStringLiteral("4"));
-    QCOMPARE(read[3].ExcelChartType, QStringLiteral("51"));
+    QCOMPARE(read[1].CategoryTitleCount, 0);
+    // No chart type yet writes 0, which reads back as the code 0.
+    QCOMPARE(read[1].ExcelChartType, std::optional(ChartType(0)));
+    QCOMPARE(read[2].ExcelChartType, std::optional(ChartType::Line));
+    QCOMPARE(read[3].ExcelChartType, std::optional(ChartType::Bar));
 
     // Empty lines for the chart type and the counts read as 0.
     QList<QByteArray> edited = lines;
@@ -260,10 +291,10 @@ void tst_ChartSection::readConversions()
     edited[6 + 22] = "";
     edited[6 + 23] = "";
     Charts emptyRead = startupCharts();
-    emptyRead[1].ExcelChartType = QStringLiteral("51");
+    emptyRead[1].ExcelChartType = ChartType::Bar;
     emptyRead[1].DataColCount = 5;
     QVERIFY(readSection(edited.join("\r\n") + "\r\n", emptyRead));
-    QCOMPARE(emptyRead[1].ExcelChartType, QStringLiteral("0"));
+    QCOMPARE(emptyRead[1].ExcelChartType, std::optional(ChartType(0)));
     QCOMPARE(emptyRead[1].DataRowCount, std::optional<int>(0));
     QCOMPARE(emptyRead[1].DataColCount, std::int16_t(0));
 }
@@ -340,8 +371,6 @@ void tst_ChartSection::refusedDefinitions_data()
         << "Chart 2: the series name count -2 is out of range 0..26";
     QTest::newRow("rows 30") << "rows"
                              << "Chart 2: the data row count 30 is out of range 0..26";
-    QTest::newRow("chart type 99999") << "type"
-                                      << "Chart 2: the chart type 99999 does not fit in 16 bits";
 }
 
 void tst_ChartSection::refusedDefinitions()
@@ -351,13 +380,11 @@ void tst_ChartSection::refusedDefinitions()
     QFETCH(QString, error);
     Charts charts = startupCharts();
     if (field == u"categories")
-        charts[2].CategoryTitles[0] = QStringLiteral("27");
+        charts[2].CategoryTitleCount = 27;
     else if (field == u"series")
-        charts[2].SeriesNames[0] = QStringLiteral("-2");
-    else if (field == u"rows")
-        charts[2].DataRowCount = 30;
+        charts[2].SeriesNameCount = -2;
     else
-        charts[2].ExcelChartType = QStringLiteral("99999");
+        charts[2].DataRowCount = 30;
 
     QByteArray bytes;
     LineWriter writer(bytes);
@@ -365,6 +392,118 @@ void tst_ChartSection::refusedDefinitions()
     QVERIFY(!WriteChartData(writer, charts, &message));
     QCOMPARE(message, error);
     QVERIFY(bytes.isEmpty());
+}
+
+// A document's font size text: what it means, and the same line written back.
+void tst_ChartSection::storedFontSizes_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<Size>("size");
+    QTest::newRow("8") << QByteArray("\"8\"") << Size(8);
+    QTest::newRow("8.25") << QByteArray("\"8.25\"") << Size(8.25);
+    QTest::newRow("8.0") << QByteArray("\"8.0\"") << Size::fromDocument(8, "8.0", true);
+    QTest::newRow("leading zero") << QByteArray("\"08\"") << Size::fromDocument(8, "08", true);
+    QTest::newRow("blanks around") << QByteArray("\" 8 \"") << Size::fromDocument(8, " 8 ", true);
+    QTest::newRow("exponent") << QByteArray("\"1e1\"") << Size::fromDocument(10, "1e1", true);
+    QTest::newRow("empty text") << QByteArray("\"\"") << Size();
+    QTest::newRow("blank") << QByteArray("\"  \"") << Size::fromDocument(std::nullopt, "  ", true);
+    QTest::newRow("a word") << QByteArray("\"big\"")
+                            << Size::fromDocument(std::nullopt, "big", false);
+    QTest::newRow("number and unit")
+        << QByteArray("\"12pt\"") << Size::fromDocument(std::nullopt, "12pt", false);
+}
+
+void tst_ChartSection::storedFontSizes()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(Size, size);
+    const QByteArray bytes = sectionWithLine(ChartTitleSizeLine, line);
+    Charts read = startupCharts();
+    QString error;
+    QVERIFY2(readSection(bytes, read, &error), qPrintable(error));
+    QCOMPARE(read[2].TitleStyles[1].FontSize, std::optional(size));
+    QCOMPARE(writeSection(read), bytes);
+}
+
+void tst_ChartSection::storedColors_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<Color>("color");
+    QTest::newRow("255") << QByteArray("\"255\"") << Color(255);
+    QTest::newRow("white") << QByteArray("\"16777215\"") << Color(16777215);
+    QTest::newRow("system colour") << QByteArray("\"-2147483633\"") << Color(-2147483633);
+    QTest::newRow("plus sign") << QByteArray("\"+255\"") << Color::fromDocument(255, "+255", true);
+    QTest::newRow("leading zero") << QByteArray("\"0255\"")
+                                  << Color::fromDocument(255, "0255", true);
+    QTest::newRow("minus zero") << QByteArray("\"-0\"") << Color::fromDocument(0, "-0", true);
+    QTest::newRow("half, to even") << QByteArray("\"2.5\"") << Color::fromDocument(2, "2.5", true);
+    QTest::newRow("empty text") << QByteArray("\"\"") << Color();
+    QTest::newRow("empty line") << QByteArray() << Color(); // written back as an empty text
+    QTest::newRow("beyond 32 bits")
+        << QByteArray("\"99999999999\"") << Color::fromDocument(std::nullopt, "99999999999", false);
+    QTest::newRow("a word") << QByteArray("\"red\"")
+                            << Color::fromDocument(std::nullopt, "red", false);
+}
+
+void tst_ChartSection::storedColors()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(Color, color);
+    const QByteArray bytes = sectionWithLine(ChartTitleColorLine, line);
+    Charts read = startupCharts();
+    QString error;
+    QVERIFY2(readSection(bytes, read, &error), qPrintable(error));
+    QCOMPARE(read[2].TitleStyles[1].Color, color);
+    // Only an empty line does not come back as it was: the colour is a text.
+    const QByteArray expected =
+        line.isEmpty() ? sectionWithLine(ChartTitleColorLine, "\"\"") : bytes;
+    QCOMPARE(writeSection(read), expected);
+}
+
+// Chart type codes the program does not name are kept as they are.
+void tst_ChartSection::storedChartTypes_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<ChartType>("type");
+    QTest::newRow("line chart") << QByteArray("4") << ChartType::Line;
+    QTest::newRow("bar chart") << QByteArray("51") << ChartType::Bar;
+    QTest::newRow("line chart with markers") << QByteArray("65") << ChartType::LineWithMarkers;
+    QTest::newRow("no chart yet") << QByteArray("0") << ChartType(0);
+    QTest::newRow("another program's 57") << QByteArray("57") << ChartType(57);
+    QTest::newRow("negative") << QByteArray("-4100") << ChartType(-4100);
+    QTest::newRow("least") << QByteArray("-32768") << ChartType(-32768);
+    QTest::newRow("greatest") << QByteArray("32767") << ChartType(32767);
+}
+
+void tst_ChartSection::storedChartTypes()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(ChartType, type);
+    const QByteArray bytes = sectionWithLine(ChartTypeLine, line);
+    Charts read = startupCharts();
+    QString error;
+    QVERIFY2(readSection(bytes, read, &error), qPrintable(error));
+    QCOMPARE(read[2].ExcelChartType, std::optional(type));
+    QCOMPARE(writeSection(read), bytes);
+}
+
+// A kept text is written only with the number it was read with: a size or
+// colour the program sets again is written in its own form.
+void tst_ChartSection::keptTextGoesWithItsNumber()
+{
+    QList<QByteArray> lines = linesOf(sectionWithLine(ChartTitleSizeLine, "\"8.0\""));
+    lines[ChartTitleColorLine - 1] = "\"+255\"";
+    const QByteArray bytes = lines.join("\r\n") + "\r\n";
+    Charts read = startupCharts();
+    QVERIFY(readSection(bytes, read));
+    QCOMPARE(writeSection(read), bytes);
+
+    read[2].TitleStyles[1].FontSize = 8;
+    read[2].TitleStyles[1].Color = 255;
+    const QList<QByteArray> written = linesOf(writeSection(read));
+    QCOMPARE(written[ChartTitleSizeLine - 1], QByteArray("\"8\""));
+    QCOMPARE(written[ChartTitleColorLine - 1], QByteArray("\"255\""));
+    QCOMPARE(written.size(), lines.size());
 }
 
 QTEST_APPLESS_MAIN(tst_ChartSection)

@@ -79,13 +79,13 @@ Sheets richSheets()
 ChartDefinition richChart(int series, int categories, int seed)
 {
     ChartDefinition chart = ChartDefinition::startupState();
-    chart.CategoryTitles[0] = QString::number(categories);
+    chart.CategoryTitleCount = categories;
     for (int c = 1; c <= categories; ++c)
         chart.CategoryTitles[std::size_t(c)] = QStringLiteral("Cat %1.%2").arg(seed).arg(c);
-    chart.SeriesNames[0] = QString::number(series);
+    chart.SeriesNameCount = series;
     for (int r = 1; r <= series; ++r)
         chart.SeriesNames[std::size_t(r)] = QStringLiteral("Series \"%1\"").arg(r);
-    chart.ExcelChartType = QStringLiteral("51");
+    chart.ExcelChartType = ChartType::Bar;
     chart.DataRowCount = series;
     chart.DataColCount = std::int16_t(categories);
     for (int r = 1; r <= series; ++r)
@@ -95,8 +95,8 @@ ChartDefinition richChart(int series, int categories, int seed)
         TitleStyle &style = chart.TitleStyles[std::size_t(t)];
         style.Text = QStringLiteral("Title %1.%2").arg(seed).arg(t);
         style.FontName = QStringLiteral("Arial");
-        style.FontSize = QStringLiteral("12");
-        style.Color = QString::number(0x00FF0000 >> t);
+        style.FontSize = 12;
+        style.Color = 0x00FF0000 >> t;
         style.Bold = t == 1;
         style.Italic = t == 3;
     }
@@ -217,6 +217,7 @@ private slots:
     void textEncodings_data();
     void textEncodings();
     void opensWindows1252Document();
+    void storedChartFormsSurviveOpenAndSave();
 };
 
 void tst_GridDocument::firstLinesWithoutCharts()
@@ -752,7 +753,7 @@ void tst_GridDocument::failedSaveKeepsOldDocument()
     else if (failure == u"cell")
         sheets[2].cell(4, 5).alignment = 11;
     else if (failure == u"chart")
-        charts[3].SeriesNames[0] = QStringLiteral("40");
+        charts[3].SeriesNameCount = 40;
     else if (failure == u"long text")
         sheets[2].cell(4, 5).text = QString(32768, u'x');
     else if (failure == u"colour")
@@ -988,7 +989,7 @@ void tst_GridDocument::textEncodings()
     sheets[1].cell(2, 2).text = first;
     sheets[1].cell(3, 3).text = second;
     Charts charts = startupCharts();
-    charts[1].SeriesNames[0] = QStringLiteral("1");
+    charts[1].SeriesNameCount = 1;
     charts[1].SeriesNames[1] = first;
     QString error;
     QVERIFY2(saveWorkbook(path, sheets, charts, {}, {}, {}, &error), qPrintable(error));
@@ -1034,6 +1035,47 @@ void tst_GridDocument::opensWindows1252Document()
     QVERIFY2(
         saveWorkbook(again, content.Sheets, content.Charts, content.SheetHasChart, {}, {}, &error),
         qPrintable(error));
+    QCOMPARE(readFile(again), readFile(path));
+}
+
+void tst_GridDocument::storedChartFormsSurviveOpenAndSave()
+{
+    // A stored document (saved from an opened one, so its empty slots hold
+    // empty texts) whose chart of Sheet2 holds forms this program does not
+    // write itself: a size "8.0", a colour "+255", a size that is a word and
+    // a chart type the program has no name for.
+    WorkbookContent content = startupContent();
+    content.Charts[2] = richChart(3, 4, 2);
+    QBuffer buffer;
+    buffer.setData(documentBytes(content));
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    WorkbookContent opened;
+    QString error;
+    QVERIFY2(readDocument(buffer, startupCharts(), opened, &error), qPrintable(error));
+    QList<QByteArray> lines = linesOf(documentBytes(opened));
+    const int block = 3 + 3 * FullSheetLines + 6 + 4 + 3 + 24; // slot 2's 24 lines
+    lines[block + 15] = "\"8.0\"";
+    lines[block + 16] = "\"big\"";
+    lines[block + 18] = "\"+255\"";
+    lines[block + 21] = "57";
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("stored.grd"));
+    QVERIFY(writeFile(path, joinLines(lines)));
+
+    const std::optional<WorkbookContent> read = openWorkbook(path, startupCharts(), {}, &error);
+    QVERIFY2(read, qPrintable(error));
+    const ChartDefinition &chart = read->Charts[2];
+    QCOMPARE(chart.TitleStyles[1].FontSize->number(), std::optional(8.0));
+    QVERIFY(!chart.TitleStyles[2].FontSize->number());
+    QVERIFY(!chart.TitleStyles[2].FontSize->isUsable());
+    QCOMPARE(chart.TitleStyles[1].Color.number(), std::optional(255));
+    QCOMPARE(chart.ExcelChartType, std::optional(ChartType(57)));
+
+    // Saved again, it is byte for byte the stored document.
+    const QString again = dir.filePath(QStringLiteral("again.grd"));
+    QVERIFY2(saveWorkbook(again, read->Sheets, read->Charts, read->SheetHasChart, {}, {}, &error),
+             qPrintable(error));
     QCOMPARE(readFile(again), readFile(path));
 }
 

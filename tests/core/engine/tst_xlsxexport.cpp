@@ -40,21 +40,19 @@ private slots:
 
 void tst_XlsxExport::chartTypes_data()
 {
-    QTest::addColumn<QString>("type");
+    QTest::addColumn<ChartType>("type");
     QTest::addColumn<QString>("plot");
     QTest::addColumn<bool>("markersOff");
 
-    QTest::newRow("51 clustered columns") << "51"
-                                          << "<c:barChart>" << false;
-    QTest::newRow("4 lines") << "4"
-                             << "<c:lineChart>" << true;
-    QTest::newRow("65 lines with markers") << "65"
-                                           << "<c:lineChart>" << false;
+    QTest::newRow("51 clustered columns") << ChartType::Bar << "<c:barChart>" << false;
+    QTest::newRow("4 lines") << ChartType::Line << "<c:lineChart>" << true;
+    QTest::newRow("65 lines with markers")
+        << ChartType::LineWithMarkers << "<c:lineChart>" << false;
 }
 
 void tst_XlsxExport::chartTypes()
 {
-    QFETCH(QString, type);
+    QFETCH(ChartType, type);
     QFETCH(QString, plot);
     QFETCH(bool, markersOff);
 
@@ -72,7 +70,7 @@ void tst_XlsxExport::chartTypes()
 
     const QByteArray chart = part(path, "xl/charts/chart1.xml");
     QVERIFY(chart.contains(plot.toUtf8()));
-    if (type == "51") {
+    if (type == ChartType::Bar) {
         QVERIFY(chart.contains(R"(<c:barDir val="col"/>)"));
         QVERIFY(chart.contains(R"(<c:grouping val="clustered"/>)"));
     }

@@ -31,14 +31,14 @@ inline WorkbookContent freshWorkbook()
 }
 
 // Two series (North, South) over three months, titles in Arial 8 black.
-inline ChartDefinition exampleChart(const QString &type = QStringLiteral("51"))
+inline ChartDefinition exampleChart(ChartType type = ChartType::Bar)
 {
     ChartDefinition chart = ChartDefinition::startupState();
-    chart.CategoryTitles[0] = "3";
+    chart.CategoryTitleCount = 3;
     chart.CategoryTitles[1] = "Jan";
     chart.CategoryTitles[2] = "Feb";
     chart.CategoryTitles[3] = "Mar";
-    chart.SeriesNames[0] = "2";
+    chart.SeriesNameCount = 2;
     chart.SeriesNames[1] = "North";
     chart.SeriesNames[2] = "South";
     chart.ExcelChartType = type;
@@ -54,8 +54,8 @@ inline ChartDefinition exampleChart(const QString &type = QStringLiteral("51"))
         TitleStyle &style = chart.TitleStyles[std::size_t(k)];
         style.Text = QString::fromLatin1(texts[k]);
         style.FontName = "Arial";
-        style.FontSize = "8";
-        style.Color = "0";
+        style.FontSize = 8;
+        style.Color = 0;
     }
     return chart;
 }

@@ -289,9 +289,12 @@ void tst_PrintRun::unusableChartPrintsNothing_data()
     QTest::addColumn<ChartDefinition>("chart");
     QTest::addColumn<QString>("reason");
 
-    ChartDefinition noType = exampleChart("0");
+    ChartDefinition noType = exampleChart(ChartType(0));
     QTest::newRow("type 0") << noType << "its chart type \"0\" is none of 51, 4 and 65";
-    QTest::newRow("type 52") << exampleChart("52")
+    ChartDefinition unsetType = exampleChart();
+    unsetType.ExcelChartType.reset();
+    QTest::newRow("type unset") << unsetType << "its chart type \"\" is none of 51, 4 and 65";
+    QTest::newRow("type 52") << exampleChart(ChartType(52))
                              << "its chart type \"52\" is none of 51, 4 and 65";
     ChartDefinition unsetRows = exampleChart();
     unsetRows.DataRowCount.reset();
@@ -300,11 +303,11 @@ void tst_PrintRun::unusableChartPrintsNothing_data()
     wide.DataColCount = 27;
     QTest::newRow("27 categories") << wide << "it has 27 categories, not 1 to 26";
     ChartDefinition size = exampleChart();
-    size.TitleStyles[2].FontSize = "big";
+    size.TitleStyles[2].FontSize = StoredNumber<double>::fromDocument(std::nullopt, "big", false);
     QTest::newRow("font size a word")
         << size << "the font size \"big\" of the X axis title is no size of 1 to 409 points";
     ChartDefinition color = exampleChart();
-    color.TitleStyles[3].Color = "-2147483633";
+    color.TitleStyles[3].Color = -2147483633;
     QTest::newRow("colour a system reference")
         << color << "the colour \"-2147483633\" of the Y axis title is no colour number";
 }
@@ -342,8 +345,8 @@ void tst_PrintRun::emptyTitleStyleKeepsTheEngineDefault()
     WorkbookContent book = workbookWithCharts({1});
     TitleStyle &x = book.Charts[1].TitleStyles[2];
     x.FontName.reset();
-    x.FontSize = "";
-    x.Color = "";
+    x.FontSize = StoredNumber<double>();
+    x.Color = StoredNumber<std::int32_t>();
     QVERIFY2(fixture.run.printSheets(book, checkedSheets({1}), observer, &error),
              qPrintable(error));
     const QStringList tickLines = fixture.log->lines().filter("TickLabels.Font.");
@@ -382,7 +385,7 @@ void tst_PrintRun::seriesNamesBeyondTheSeriesAreLeftOut()
     QString error;
     QVERIFY(fixture.run.StartExcel(&error));
     WorkbookContent book = workbookWithCharts({1});
-    book.Charts[1].SeriesNames[0] = "3";
+    book.Charts[1].SeriesNameCount = 3;
     book.Charts[1].SeriesNames[3] = "West";
     QVERIFY2(fixture.run.printSheets(book, checkedSheets({1}), observer, &error),
              qPrintable(error));

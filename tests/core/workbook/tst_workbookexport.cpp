@@ -46,7 +46,7 @@ WorkbookContent emptyBook()
 
 // Texts in the forms the program writes, formats, sizes, and a chart of two
 // series over three categories on Sheet3.
-WorkbookContent exampleBook(const QString &chartType)
+WorkbookContent exampleBook(ChartType chartType)
 {
     WorkbookContent book = emptyBook();
     GridData &first = book.Sheets[1];
@@ -69,8 +69,10 @@ WorkbookContent exampleBook(const QString &chartType)
     chart.ExcelChartType = chartType;
     chart.DataRowCount = 2;
     chart.DataColCount = 3;
-    chart.SeriesNames = {QStringLiteral("2"), QStringLiteral("North"), QStringLiteral("South")};
-    chart.CategoryTitles = {QStringLiteral("3"), QStringLiteral("Jan"), QStringLiteral("Feb"),
+    chart.SeriesNameCount = 2;
+    chart.SeriesNames = {QString(), QStringLiteral("North"), QStringLiteral("South")};
+    chart.CategoryTitleCount = 3;
+    chart.CategoryTitles = {QString(), QStringLiteral("Jan"), QStringLiteral("Feb"),
                             QStringLiteral("Mar")};
     for (std::size_t c = 1; c <= 3; ++c) {
         chart.Values[1][c] = std::int32_t(10 * c);
@@ -126,7 +128,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("book.xlsx");
         QString error;
-        QVERIFY2(exportWorkbookXlsx(exampleBook("51"), path, &error), qPrintable(error));
+        QVERIFY2(exportWorkbookXlsx(exampleBook(ChartType::Bar), path, &error), qPrintable(error));
         const auto document = readBack(path);
 
         QCOMPARE(int(document->get_sheet_count()), 3);
@@ -174,7 +176,7 @@ private slots:
         // Read back by the program's own Open, every cell shows its text.
         QTemporaryDir dir;
         const QString path = dir.filePath("book.xlsx");
-        const WorkbookContent book = exampleBook("4");
+        const WorkbookContent book = exampleBook(ChartType::Line);
         QString error;
         QVERIFY2(exportWorkbookXlsx(book, path, &error), qPrintable(error));
         const std::optional<ImportedSpreadsheet> imported = importSpreadsheet(path, &error);
@@ -199,23 +201,20 @@ private slots:
 
     void chartsOfTheirKind_data()
     {
-        QTest::addColumn<QString>("type");
+        QTest::addColumn<ChartType>("type");
         QTest::addColumn<QString>("plot");
         QTest::addColumn<QString>("marker");
-        QTest::newRow("bars") << "51"
-                              << "<c:barChart>"
+        QTest::newRow("bars") << ChartType::Bar << "<c:barChart>"
                               << "";
-        QTest::newRow("lines") << "4"
-                               << "<c:lineChart>"
+        QTest::newRow("lines") << ChartType::Line << "<c:lineChart>"
                                << "<c:symbol val=\"none\"/>";
-        QTest::newRow("lines with markers") << "65"
-                                            << "<c:lineChart>"
+        QTest::newRow("lines with markers") << ChartType::LineWithMarkers << "<c:lineChart>"
                                             << "<c:symbol val=\"circle\"/>";
     }
 
     void chartsOfTheirKind()
     {
-        QFETCH(QString, type);
+        QFETCH(ChartType, type);
         QFETCH(QString, plot);
         QFETCH(QString, marker);
         QTemporaryDir dir;
@@ -249,7 +248,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("book.xlsx");
         QString error;
-        QVERIFY2(exportWorkbookXlsx(exampleBook("51"), path, &error), qPrintable(error));
+        QVERIFY2(exportWorkbookXlsx(exampleBook(ChartType::Bar), path, &error), qPrintable(error));
         QProcess convert;
         // A profile of its own, so that a running LibreOffice is not disturbed.
         convert.start(office, {"-env:UserInstallation=" +

@@ -31,7 +31,7 @@ void fill(Workbook &book)
     sheet2.setColWidth(5, 2000);
     book.sheet(3)->setCellField(25, 25, &GridCell::text, QStringLiteral("last"));
     ChartDefinition chart = ChartDefinition::startupState();
-    chart.ExcelChartType = QStringLiteral("51");
+    chart.ExcelChartType = ChartType::Bar;
     book.setChartDefinition(2, chart);
     book.setSheetHasChart(2, true);
     book.chartPicture(2)->setBackColor(0x0000FF00);
@@ -165,7 +165,7 @@ void tst_WorkbookModel::saveAndOpenGiveTheWorkbookBack()
     for (std::size_t s = 1; s <= 3; ++s)
         QCOMPARE(after.Sheets[s], before.Sheets[s]);
     QCOMPARE(after.SheetHasChart, before.SheetHasChart);
-    QCOMPARE(after.Charts[2].ExcelChartType, QStringLiteral("51"));
+    QCOMPARE(after.Charts[2].ExcelChartType, std::optional(ChartType::Bar));
     QCOMPARE(after.ChartPictures[2], before.ChartPictures[2]);
     // Sheet3 has no chart in the document: no picture either.
     QVERIFY(!opened.sheetHasChart(3));
@@ -225,7 +225,7 @@ void tst_WorkbookModel::openTakesTheDocumentsCharts()
     for (std::size_t s = 1; s <= 3; ++s) {
         document.Sheets[s].cell(1, 1).text = QStringLiteral("opened %1").arg(s);
         document.Charts[s] = ChartDefinition::startupState();
-        document.Charts[s].ExcelChartType = QStringLiteral("4");
+        document.Charts[s].ExcelChartType = ChartType::Line;
         if (flagsInDocument[s])
             document.ChartPictures[s] = filled(qRgb(0, int(s), 0));
     }
@@ -239,7 +239,7 @@ void tst_WorkbookModel::openTakesTheDocumentsCharts()
     for (int s = 1; s <= 3; ++s) {
         book.sheet(s)->setCellField(1, 1, &GridCell::text, QStringLiteral("before %1").arg(s));
         ChartDefinition chart = ChartDefinition::startupState();
-        chart.ExcelChartType = QStringLiteral("51");
+        chart.ExcelChartType = ChartType::Bar;
         book.setChartDefinition(s, chart);
         book.setSheetHasChart(s, flagsBefore[std::size_t(s)]);
         book.chartPicture(s)->setPicture(filled(qRgb(s, 0, 0)));
@@ -325,15 +325,15 @@ void tst_WorkbookModel::failureIsReportedOnce()
 
 void tst_WorkbookModel::lostBitmapIsRedrawn_data()
 {
-    QTest::addColumn<QString>("chartType");
-    QTest::newRow("bars") << "51";
-    QTest::newRow("lines") << "4";
-    QTest::newRow("lines with markers") << "65";
+    QTest::addColumn<ChartType>("chartType");
+    QTest::newRow("bars") << ChartType::Bar;
+    QTest::newRow("lines") << ChartType::Line;
+    QTest::newRow("lines with markers") << ChartType::LineWithMarkers;
 }
 
 void tst_WorkbookModel::lostBitmapIsRedrawn()
 {
-    QFETCH(QString, chartType);
+    QFETCH(ChartType, chartType);
     QTemporaryDir dir;
     const QString path = dir.filePath("book.grd");
     Workbook saved;
@@ -348,8 +348,9 @@ void tst_WorkbookModel::lostBitmapIsRedrawn()
         chart.Values[2][c] = std::int32_t(40 - 10 * c);
         chart.CategoryTitles[c] = QStringLiteral("Q%1").arg(c);
     }
-    chart.CategoryTitles[0] = QStringLiteral("3");
-    chart.SeriesNames = {QStringLiteral("2"), QStringLiteral("North"), QStringLiteral("South")};
+    chart.CategoryTitleCount = 3;
+    chart.SeriesNameCount = 2;
+    chart.SeriesNames = {QString(), QStringLiteral("North"), QStringLiteral("South")};
     chart.TitleStyles[1].Text = QStringLiteral("Sales");
     saved.setChartDefinition(2, chart);
     QString error;
@@ -363,7 +364,7 @@ void tst_WorkbookModel::lostBitmapIsRedrawn()
     QCOMPARE(redrawn.size(), 1);
     QCOMPARE(QFileInfo(redrawn.first()).absoluteFilePath(), QFileInfo(bitmap).absoluteFilePath());
     QVERIFY(opened.sheetHasChart(2));
-    QCOMPARE(opened.chartDefinition(2).ExcelChartType, chartType);
+    QCOMPARE(opened.chartDefinition(2).ExcelChartType, std::optional(chartType));
     QCOMPARE(opened.chartDefinition(2).Values[2][3], 10);
     // The saved picture was plain green; the redrawn one shows both series
     // in colours of their own.

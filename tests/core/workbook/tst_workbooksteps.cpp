@@ -27,7 +27,7 @@ void fill(Workbook &book)
     sheet2.setColWidth(5, 2000);
     book.sheet(3)->setCellField(25, 25, &GridCell::text, QStringLiteral("last"));
     ChartDefinition chart = ChartDefinition::startupState();
-    chart.ExcelChartType = QStringLiteral("51");
+    chart.ExcelChartType = ChartType::Bar;
     book.setChartDefinition(2, chart);
     book.setSheetHasChart(2, true);
     book.chartPicture(2)->setBackColor(0x0000FF00);
@@ -144,14 +144,14 @@ void tst_WorkbookSteps::undoAndRedoGiveBackTheStep_data()
     QTest::newRow("new") << Edit([](Workbook &b) { b.newWorkbook({}); });
     QTest::newRow("finish over a chart") << Edit([](Workbook &b) {
         ChartDefinition chart = b.chartDefinition(2);
-        chart.ExcelChartType = QStringLiteral("4");
+        chart.ExcelChartType = ChartType::Line;
         b.setChartDefinition(2, chart);
         b.chartPicture(2)->setPicture(QImage());
         b.chartPicture(2)->setBackColor(0x00FF0000);
     });
     QTest::newRow("first chart of a sheet") << Edit([](Workbook &b) {
         ChartDefinition chart = ChartDefinition::startupState();
-        chart.ExcelChartType = QStringLiteral("57");
+        chart.ExcelChartType = ChartType(57);
         b.setChartDefinition(3, chart);
         b.setSheetHasChart(3, true);
         b.chartPicture(3)->setBackColor(0x000000FF);

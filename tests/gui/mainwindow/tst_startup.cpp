@@ -72,8 +72,8 @@ void tst_Startup::currentCellAndIndicators()
     QCOMPARE(f.window->sheetWindow()->TabSheet()->currentIndex(), 0);
     QCOMPARE(f.window->cmbFont()->currentText(), QString("8"));
     QCOMPARE(f.window->cmbFontname()->currentText(), QString("MS Sans Serif"));
-    QCOMPARE(f.window->workbook().chartDefinition(1).SeriesNames[0], QString("0"));
-    QCOMPARE(f.window->workbook().chartDefinition(3).CategoryTitles[0], QString("0"));
+    QCOMPARE(f.window->workbook().chartDefinition(1).SeriesNameCount, 0);
+    QCOMPARE(f.window->workbook().chartDefinition(3).CategoryTitleCount, 0);
     QVERIFY(!f.window->workbook().sheetHasChart(1));
     QVERIFY(!f.window->sheetWindow()->cmdSav()->isVisible());
     QVERIFY(!f.window->sheetWindow()->Bar()->isVisible());

@@ -32,7 +32,7 @@ void tst_Workbook::snapshotGathersTheWholeWorkbook()
     f.sheet(2).setTextMatrix(4, 5, "x");
     book.chartPicture(3)->setBackColor(0x0000FF00);
     ChartDefinition chart = ChartDefinition::startupState();
-    chart.ExcelChartType = "4";
+    chart.ExcelChartType = ChartType::Line;
     book.setChartDefinition(3, chart);
     book.setSheetHasChart(3, true);
 
@@ -41,7 +41,7 @@ void tst_Workbook::snapshotGathersTheWholeWorkbook()
         QCOMPARE(whole.Sheets[std::size_t(s)], f.sheet(s).data());
     QCOMPARE(whole.Sheets[2].cell(4, 5).text, QString("x"));
     QCOMPARE(whole.Charts, f.window->workbook().chartDefinitions());
-    QCOMPARE(whole.Charts[3].ExcelChartType, QString("4"));
+    QCOMPARE(whole.Charts[3].ExcelChartType, std::optional(ChartType::Line));
     QCOMPARE(whole.SheetHasChart, (std::array<bool, 4>{false, false, false, true}));
     QCOMPARE(whole.ChartPictures[3], f.window->chartWindow()->surface(3)->Image());
     QCOMPARE(whole.ChartPictures[3].pixelColor(5, 5), QColor(0, 255, 0));

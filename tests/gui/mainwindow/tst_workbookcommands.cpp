@@ -103,7 +103,7 @@ void tst_WorkbookCommands::saveAndOpenRoundTrip()
         surface->setBackColor(0x0000FF00);
         f.window->workbook().setSheetHasChart(2, true);
         ChartDefinition lineChart = f.window->workbook().chartDefinition(2);
-        lineChart.ExcelChartType = "51";
+        lineChart.ExcelChartType = ChartType::Bar;
         f.window->workbook().setChartDefinition(2, lineChart);
         QVERIFY(f.window->documents().saveDocument(path));
         QCOMPARE(f.globals.ActiveSheet, &f.sheet(1)); // the sheet in front
@@ -128,7 +128,7 @@ void tst_WorkbookCommands::saveAndOpenRoundTrip()
     QCOMPARE(f.globals.ActiveSheet, &f.sheet(1)); // the sheet in front
     QVERIFY(f.window->workbook().sheetHasChart(2));
     QVERIFY(!f.window->workbook().sheetHasChart(1));
-    QCOMPARE(f.window->workbook().chartDefinition(2).ExcelChartType, QString("51"));
+    QCOMPARE(f.window->workbook().chartDefinition(2).ExcelChartType, std::optional(ChartType::Bar));
     QCOMPARE(f.window->chartWindow()->surface(2)->Image().pixelColor(10, 10), QColor(0, 255, 0));
     // Sheet1 in front has no chart: no empty picture below it.
     QVERIFY(!f.window->chartWindow()->isVisible());
@@ -174,7 +174,7 @@ void tst_WorkbookCommands::openWithADeletedBitmapRedrawsTheChart()
     {
         MainWindowFixture f;
         ChartDefinition chart = ChartDefinition::startupState();
-        chart.ExcelChartType = QStringLiteral("51");
+        chart.ExcelChartType = ChartType::Bar;
         chart.DataRowCount = 1;
         chart.DataColCount = 2;
         chart.Values[1][1] = 5;

@@ -127,11 +127,11 @@ void tst_ChartFinisher::chartOfTheSheetInFront()
     QCOMPARE(chart.DataColCount, 3);
     QCOMPARE(chart.Values[1][1], slot * 10000 + 203);
     QCOMPARE(chart.Values[3][3], slot * 10000 + 405);
-    QCOMPARE(chart.SeriesNames[0], QStringLiteral("3"));
+    QCOMPARE(chart.SeriesNameCount, 3);
     QCOMPARE(chart.SeriesNames[3], QStringLiteral("Series 3"));
-    QCOMPARE(chart.CategoryTitles[0], QStringLiteral("3"));
+    QCOMPARE(chart.CategoryTitleCount, 3);
     QCOMPARE(chart.TitleStyles[1].FontName, QStringLiteral("Arial"));
-    QCOMPARE(chart.TitleStyles[1].Color, QStringLiteral("0"));
+    QCOMPARE(chart.TitleStyles[1].Color, StoredNumber<std::int32_t>(0));
 
     // The kept chart is the chart the finish page showed.
     QCOMPARE(f.window->workbook().chartPicture(slot)->Image(),
@@ -145,21 +145,21 @@ void tst_ChartFinisher::chartOfTheSheetInFront()
 void tst_ChartFinisher::storedChartType_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("type");
-    QTest::newRow("bar") << Bar << "51";
-    QTest::newRow("line") << Line << "4";
-    QTest::newRow("circle line") << CircleLine << "65";
-    QTest::newRow("square line") << SquareLine << "65";
+    QTest::addColumn<ChartType>("type");
+    QTest::newRow("bar") << Bar << ChartType::Bar;
+    QTest::newRow("line") << Line << ChartType::Line;
+    QTest::newRow("circle line") << CircleLine << ChartType::LineWithMarkers;
+    QTest::newRow("square line") << SquareLine << ChartType::LineWithMarkers;
 }
 
 void tst_ChartFinisher::storedChartType()
 {
     QFETCH(int, kind);
-    QFETCH(QString, type);
+    QFETCH(ChartType, type);
     WizardFixture f;
     f.runTo(5, kind, 1, 1, 2, 4);
     QCOMPARE(pressFinish(f), QString());
-    QCOMPARE(f.window->workbook().chartDefinition(1).ExcelChartType, type);
+    QCOMPARE(f.window->workbook().chartDefinition(1).ExcelChartType, std::optional(type));
     QCOMPARE(f.window->workbook().chartPicture(1)->Image(), f.wizard().picSampSurface()->Image());
 }
 
@@ -195,7 +195,7 @@ void tst_ChartFinisher::yTitleSizeKeptInTheStyleGrid()
     styles.setTextMatrix(StyleRows::YAxisTitle, layout.fontSizeCol, QString());
     QCOMPARE(pressFinish(f), QString());
     QCOMPARE(f.window->workbook().chartDefinition(1).TitleStyles[StyleRows::YAxisTitle].FontSize,
-             QStringLiteral("8"));
+             std::optional(StoredNumber<double>(8)));
     QCOMPARE(styles.TextMatrix(StyleRows::YAxisTitle, layout.fontSizeCol), QStringLiteral("8"));
 }
 
@@ -256,7 +256,7 @@ void tst_ChartFinisher::numberFormatsAreRead()
     QCOMPARE(chart.Values[1][2], -1100); // halves to the even neighbour
     QCOMPARE(chart.Values[2][1], 12);
     QCOMPARE(chart.Values[2][2], -14);
-    QCOMPARE(chart.SeriesNames[0], QStringLiteral("2"));
+    QCOMPARE(chart.SeriesNameCount, 2);
 }
 
 void tst_ChartFinisher::tabSwitchShowsTheChartOfTheSheetInFront()
