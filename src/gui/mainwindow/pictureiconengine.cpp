@@ -4,8 +4,16 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include <algorithm>
+
+namespace {
+
+// The largest size kept once drawn: a toolbar's or a title bar's.
+constexpr int LargestKeptPixels = 48;
+
+} // namespace
 
 PictureIconEngine::PictureIconEngine(const QString &picturePath, const QList<int> &sizes)
     : m_picturePath(picturePath), m_sizes(sizes)
@@ -23,7 +31,7 @@ QPixmap PictureIconEngine::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
 {
     if (m_sizes.isEmpty() || size.isEmpty())
         return QPixmap();
-    const QPixmap &picture = drawn(servingSize(size));
+    const QPixmap picture = drawn(servingSize(size));
     if (picture.isNull() || picture.size() == size)
         return picture;
     return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -54,15 +62,23 @@ QString PictureIconEngine::key() const
     return QStringLiteral("PictureIconEngine");
 }
 
-const QPixmap &PictureIconEngine::drawn(int pixels)
+QPixmap PictureIconEngine::drawn(int pixels)
 {
-    auto found = m_drawn.find(pixels);
-    if (found == m_drawn.end()) {
-        if (!m_picture)
-            m_picture = std::make_shared<QSvgRenderer>(m_picturePath);
-        found = m_drawn.insert(pixels, QPixmap::fromImage(renderIconPicture(*m_picture, pixels)));
+    QHash<int, QPixmap> &kept = pixels <= LargestKeptPixels ? m_drawn : *m_drawnLarge;
+    const auto found = kept.constFind(pixels);
+    if (found != kept.cend())
+        return *found;
+    if (!m_picture)
+        m_picture = std::make_shared<QSvgRenderer>(m_picturePath);
+    const QPixmap picture = QPixmap::fromImage(renderIconPicture(*m_picture, pixels));
+    if (&kept == m_drawnLarge.get() && kept.isEmpty()) {
+        QTimer::singleShot(0, [drawnLarge = std::weak_ptr(m_drawnLarge)] {
+            if (const auto pictures = drawnLarge.lock())
+                pictures->clear();
+        });
     }
-    return *found;
+    kept.insert(pixels, picture);
+    return picture;
 }
 
 int PictureIconEngine::servingSize(const QSize &size) const

@@ -13,6 +13,8 @@ private slots:
     void everySizeIsDrawn();
     void drawnFromThePicture_data();
     void drawnFromThePicture();
+    void largeSizesAreHeldForOneTurn_data();
+    void largeSizesAreHeldForOneTurn();
     void missingPictureGivesNull();
     void everyWindowShowsTheIcon();
 
@@ -52,6 +54,30 @@ void tst_ProgramIcon::drawnFromThePicture()
     QCOMPARE(shown, fromSource);
     QCOMPARE(qAlpha(shown.pixel(pixels - 1, 0)), 0);
     QCOMPARE(qAlpha(shown.pixel(pixels / 2, pixels / 2)), 255);
+}
+
+// A window system asks for every size, several times, as a window is made:
+// one drawing serves them all, and only the small sizes stay held after
+// the event loop has run.
+void tst_ProgramIcon::largeSizesAreHeldForOneTurn_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("heldAfterTheTurn");
+    QTest::newRow("16") << 16 << true;
+    QTest::newRow("48") << 48 << true;
+    QTest::newRow("64") << 64 << false;
+    QTest::newRow("256") << 256 << false;
+}
+
+void tst_ProgramIcon::largeSizesAreHeldForOneTurn()
+{
+    QFETCH(int, pixels);
+    QFETCH(bool, heldAfterTheTurn);
+    const QIcon icon = programIcon();
+    const qint64 first = icon.pixmap(pixels, pixels).cacheKey();
+    QCOMPARE(icon.pixmap(pixels, pixels).cacheKey(), first);
+    QCoreApplication::processEvents();
+    QCOMPARE(icon.pixmap(pixels, pixels).cacheKey() == first, heldAfterTheTurn);
 }
 
 void tst_ProgramIcon::missingPictureGivesNull()
