@@ -19,7 +19,7 @@
 #include <QImageWriter>
 
 #include <algorithm>
-#include <future>
+#include <thread>
 
 namespace {
 
@@ -266,7 +266,9 @@ std::optional<WorkbookContent> openWorkbook(const QString &documentPath,
         QString recorded;
         QString path;
         QString reason;
-        std::future<std::optional<QImage>> image;
+        std::optional<QImage> image;
+        // Joined when the bitmap goes, so that no decode outlives the open.
+        std::jthread decoder;
     };
     PerSheet<Bitmap> bitmaps;
     int line = HeaderLines;
@@ -286,8 +288,8 @@ std::optional<WorkbookContent> openWorkbook(const QString &documentPath,
             continue;
         }
         // The bitmaps are decoded side by side, each on a thread of its own.
-        bitmap.image = std::async(
-            std::launch::async, [&bitmap] { return readBitmapFile(bitmap.path, &bitmap.reason); });
+        bitmap.decoder =
+            std::jthread([&bitmap] { bitmap.image = readBitmapFile(bitmap.path, &bitmap.reason); });
     }
     // What the bitmaps give is taken, and their faults reported, sheet by
     // sheet; every decode has ended before this function returns.
@@ -302,7 +304,8 @@ std::optional<WorkbookContent> openWorkbook(const QString &documentPath,
                                   .arg(bitmap.line)
                                   .arg(printableText(bitmap.recorded))
                                   .arg(s));
-        std::optional<QImage> image = bitmap.image.get();
+        bitmap.decoder.join();
+        std::optional<QImage> &image = bitmap.image;
         if (!image)
             return cannotOpen(
                 QCoreApplication::translate(
