@@ -3,9 +3,9 @@
 // `tabro --print` of a document with three full sheets (every cell formatted,
 // with short or 255-character texts) and two charts as a whole process, to
 // PDF and to PDF and .xlsx, beside the same print of a workbook as New
-// leaves it. The peak memory of the process is measured
-// outside, with /usr/bin/time -v: a child forked here counts this program's
-// own memory until it starts the printing program.
+// leaves it and beside LibreOffice converting the print's .xlsx to PDF. The peak memory of the
+// process is measured outside, with /usr/bin/time -v: a child forked here counts this program's own
+// memory until it starts the printing program.
 #include "benchapplication.h"
 #include "core/document/workbookcontent.h"
 #include "core/engine/spreadsheetmodel.h"
@@ -17,6 +17,7 @@
 #include "largestworkbook.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -98,11 +99,10 @@ void printCommand(benchmark::State &state, const QTemporaryDir &folder, const QS
     }
 }
 
-// The largest workbook, its cells' texts cut to textLength (255 keeps them
-// whole), printed.
-void printLargest(benchmark::State &state, bool withXlsx, int textLength)
+// Writes the largest workbook, its cells' texts cut to textLength (255 keeps
+// them whole), as book.grd in `folder`.
+bool saveLargest(benchmark::State &state, const QTemporaryDir &folder, int textLength)
 {
-    QTemporaryDir folder;
     const QString book = folder.filePath("book.grd");
     WorkbookContent content = largest::workbook();
     content.SheetHasChart[2] = false;
@@ -116,9 +116,16 @@ void printLargest(benchmark::State &state, bool withXlsx, int textLength)
     if (!saveWorkbook(book, content.Sheets, content.Charts, content.SheetHasChart,
                       largest::chartPictures(), {}, &error)) {
         state.SkipWithError(error.toLocal8Bit().constData());
-        return;
+        return false;
     }
-    printCommand(state, folder, book, withXlsx);
+    return true;
+}
+
+void printLargest(benchmark::State &state, bool withXlsx, int textLength)
+{
+    QTemporaryDir folder;
+    if (saveLargest(state, folder, textLength))
+        printCommand(state, folder, folder.filePath("book.grd"), withXlsx);
 }
 
 // Argument: the length of the cells' texts, 12 ("Sheet1 R3C4 ") or all 255.
@@ -137,6 +144,50 @@ BENCHMARK(BM_PrintCommandToPdfAndXlsx)
     ->Arg(255)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The other yardstick: LibreOffice converting the .xlsx that the print of the
+// largest workbook writes to PDF, as a fresh process each time.
+void BM_LibreOfficeConvertsLargestXlsxToPdf(benchmark::State &state)
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty()) {
+        state.SkipWithError("soffice is not installed");
+        return;
+    }
+    QTemporaryDir folder;
+    if (!saveLargest(state, folder, 255))
+        return;
+    QProcess print;
+    print.start(TABRO_PROGRAM,
+                {"--print", folder.filePath("book.grd"), "--pdf", folder.filePath("out.pdf"),
+                 "--xlsx", folder.filePath("book.xlsx")});
+    if (!print.waitForFinished(60000) || print.exitCode() != 0) {
+        state.SkipWithError(print.readAllStandardError().constData());
+        return;
+    }
+    // A profile of its own, made before the rounds, so that no round sets one up.
+    const QString profile =
+        QStringLiteral("-env:UserInstallation=file://") + folder.filePath("office-profile");
+    const QStringList arguments{profile,
+                                "--headless",
+                                "--convert-to",
+                                "pdf",
+                                "--outdir",
+                                folder.filePath("converted"),
+                                folder.filePath("book.xlsx")};
+    QProcess warmUp;
+    warmUp.start(office, arguments);
+    warmUp.waitForFinished(120000);
+    for (auto _ : state) {
+        QProcess convert;
+        convert.start(office, arguments);
+        if (!convert.waitForFinished(120000) || convert.exitCode() != 0) {
+            state.SkipWithError(convert.readAllStandardError().constData());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_LibreOfficeConvertsLargestXlsxToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The yardstick: a workbook as New leaves it, saved and printed the same way.
 void BM_PrintCommandToPdfAndXlsx_EmptyWorkbook(benchmark::State &state)

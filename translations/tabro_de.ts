@@ -508,6 +508,10 @@
         <source>%1 cannot be written: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>%1 is ended: no page can follow</source>
+        <translation>%1 ist abgeschlossen: es kann keine Seite mehr folgen</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>

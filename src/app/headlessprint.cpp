@@ -60,7 +60,9 @@ int printDocument(const CommandLineRequest &request, const ErrorSink &failure)
     PrintRunObserver observer;
     if (!run.StartExcel(&error) || !run.printSheets(*book, request.printSheets, observer, &error))
         return fail(error);
-    // The .xlsx is written while the PDF's pages are still being painted.
+    // The .xlsx is written while the PDF's pages are painted and the PDF is
+    // ended on a thread of its own.
+    destination.endPages();
     QString xlsxError;
     const bool xlsxWritten =
         request.xlsxPath.isEmpty() ||

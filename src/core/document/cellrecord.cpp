@@ -81,7 +81,7 @@ QString colorProblem(QStringView what, std::int32_t color)
 // A font name of only blanks names no font (an empty one is the grid's font).
 QString fontNameProblem(const QString &name)
 {
-    if (name.isEmpty() || !name.trimmed().isEmpty())
+    if (name.isEmpty() || !QStringView(name).trimmed().isEmpty())
         return QString();
     return QCoreApplication::translate("CellRecord", "the font name \"%1\" holds only blanks")
         .arg(name);
@@ -141,7 +141,7 @@ bool CellRecord::read(LineReader &reader)
         !reader.readWholeNumber(alignment, 0, MaxAlignment, AlignmentName) ||
         !reader.readInt32(BackColor) || !check(colorProblem(BackColorName, BackColor)) ||
         !reader.readBoolean(Bold) || !reader.readBoolean(Italic) ||
-        !reader.readText(FontName, FontNameName, MaxFontNameLength) ||
+        !reader.readSharedText(FontName, FontNameName, MaxFontNameLength) ||
         !check(fontNameProblem(FontName)) || !reader.readSingle(FontSize) ||
         !check(fontSizeProblem(FontSize)) || !reader.readBoolean(Underline) ||
         !reader.readInt32(ForeColor) || !check(colorProblem(ForeColorName, ForeColor)) ||

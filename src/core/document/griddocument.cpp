@@ -19,6 +19,7 @@
 #include <QImageWriter>
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -260,36 +261,59 @@ std::optional<WorkbookContent> openWorkbook(const QString &documentPath,
     // The recorded paths come from the document, which may come from
     // anywhere: only their file names are used, inside the document's folder.
     const QDir folder = QFileInfo(documentPath).absoluteDir();
+    struct Bitmap {
+        int line = 0;
+        QString recorded;
+        QString path;
+        QString reason;
+        std::optional<QImage> image;
+        // Joined when the bitmap goes, so that no decode outlives the open.
+        std::jthread decoder;
+    };
+    PerSheet<Bitmap> bitmaps;
     int line = HeaderLines;
     for (int s = FirstSheet; s <= LastSheet; ++s) {
         if (!opened->SheetHasChart[std::size_t(s)])
             continue;
-        ++line;
-        const QString recorded = opened->BitmapPaths[std::size_t(s)];
-        const QString name = recordedFileName(recorded);
+        Bitmap &bitmap = bitmaps[std::size_t(s)];
+        bitmap.line = ++line;
+        bitmap.recorded = opened->BitmapPaths[std::size_t(s)];
+        const QString name = recordedFileName(bitmap.recorded);
         if (name.isEmpty() || name == u"." || name == u"..")
+            continue;
+        bitmap.path = folder.filePath(name);
+        const QFileInfo file(bitmap.path);
+        if (!file.exists() || (file.isFile() && !file.isReadable())) {
+            lost[std::size_t(s)] = bitmap.path;
+            continue;
+        }
+        // The bitmaps are decoded side by side, each on a thread of its own.
+        bitmap.decoder =
+            std::jthread([&bitmap] { bitmap.image = readBitmapFile(bitmap.path, &bitmap.reason); });
+    }
+    // What the bitmaps give is taken, and their faults reported, sheet by
+    // sheet; every decode has ended before this function returns.
+    for (int s = FirstSheet; s <= LastSheet; ++s) {
+        Bitmap &bitmap = bitmaps[std::size_t(s)];
+        if (!opened->SheetHasChart[std::size_t(s)] || !lost[std::size_t(s)].isEmpty())
+            continue;
+        if (bitmap.path.isEmpty())
             return cannotOpen(QCoreApplication::translate(
                                   "GridDocument",
                                   "Line %1: the chart bitmap path \"%2\" of Sheet%3 names no file")
-                                  .arg(line)
-                                  .arg(printableText(recorded))
+                                  .arg(bitmap.line)
+                                  .arg(printableText(bitmap.recorded))
                                   .arg(s));
-        const QString bitmapPath = folder.filePath(name);
-        const QFileInfo bitmap(bitmapPath);
-        if (!bitmap.exists() || (bitmap.isFile() && !bitmap.isReadable())) {
-            lost[std::size_t(s)] = bitmapPath;
-            continue;
-        }
-        QString reason;
-        std::optional<QImage> image = readBitmapFile(bitmapPath, &reason);
+        bitmap.decoder.join();
+        std::optional<QImage> &image = bitmap.image;
         if (!image)
             return cannotOpen(
                 QCoreApplication::translate(
                     "GridDocument", "Line %1: the chart bitmap %2 of Sheet%3 cannot be read: %4")
-                    .arg(line)
-                    .arg(printableText(QDir::toNativeSeparators(bitmapPath)))
+                    .arg(bitmap.line)
+                    .arg(printableText(QDir::toNativeSeparators(bitmap.path)))
                     .arg(s)
-                    .arg(reason));
+                    .arg(bitmap.reason));
         opened->ChartPictures[std::size_t(s)] = std::move(*image);
     }
     if (lostBitmaps)

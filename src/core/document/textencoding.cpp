@@ -25,15 +25,19 @@ bool isValidUtf8(QByteArrayView bytes)
     return bytes.isValidUtf8();
 }
 
+char16_t *appendWindows1252(char16_t *out, QByteArrayView bytes)
+{
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        *out++ = (value >= 0x80 && value <= 0x9F) ? HighControls[value - 0x80] : char16_t(value);
+    }
+    return out;
+}
+
 QString fromWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char byte : bytes) {
-        const auto value = static_cast<unsigned char>(byte);
-        *out++ = (value >= 0x80 && value <= 0x9F) ? QChar(HighControls[value - 0x80])
-                                                  : QChar(char16_t(value));
-    }
+    appendWindows1252(reinterpret_cast<char16_t *>(text.data()), bytes);
     return text;
 }
 

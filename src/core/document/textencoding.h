@@ -19,6 +19,9 @@ bool isValidUtf8(QByteArrayView bytes);
 // as the Windows-1252 table has them; the five bytes the table leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as the control characters of their value.
 QString fromWindows1252(QByteArrayView bytes);
+// The same characters written at `out`, one per byte; returns the end of
+// what was written.
+char16_t *appendWindows1252(char16_t *out, QByteArrayView bytes);
 
 // The text in Windows-1252, the exact inverse of fromWindows1252; nullopt when
 // a character has no Windows-1252 byte (a CJK text, U+FFFD, U+0080).

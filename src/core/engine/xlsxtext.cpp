@@ -10,7 +10,7 @@ bool isHexDigit(QChar c)
 // Whether the text at `at` reads as an escape: "_x", four hex digits, "_".
 bool readsAsEscape(const QString &text, qsizetype at)
 {
-    if (at + 7 > text.size() || text[at] != u'_' || text[at + 1] != u'x' || text[at + 6] != u'_')
+    if (text[at] != u'_' || at + 7 > text.size() || text[at + 1] != u'x' || text[at + 6] != u'_')
         return false;
     for (qsizetype i = at + 2; i < at + 6; ++i) {
         if (!isHexDigit(text[i]))
@@ -35,9 +35,21 @@ QString escape(char16_t c)
 
 QString xlsxText(const QString &text)
 {
+    // Most texts hold nothing to escape and are given back as they are; the
+    // first character that may need an escape starts the written copy.
+    const auto mayNeedEscape = [&text](qsizetype at) {
+        const QChar c = text[at];
+        return c.isSurrogate() || needsEscape(c.unicode()) || readsAsEscape(text, at);
+    };
+    qsizetype i = 0;
+    while (i < text.size() && !mayNeedEscape(i))
+        ++i;
+    if (i == text.size())
+        return text;
     QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    result.reserve(text.size() + 8);
+    result.append(QStringView(text).first(i));
+    for (; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             result += c;

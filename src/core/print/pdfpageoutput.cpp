@@ -92,14 +92,21 @@ public:
         m_wake.notify_one();
     }
 
-    // Paints what is left and ends the PDF; false when the writer failed.
-    bool close()
+    // No page follows: what is left is painted and the PDF ended, while
+    // the caller goes on.
+    void endPages()
     {
         {
             const std::lock_guard lock(m_mutex);
             m_closing = true;
         }
         m_wake.notify_one();
+    }
+
+    // Paints what is left and ends the PDF; false when the writer failed.
+    bool close()
+    {
+        endPages();
         m_thread.join();
         return m_ended;
     }
@@ -174,6 +181,12 @@ PdfPageOutput::~PdfPageOutput() = default;
 
 void PdfPageOutput::printPageOne(const Worksheet &sheet)
 {
+    if (m_pagesEnded) {
+        throw AutomationError{
+            QStringLiteral("PrintOut"),
+            QCoreApplication::translate("PdfPageOutput", "%1 is ended: no page can follow")
+                .arg(printableText(m_path))};
+    }
     if (!m_painter) {
         throw AutomationError{
             QStringLiteral("PrintOut"),
@@ -182,6 +195,13 @@ void PdfPageOutput::printPageOne(const Worksheet &sheet)
     }
     m_painter->add(pageJobOf(sheet));
     ++m_pages;
+}
+
+void PdfPageOutput::endPages()
+{
+    m_pagesEnded = true;
+    if (m_painter)
+        m_painter->endPages();
 }
 
 bool PdfPageOutput::finish(QString *error)

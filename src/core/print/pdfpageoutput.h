@@ -36,6 +36,11 @@ public:
 
     void printPageOne(const Worksheet &sheet) override;
 
+    // No page follows: the PDF is ended (its fonts embedded, its tail
+    // written) on the pages' thread at once, while the caller goes on with
+    // other work; finish() then waits for it. A page printed after this
+    // fails.
+    void endPages();
     // Waits for the pages and writes the file; false with the reason in
     // *error when it cannot be written. With no page printed, no file is
     // written and it returns true.
@@ -50,4 +55,5 @@ private:
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<Painter> m_painter;
     int m_pages = 0;
+    bool m_pagesEnded = false;
 };

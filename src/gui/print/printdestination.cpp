@@ -40,6 +40,12 @@ int PrintDestination::pdfPages() const
     return m_pdf ? m_pdf->pageCount() : 0;
 }
 
+void PrintDestination::endPages()
+{
+    if (m_pdf)
+        m_pdf->endPages();
+}
+
 bool PrintDestination::finish(QString *error)
 {
     return !m_pdf || m_pdf->finish(error);

@@ -33,6 +33,9 @@ public:
     int pdfPages() const;
     QString pdfPath() const { return m_pdfPath; }
 
+    // No page follows: a PDF is ended on its own thread while the caller
+    // goes on (see PdfPageOutput::endPages); nothing for a printer.
+    void endPages();
     // Writes the PDF when there is one with pages; false with the reason.
     // Without finish() the PDF is dropped and an older file stays whole.
     bool finish(QString *error);

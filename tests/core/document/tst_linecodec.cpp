@@ -1,8 +1,11 @@
 #include "core/document/linereader.h"
 #include "core/document/linewriter.h"
+#include "core/document/textencoding.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
+#include <charconv>
 #include <limits>
 
 namespace {
@@ -66,6 +69,12 @@ private slots:
     void countsLinesOverMixedEndings();
     void skipsByteOrderMark();
     void endOfDocument();
+    void longTextRoundTrip_data();
+    void longTextRoundTrip();
+    void decidesEncodingOverWholeDocument_data();
+    void decidesEncodingOverWholeDocument();
+    void readsDecimalsAsNearestFloat();
+    void sharesRepeatedTexts();
 };
 
 void tst_LineCodec::writesForms_data()
@@ -242,6 +251,48 @@ void tst_LineCodec::readsForms_data()
     QTest::newRow("undoubled quote inside")
         << QByteArray("\"a\"b\"\r\n") << Form::Text << QString()
         << "Line 1: unpaired double quote in the text \"\"a\"b\"\"";
+    QTest::newRow("quote before a stray CR")
+        << QByteArray("\"ab\"\rc\"\r\n") << Form::Text << QString()
+        << "Line 1: unpaired double quote in the text";
+    QTest::newRow("closing quote before a stray CR")
+        << QByteArray("\"ab\"\r\r\n") << Form::Text << QString()
+        << "Line 1: unpaired double quote: the text";
+    QTest::newRow("line break inside a text")
+        << QByteArray("\"ab\r\ncd\"\r\n") << Form::Text << QString()
+        << "Line 1: unpaired double quote: the text \"\"ab\" is not closed";
+    QTest::newRow("document ends inside a text")
+        << QByteArray("\"abcdefghijklmnopqrstuvwxyz") << Form::Text << QString()
+        << "Line 1: unpaired double quote: the text";
+    QTest::newRow("text closed at the document's end after CR")
+        << QByteArray("\"ab\"\r") << Form::Text << "ab" << QString();
+    QTest::newRow("text of quotes only")
+        << QByteArray("\"\"\"\"\"\"\r\n") << Form::Text << "\"\"" << QString();
+    QTest::newRow("text of more than 32767 characters")
+        << "\"" + QByteArray(32768, 'x') + "\"\r\n"
+        << Form::Text << QString() << "Line 1: the text has 32768 characters, more than 32767";
+    QTest::newRow("line longer than any text")
+        << "\"" + QByteArray(98302, 'x') + "\"\r\n"
+        << Form::Text << QString()
+        << "Line 1: the line has 98304 bytes, more than any text of up to 32767 characters";
+    QTest::newRow("number of 18 digits")
+        << QByteArray("-000000000000000042\r\n") << Form::WholeNumber << "-42" << QString();
+    QTest::newRow("number of 19 digits")
+        << QByteArray("0000000000000000042\n") << Form::WholeNumber << "42" << QString();
+    QTest::newRow("number followed by a letter")
+        << QByteArray("42x\r\n") << Form::WholeNumber << QString()
+        << "Line 1: expected a whole number, found \"42x\"";
+    QTest::newRow("number at the end without line end")
+        << QByteArray("42") << Form::Int32 << "42" << QString();
+    QTest::newRow("minus alone") << QByteArray("-\r\n") << Form::WholeNumber << QString()
+                                 << "Line 1: expected a whole number, found \"-\"";
+    QTest::newRow("true followed by more")
+        << QByteArray("#TRUE#x\r\n") << Form::Boolean << QString()
+        << "Line 1: expected #TRUE# or #FALSE#, found \"#TRUE#x\"";
+    QTest::newRow("single with many digits")
+        << QByteArray("8.250000001\r\n") << Form::Single << "8.25" << QString();
+    QTest::newRow("single ending in a point")
+        << QByteArray("8.\r\n") << Form::Single << "8" << QString();
+    QTest::newRow("single negative") << QByteArray("-7.5\n") << Form::Single << "-7.5" << QString();
     QTest::newRow("undoubled quote at the end")
         << QByteArray("\"ab\"\"\r\n") << Form::Text << QString()
         << "Line 1: unpaired double quote in the text";
@@ -382,6 +433,153 @@ void tst_LineCodec::endOfDocument()
             reader.errorString(),
             QStringLiteral("Line 3: the document should end before this line, found \"extra\""));
     }
+}
+
+void tst_LineCodec::longTextRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("windows1252");
+
+    // The reader decodes a text in chunks of 1024 bytes: characters beyond
+    // ASCII, doubled quotes and stray CRs are put across the chunks' edges.
+    const auto around = [](qsizetype at, const QString &mark) {
+        return QString(at - 2, u'a') + mark + QString(60, u'b');
+    };
+    for (const bool windows1252 : {false, true}) {
+        const QString encoding = windows1252 ? QStringLiteral("Windows-1252 ") : QString();
+        for (const qsizetype at : {15, 16, 17, 1022, 1023, 1024, 1025, 2047, 2048}) {
+            // A character outside Windows-1252 keeps a document UTF-8.
+            const QString letters = windows1252 ? QStringLiteral("\u00e9\u20ac\u00e9")
+                                                : QStringLiteral("\u00e9\u65e5\u20ac");
+            for (const QString &mark : {letters, QStringLiteral("\"\""), QStringLiteral("x\ry")}) {
+                // A letter beyond ASCII makes the document Windows-1252.
+                QTest::addRow("%s%s at %lld", qPrintable(encoding),
+                              qPrintable(QString(mark).replace(u'\r', u'r')), qlonglong(at))
+                    << (windows1252 ? u'\u00fc' + around(at - 1, mark) : around(at, mark))
+                    << windows1252;
+            }
+        }
+        QString mixed;
+        for (int i = 0; i < 3000; ++i)
+            mixed += QChar(char16_t(i % 7 == 0    ? (windows1252 ? 0xe9 : 0x65e5)
+                                    : i % 11 == 0 ? u'"'
+                                                  : u'a' + i % 26));
+        QTest::addRow("%s3000 mixed characters", qPrintable(encoding)) << mixed << windows1252;
+    }
+    QString emoji;
+    for (int i = 0; i < 700; ++i)
+        emoji += QStringLiteral("\U0001F600") + QChar(char16_t(u'a' + i % 3));
+    QTest::newRow("emoji over chunk edges") << emoji << false;
+}
+
+void tst_LineCodec::longTextRoundTrip()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, windows1252);
+    QByteArray utf8;
+    LineWriter writer(utf8);
+    writer.writeText(text);
+    writer.writeWholeNumber(7);
+    const QByteArray bytes = encodeDocument(utf8);
+    QCOMPARE(bytes != utf8, windows1252);
+
+    LineReader reader(bytes);
+    QString read;
+    std::int32_t number = 0;
+    QVERIFY2(reader.readText(read), qPrintable(reader.errorString()));
+    QVERIFY2(reader.readInt32(number), qPrintable(reader.errorString()));
+    QCOMPARE(read, QString(text).replace(u'\r', u' '));
+    QCOMPARE(number, 7);
+    QVERIFY(reader.atEnd());
+}
+
+void tst_LineCodec::decidesEncodingOverWholeDocument_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("ASCII, then Windows-1252")
+        << QByteArray("\"abc\"\r\n\"Caf\xe9\"\r\n")
+        << QStringList{QStringLiteral("abc"), QStringLiteral("Caf\u00e9")};
+    QTest::newRow("ASCII, then UTF-8")
+        << QByteArray("\"abc\"\r\n\"Caf\xc3\xa9\"\r\n")
+        << QStringList{QStringLiteral("abc"), QStringLiteral("Caf\u00e9")};
+    // The first text is valid UTF-8, but the document is not: both read as
+    // Windows-1252.
+    QTest::newRow("UTF-8 bytes, then a byte that is not")
+        << QByteArray("\"Caf\xc3\xa9\"\r\n\"x\xe9\"\r\n")
+        << QStringList{QStringLiteral("Caf\u00c3\u00a9"), QStringLiteral("x\u00e9")};
+    QTest::newRow("UTF-8 after a long ASCII text")
+        << "\"" + QByteArray(2000, 'a') + "\"\r\n\"\xe2\x82\xac\"\r\n"
+        << QStringList{QString(2000, u'a'), QStringLiteral("\u20ac")};
+}
+
+void tst_LineCodec::decidesEncodingOverWholeDocument()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, texts);
+    LineReader reader(input);
+    for (const QString &expected : texts) {
+        QString text;
+        QVERIFY2(reader.readText(text), qPrintable(reader.errorString()));
+        QCOMPARE(text, expected);
+    }
+    QVERIFY(reader.atEnd());
+}
+
+void tst_LineCodec::readsDecimalsAsNearestFloat()
+{
+    // Every decimal of up to five digits with its point anywhere, and
+    // random ones of six to nine digits, read as the float nearest to
+    // them: as std::from_chars reads them.
+    QByteArrayList lines;
+    for (int number = 0; number < 100000; ++number) {
+        const QByteArray digits = QByteArray::number(number);
+        lines.append(digits);
+        for (qsizetype point = 1; point < digits.size(); ++point)
+            lines.append(digits.left(point) + '.' + digits.mid(point));
+    }
+    QRandomGenerator random(25);
+    for (int i = 0; i < 100000; ++i) {
+        const QByteArray digits = QByteArray::number(random.bounded(100000, 1000000000));
+        const qsizetype point = random.bounded(1, int(digits.size()));
+        lines.append(digits.left(point) + '.' + digits.mid(point));
+    }
+    const QByteArray document = lines.join("\r\n");
+    LineReader reader(document);
+    for (const QByteArray &line : lines) {
+        float expected = 0;
+        std::from_chars(line.constData(), line.constData() + line.size(), expected);
+        float read = -1;
+        QVERIFY2(reader.readSingle(read), qPrintable(reader.errorString()));
+        if (read != expected)
+            QFAIL(qPrintable(QStringLiteral("%1 read as %2, not %3")
+                                 .arg(QString::fromLatin1(line))
+                                 .arg(double(read), 0, 'g', 9)
+                                 .arg(double(expected), 0, 'g', 9)));
+    }
+    QVERIFY(reader.atEnd());
+}
+
+void tst_LineCodec::sharesRepeatedTexts()
+{
+    QByteArray bytes;
+    LineWriter writer(bytes);
+    const QStringList names{QStringLiteral("Arial"), QStringLiteral("Tahoma"),
+                            QStringLiteral("Arial"), QStringLiteral("Verdana"),
+                            QStringLiteral("Tahoma")};
+    for (const QString &name : names)
+        writer.writeText(name);
+    LineReader reader(bytes);
+    std::array<QString, 5> read;
+    for (QString &text : read)
+        QVERIFY2(reader.readSharedText(text, LineReader::TextName, 255),
+                 qPrintable(reader.errorString()));
+    for (std::size_t i = 0; i < read.size(); ++i)
+        QCOMPARE(read[i], names[qsizetype(i)]);
+    QCOMPARE(read[2].constData(), read[0].constData());
+    QCOMPARE(read[4].constData(), read[1].constData());
+    QVERIFY(read[3].constData() != read[0].constData());
 }
 
 QTEST_APPLESS_MAIN(tst_LineCodec)

@@ -1,4 +1,5 @@
 #include "core/common/fontsubstitutes.h"
+#include "core/engine/automationerror.h"
 #include "core/engine/valueaxis.h"
 #include "core/print/chartpainter.h"
 #include "core/print/pageone.h"
@@ -116,6 +117,7 @@ private slots:
     void valueAxisHasRoundSteps_data();
     void valueAxisHasRoundSteps();
     void pdfHoldsOnePagePerPrintOut();
+    void pdfEndedBeforeItIsWritten();
     void pdfNamedAfterTheDocument_data();
     void pdfNamedAfterTheDocument();
     void pdfSaysWhatItIs_data();
@@ -335,6 +337,30 @@ void tst_PageRender::pdfHoldsOnePagePerPrintOut()
     const QByteArray bytes = written.readAll();
     QVERIFY(bytes.startsWith("%PDF"));
     QVERIFY(bytes.contains("/Count 3"));
+}
+
+void tst_PageRender::pdfEndedBeforeItIsWritten()
+{
+    // The PDF is ended on its thread while the caller goes on; the file is
+    // written by finish(), with every page printed before, and only then.
+    QTemporaryDir folder;
+    const QString path = folder.filePath("book.pdf");
+    RecordingFixture fixture;
+    const auto sheets = printThroughEngine(fixture, probeBook(true), {false, true, true, false});
+    QCOMPARE(sheets.size(), std::size_t(2));
+    PdfPageOutput pdf(path, QPageSize(QPageSize::A4), "book.grd");
+    for (const Worksheet &sheet : sheets)
+        pdf.printPageOne(sheet);
+    pdf.endPages();
+    QVERIFY_THROWS_EXCEPTION(AutomationError, pdf.printPageOne(sheets[0]));
+    QVERIFY(!QFile::exists(path));
+    QString error;
+    QVERIFY2(pdf.finish(&error), qPrintable(error));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QVERIFY(bytes.contains("/Count 2"));
 }
 
 void tst_PageRender::pdfNamedAfterTheDocument_data()
