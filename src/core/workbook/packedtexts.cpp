@@ -1,32 +1,51 @@
 #include "packedtexts.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <cstring>
 
 // Each text is its header, then its bytes. The header is the byte count
 // times two, plus one for UTF-16, written seven bits a byte, lowest first,
-// the high bit set on every byte but the last.
+// the high bit set on every byte but the last. It takes as many bytes as the
+// header of the text's UTF-16 would (its high groups may be zero), so that
+// it is known before the text is encoded behind it.
+
+namespace {
+
+int headerBytes(quint64 header)
+{
+    int bytes = 1;
+    while (header >>= 7)
+        ++bytes;
+    return bytes;
+}
+
+void writeHeader(char *to, int bytes, quint64 header)
+{
+    for (int i = 0; i < bytes; ++i, header >>= 7)
+        to[i] = char((header & 0x7F) | (i + 1 < bytes ? 0x80 : 0));
+}
+
+} // namespace
 
 void PackedTexts::append(QStringView text)
 {
-    // Code units that pair no surrogate have no UTF-8: such a text stays as
-    // it is.
-    const bool valid = text.isValidUtf16();
-    const QByteArray utf8 = valid ? text.toUtf8() : QByteArray();
     const qsizetype utf16Bytes = text.size() * qsizetype(sizeof(char16_t));
-    const bool asUtf8 = valid && utf8.size() < utf16Bytes;
-    const qsizetype bytes = asUtf8 ? utf8.size() : utf16Bytes;
+    const int header = headerBytes(quint64(utf16Bytes) * 2 + 1);
+    const qsizetype at = m_bytes.size();
 
-    auto header = quint64(bytes) * 2 + (asUtf8 ? 0 : 1);
-    do {
-        const auto low = char(header & 0x7F);
-        header >>= 7;
-        m_bytes.append(header ? char(low | 0x80) : low);
-    } while (header);
-    if (asUtf8)
-        m_bytes.append(utf8);
-    else
-        m_bytes.append(reinterpret_cast<const char *>(text.utf16()), utf16Bytes);
+    // Encoded right behind the header's place; code units that pair no
+    // surrogate have no UTF-8, and such a text stays as it is.
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    m_bytes.resize(at + header + encoder.requiredSpace(text.size()));
+    char *const bytes = m_bytes.data() + at + header;
+    const qsizetype utf8Bytes = encoder.appendToBuffer(bytes, text) - bytes;
+    const bool asUtf8 = !encoder.hasError() && utf8Bytes < utf16Bytes;
+    if (!asUtf8)
+        std::memcpy(bytes, text.utf16(), std::size_t(utf16Bytes));
+    const qsizetype kept = asUtf8 ? utf8Bytes : utf16Bytes;
+    m_bytes.truncate(at + header + kept);
+    writeHeader(m_bytes.data() + at, header, quint64(kept) * 2 + (asUtf8 ? 0 : 1));
 }
 
 QString PackedTexts::Reader::next()

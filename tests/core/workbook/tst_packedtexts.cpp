@@ -4,7 +4,7 @@
 
 // The texts an undo step holds: every text comes back exactly, and a text
 // takes no more bytes than its UTF-8 or its UTF-16, whichever is shorter,
-// and a header of one byte, or two from 64 bytes on.
+// and a header of one byte, or two from 32 characters on.
 class tst_PackedTexts : public QObject {
     Q_OBJECT
 
@@ -40,6 +40,7 @@ void tst_PackedTexts::eachTextComesBackExactly_data()
     QTest::newRow("byte order mark first") << fromUnits({0xFEFF, u'x', u'y'});
     QTest::newRow("noncharacters") << fromUnits({0xFFFE, u'a', 0xFFFF});
     QTest::newRow("lone high surrogate") << fromUnits({u'a', 0xD83D, u'b'});
+    QTest::newRow("lone high surrogate at the end") << fromUnits({u'a', u'b', 0xD83D});
     QTest::newRow("lone low surrogate at the end") << fromUnits({u'a', u'b', 0xDCA9});
     QTest::newRow("surrogates swapped") << fromUnits({0xDCA9, 0xD83D});
 }
@@ -70,7 +71,7 @@ void tst_PackedTexts::textsTakeTheirShorterForm_data()
 
     const QString latin = QString(254, u'x');
     QTest::newRow("empty") << QString() << qsizetype(1);
-    QTest::newRow("short ASCII: one byte a character") << QString(63, u'x') << qsizetype(1 + 63);
+    QTest::newRow("short ASCII: one byte a character") << QString(31, u'x') << qsizetype(1 + 31);
     QTest::newRow("ASCII: one byte a character") << latin + u'y' << qsizetype(2 + 255);
     QTest::newRow("one euro sign: three bytes for it") << latin + u'€' << qsizetype(2 + 257);
     QTest::newRow("chinese: UTF-16") << QString(255, QChar(0x5B63)) << qsizetype(2 + 510);
