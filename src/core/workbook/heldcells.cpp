@@ -65,14 +65,24 @@ void HeldCells::exchangeWith(SheetModel &sheet)
     }
     sheet.exchangeCells(cells);
 
-    PackedTexts replacedTexts;
+    // The held texts are all read: their block takes the replaced ones,
+    // in the room it has (and its memory is not touched anew).
+    qsizetype units = 0;
+    qsizetype count = 0;
+    for (std::size_t i = 0; i < m_places.size(); ++i) {
+        if (m_places[i].Text) {
+            units += cells[i].Cell.text.size();
+            ++count;
+        }
+    }
+    m_texts.clear();
+    m_texts.reserve(units, count);
     format = 0;
     for (std::size_t i = 0; i < m_places.size(); ++i) {
         if (m_places[i].Text)
-            replacedTexts.append(cells[i].Cell.text);
+            m_texts.append(cells[i].Cell.text);
         if (m_places[i].Format)
             m_formats[format++] = formatOf(std::move(cells[i].Cell));
     }
-    replacedTexts.squeeze();
-    m_texts = std::move(replacedTexts);
+    m_texts.squeeze();
 }

@@ -48,6 +48,13 @@ void PackedTexts::append(QStringView text)
     writeHeader(m_bytes.data() + at, header, quint64(kept) * 2 + (asUtf8 ? 0 : 1));
 }
 
+void PackedTexts::reserve(qsizetype units, qsizetype count)
+{
+    // A code unit takes at most three bytes while it is encoded, a header at
+    // most ten.
+    m_bytes.reserve(m_bytes.size() + 3 * units + 10 * count);
+}
+
 QString PackedTexts::Reader::next()
 {
     quint64 header = 0;

@@ -14,6 +14,11 @@
 class PackedTexts {
 public:
     void append(QStringView text);
+    // Makes room for texts of `units` UTF-16 code units in all, `count`
+    // texts, so that appending them moves no bytes.
+    void reserve(qsizetype units, qsizetype count);
+    // Drops every text and keeps the room they took, for the next appends.
+    void clear() { m_bytes.resize(0); }
     // Gives back the room the appends left spare.
     void squeeze() { m_bytes.squeeze(); }
     // The bytes the texts take.
