@@ -8,10 +8,11 @@
 // without a window, are measured beside them.
 //
 // The memory benchmarks count the heap the undo stack holds (what dropping
-// its steps gives back, as the C library's allocator reports it) for 1000
-// single-cell entries, each replacing a text, and for 100 pastes of a full
-// sheet: once with short texts as typed numbers are, once with every text
-// 255 characters long.
+// its steps gives back, as the C library's allocator reports it, the blocks
+// it maps on their own included) for 1000 single-cell entries, each
+// replacing a text, and for 100 pastes of a full sheet: once with short
+// texts as typed numbers are, once with every text 255 characters long.
+// Every text replaced is a text of its own, as a user's texts are.
 #include "benchapplication.h"
 #include "core/sheet/clipboardtext.h"
 #include "core/workbook/workbook.h"
@@ -184,9 +185,12 @@ void BM_ModelUndoRedoNewLargest(benchmark::State &state)
     }
 }
 
+// The allocator's blocks in use: those of its heap and those it maps on
+// their own (a large block, such as a step's packed texts, is mapped).
 std::size_t heapInUse()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 // The heap the steps hold: what dropping them gives back (the texts the

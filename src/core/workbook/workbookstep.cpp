@@ -58,12 +58,9 @@ WorkbookStep::between(Workbook &workbook, const WorkbookContent &before,
                 was.defaultFontName() != now.defaultFontName() ||
                 was.defaultFontSize() != now.defaultFontSize()) {
                 if (!(was == now))
-                    part.Whole = was;
+                    part.Whole = std::make_unique<GridData>(was);
             } else {
-                for (int r = 0; r < now.rows(); ++r)
-                    for (int c = 0; c < now.cols(); ++c)
-                        if (!(was.cell(r, c) == now.cell(r, c)))
-                            part.Cells.push_back({r, c, was.cell(r, c)});
+                part.Cells = HeldCells::between(was, now);
                 for (int r = 0; r < now.rows(); ++r)
                     if (was.rowHeight(r) != now.rowHeight(r))
                         part.RowHeights.push_back({r, was.rowHeight(r)});
@@ -71,7 +68,7 @@ WorkbookStep::between(Workbook &workbook, const WorkbookContent &before,
                     if (was.colWidth(c) != now.colWidth(c))
                         part.ColWidths.push_back({c, was.colWidth(c)});
             }
-            if (part.Whole || !part.Cells.empty() || !part.RowHeights.empty() ||
+            if (part.Whole || !part.Cells.isEmpty() || !part.RowHeights.empty() ||
                 !part.ColWidths.empty())
                 step->m_sheets.push_back(std::move(part));
         }
@@ -119,10 +116,10 @@ void WorkbookStep::exchange()
         if (part.Whole) {
             GridData shown = sheet.data();
             sheet.setData(*part.Whole);
-            part.Whole = std::move(shown);
+            *part.Whole = std::move(shown);
             continue;
         }
-        sheet.exchangeCells(part.Cells);
+        part.Cells.exchangeWith(sheet);
         for (SizeEntry &height : part.RowHeights) {
             const int shown = sheet.data().rowHeight(height.Index);
             sheet.setRowHeight(height.Index, height.Twips);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/document/workbookcontent.h"
-#include "core/sheet/sheetmodel.h"
+#include "core/sheet/griddata.h"
+#include "heldcells.h"
 #include "stepplace.h"
 
 #include <QUndoCommand>
@@ -43,8 +44,8 @@ private:
     struct SheetPart {
         int Sheet = 0;
         // The whole sheet, when its shape or default font changed.
-        std::optional<GridData> Whole;
-        std::vector<PlacedCell> Cells;
+        std::unique_ptr<GridData> Whole;
+        HeldCells Cells;
         std::vector<SizeEntry> RowHeights;
         std::vector<SizeEntry> ColWidths;
     };

@@ -9,6 +9,7 @@
 #include "core/common/twips.h"
 #include "core/sheet/cellfont.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -122,6 +123,11 @@ FlexGrid::FlexGrid(QWidget *parent) : QAbstractScrollArea(parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The grid shows and hides its scroll bars itself, as soon as it sets
+    // their ranges (see updateScrollBars()); the scroll area would do it
+    // again later, after the cells are painted, and paint the bars twice.
+    for (const QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
+        disconnect(bar, &QScrollBar::rangeChanged, this, nullptr);
     sheetChanged({{}, true});
 }
 
@@ -725,8 +731,21 @@ void FlexGrid::updateScrollBars()
         bar->setPageStep(page);
         bar->setSingleStep(1);
     };
-    configure(verticalScrollBar(), m_rowY, sheet().rows(), fixedHeight(), viewport()->height());
-    configure(horizontalScrollBar(), m_colX, sheet().cols(), fixedWidth(), viewport()->width());
+    // A bar the new ranges show or hide takes room from the cells or gives
+    // it back, and the ranges are set again for the room left. The bars are
+    // shown or hidden at once, so that the cells are painted once, in the
+    // room they end up with.
+    for (int round = 0; round < 3; ++round) {
+        const QSize room = viewport()->size();
+        configure(verticalScrollBar(), m_rowY, sheet().rows(), fixedHeight(), room.height());
+        configure(horizontalScrollBar(), m_colX, sheet().cols(), fixedWidth(), room.width());
+        QEvent layOut(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &layOut);
+        if (viewport()->size() == room)
+            break;
+    }
+    // A bar shown asks for the layout just made once more, later.
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
 
     m_updatingScrollBars = false;
     viewport()->update();

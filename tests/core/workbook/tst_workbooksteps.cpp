@@ -136,6 +136,24 @@ void tst_WorkbookSteps::undoAndRedoGiveBackTheStep_data()
         }
         b.sheet(1)->setClipText({1, 1, 25, 25}, rows.join(QStringLiteral("\r\n")));
     });
+    QTest::newRow("texts of every script over formatted cells") << Edit([](Workbook &b) {
+        const QChar loneSurrogate(0xD83D);
+        const QStringList texts{QStringLiteral("1.234,50 €"),
+                                QStringLiteral("季度销售"),
+                                QStringLiteral("up 📈"),
+                                QString(255, u'w'),
+                                QStringLiteral("a") + loneSurrogate,
+                                QChar(0xFEFF) + u'x'};
+        for (int r = 1; r <= 3; ++r)
+            b.sheet(2)->setClipText({r, 1, r, 2}, texts.mid(2 * (r - 1), 2).join(u'\t'));
+        b.sheet(2)->setCellField(3, 1, &GridCell::bold, true);
+    });
+    QTest::newRow("the text and the format of one cell") << Edit([](Workbook &b) {
+        b.sheet(2)->setCellField(2, 1, &GridCell::text, QStringLiteral("12.75"));
+        b.sheet(2)->setCellField(2, 1, &GridCell::italic, true);
+        b.sheet(2)->setCellField(2, 2, &GridCell::underline, true);
+        b.sheet(2)->setCellField(3, 2, &GridCell::text, QStringLiteral("new"));
+    });
     QTest::newRow("cut") << Edit([](Workbook &b) {
         forBlock(b, 2, {1, 1, 4, 1}, [](SheetModel &s, int r, int c) {
             s.setCellField(r, c, &GridCell::text, QString());

@@ -2,16 +2,20 @@
 #include "modalanswer.h"
 
 #include "core/workbook/workbook.h"
+#include "gui/mainwindow/documentcommands.h"
 #include "gui/mainwindow/frmgraph.h"
 #include "gui/palettes/colorswatch.h"
 #include "gui/palettes/frmbackcolor.h"
 #include "gui/sheets/frmedit.h"
+#include "largestworkbook.h"
+#include "paintcounter.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -29,6 +33,8 @@ private slots:
     void undoPutsTheUserBackOnTheSheetAndSelection();
     void ctrlZWhileTypingTakesTheEntryBack();
     void openStartsAFreshStack();
+    void undoAndRedoPaintTheSheetOnce_data();
+    void undoAndRedoPaintTheSheetOnce();
 };
 
 namespace {
@@ -298,6 +304,85 @@ void tst_UndoRedo::openStartsAFreshStack()
     QVERIFY(!redoAction(f)->isEnabled());
     QVERIFY(!titleMarked(f));
     QCOMPARE(f.sheet(1).TextMatrix(2, 2), QStringLiteral("kept"));
+}
+
+namespace {
+
+using Command = std::function<void(MainWindowFixture &)>;
+
+// What the sheet in front shows: its cells and its scroll bars.
+struct SheetView {
+    QImage Cells;
+    bool HorizontalBar = false;
+    int HorizontalMaximum = 0;
+    bool VerticalBar = false;
+    int VerticalMaximum = 0;
+
+    explicit SheetView(FlexGrid &grid)
+        : Cells(grid.viewport()->grab().toImage()),
+          HorizontalBar(grid.horizontalScrollBar()->isVisible()),
+          HorizontalMaximum(grid.horizontalScrollBar()->maximum()),
+          VerticalBar(grid.verticalScrollBar()->isVisible()),
+          VerticalMaximum(grid.verticalScrollBar()->maximum())
+    {
+    }
+    bool operator==(const SheetView &other) const = default;
+};
+
+// Lets the window paint everything that is pending.
+void settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void tst_UndoRedo::undoAndRedoPaintTheSheetOnce_data()
+{
+    QTest::addColumn<SelectionRect>("selection");
+    QTest::addColumn<Command>("command");
+    // The sizes change and the scroll bars come and go with them.
+    QTest::newRow("new") << SelectionRect{1, 1, 1, 1} << Command([](MainWindowFixture &f) {
+        f.window->documents().NewWorkbook();
+    });
+    QTest::newRow("sort of a full sheet")
+        << SelectionRect{1, 1, 25, 25}
+        << Command([](MainWindowFixture &f) { f.window->NewBar()->click(DescendButton); });
+}
+
+void tst_UndoRedo::undoAndRedoPaintTheSheetOnce()
+{
+    QFETCH(SelectionRect, selection);
+    QFETCH(Command, command);
+    MainWindowFixture f;
+    // A window where the largest sheet needs both scroll bars and an empty
+    // one neither.
+    f.window->resize(1900, 1000);
+    f.window->tileChildWindows();
+    for (int s = FirstSheet; s <= LastSheet; ++s)
+        f.window->workbook().sheet(s)->setData(largest::sheet(s));
+    f.window->workbook().markUnchanged();
+    settle();
+    FlexGrid &grid = f.sheet(1);
+    MainWindowFixture::select(grid, selection.Row, selection.Col, selection.RowSel,
+                              selection.ColSel);
+    grid.setFocus();
+    settle();
+    const SheetView before(grid);
+    command(f);
+    settle();
+    const SheetView after(grid);
+    QVERIFY(!(after == before));
+
+    for (const bool undo : {true, false}) {
+        PaintCounter cells(grid.viewport());
+        undo ? undoKey() : redoKey();
+        settle();
+        QCOMPARE(cells.paints, 1);
+        // The same cells and bars as before the step, or after it.
+        QVERIFY(SheetView(grid) == (undo ? before : after));
+    }
 }
 
 QTEST_MAIN(tst_UndoRedo)
