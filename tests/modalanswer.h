@@ -42,12 +42,13 @@ private:
 
 // Answers the next file dialog with a file name, entered into its name field
 // and confirmed with Enter; an empty name cancels the dialog with Escape.
-// mode() is the dialog's kind (open or save).
+// mode() is the dialog's kind (open or save), folder() the folder it showed.
 class FileDialogAnswer : public ModalAnswer<QFileDialog> {
 public:
     explicit FileDialogAnswer(const QString &name)
         : ModalAnswer<QFileDialog>([this, name](QFileDialog &dialog) {
               m_mode = dialog.acceptMode();
+              m_folder = dialog.directory().absolutePath();
               if (name.isEmpty()) {
                   QTest::keyClick(&dialog, Qt::Key_Escape);
                   return;
@@ -61,9 +62,11 @@ public:
     }
 
     QFileDialog::AcceptMode mode() const { return m_mode; }
+    const QString &folder() const { return m_folder; }
 
 private:
     QFileDialog::AcceptMode m_mode = QFileDialog::AcceptOpen;
+    QString m_folder;
 };
 
 // Answers the next message box with one of its buttons; text() is what it asked.

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -85,10 +86,15 @@ void DocumentCommands::NewSheet()
 
 // ---- Documents ----
 
-QString DocumentCommands::chooseDocument(bool forSaving) const
+QString DocumentCommands::chooseDocument(bool forSaving)
 {
     const QString gridFilter = tr("Grid Files (*.grd)");
-    QFileDialog dialog(m_dialogParent, QString(), QString(), gridFilter);
+    // The dialog starts in the folder of the workbook's document, else in
+    // the folder of the file last chosen.
+    const QString documentPath = m_workbook.documentPath();
+    const QString folder =
+        documentPath.isEmpty() ? m_lastChosenFolder : QFileInfo(documentPath).absolutePath();
+    QFileDialog dialog(m_dialogParent, QString(), folder, gridFilter);
     if (!forSaving) {
         const QString readable = tr("All readable files (*.grd *.xlsx *.ods *.csv)");
         dialog.setNameFilters({readable, gridFilter, tr("Spreadsheets (*.xlsx *.ods *.csv)")});
@@ -100,7 +106,9 @@ QString DocumentCommands::chooseDocument(bool forSaving) const
     dialog.setDefaultSuffix(QStringLiteral("grd"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    m_lastChosenFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 void DocumentCommands::SaveFile(const QString &caption)

@@ -66,7 +66,7 @@ signals:
 
 private:
     // The file dialog of Save or Open; empty when it is cancelled.
-    QString chooseDocument(bool forSaving) const;
+    QString chooseDocument(bool forSaving);
     // Every sheet's current cell goes back to A1.
     void homeAllSheets();
 
@@ -76,4 +76,5 @@ private:
     frmGraph &m_chartWindow;
     QWidget *m_dialogParent;
     ErrorSink m_failures;
+    QString m_lastChosenFolder; // of the file last chosen in a document dialog
 };

@@ -39,6 +39,7 @@ private slots:
     void cancelledDialogChangesNothing_data();
     void cancelledDialogChangesNothing();
     void saveAfterNewAsksForAName();
+    void dialogsStartInTheDocumentsFolder();
     void openOverAnotherWorkbook();
     void waitCaptions_data();
     void waitCaptions();
@@ -165,6 +166,41 @@ void tst_DocumentDialogs::saveAfterNewAsksForAName()
     MainWindowFixture other;
     QVERIFY(other.window->documents().openDocument(dir.filePath("other.grd")));
     QCOMPARE(other.sheet(1).TextMatrix(1, 1), QString("new work"));
+}
+
+void tst_DocumentDialogs::dialogsStartInTheDocumentsFolder()
+{
+    QTemporaryDir saved;
+    QTemporaryDir other;
+    const QString otherBook = other.filePath("other.grd");
+    {
+        MainWindowFixture f;
+        QVERIFY(f.window->documents().saveDocument(otherBook));
+    }
+    MainWindowFixture f;
+
+    FileDialogAnswer firstSave(saved.filePath("book.grd"));
+    f.window->menuAction("mnuSaveAs")->trigger();
+    QVERIFY(firstSave.seen());
+
+    // The next dialog starts where the document is.
+    FileDialogAnswer saveAgain{QString()};
+    f.window->menuAction("mnuSaveAs")->trigger();
+    QVERIFY(saveAgain.seen());
+    QCOMPARE(saveAgain.folder(), QDir(saved.path()).absolutePath());
+
+    // After New the workbook has no document: the folder last chosen.
+    f.window->NewBar()->click(2);
+    QVERIFY(f.window->workbook().documentPath().isEmpty());
+    FileDialogAnswer open(otherBook);
+    f.window->menuAction("mnuOpen")->trigger();
+    QVERIFY(open.seen());
+    QCOMPARE(open.folder(), QDir(saved.path()).absolutePath());
+
+    FileDialogAnswer saveOpened{QString()};
+    f.window->menuAction("mnuSaveAs")->trigger();
+    QVERIFY(saveOpened.seen());
+    QCOMPARE(saveOpened.folder(), QDir(other.path()).absolutePath());
 }
 
 void tst_DocumentDialogs::openOverAnotherWorkbook()
