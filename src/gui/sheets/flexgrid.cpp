@@ -876,26 +876,40 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
     painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
 
     const QRect content = inner.adjusted(TextMargin, 0, -TextMargin, 0);
-    const Qt::Alignment alignment = qtAlignment(cell.alignment, cell.text);
     if (!cell.picture.isNull() && !inner.isEmpty()) {
         QSize size = cell.picture.size();
         if (size.width() > inner.width() || size.height() > inner.height())
             size.scale(inner.size(), Qt::KeepAspectRatio);
-        const QRect target = QStyle::alignedRect(Qt::LeftToRight, alignment, size, inner);
+        const QRect target = QStyle::alignedRect(
+            Qt::LeftToRight, qtAlignment(cell.alignment, cell.text), size, inner);
         painter.drawImage(target, cell.picture);
     }
     if (!cell.text.isEmpty() && !content.isEmpty()) {
-        std::shared_ptr<const CellTextLayout> &layout =
-            m_textLayouts[std::size_t(row) * std::size_t(sheet().cols()) + std::size_t(col)];
-        const QFont font = fontOf(cell);
-        const CellTextLayout::Key key{
-            cell.text, font, int(shownAlignment(alignment, cell.text, font, content.width())),
-            content.size()};
-        if (!layout || !layout->holds(key))
-            layout = textLayout(key);
+        ShownText &shown =
+            m_shownTexts[std::size_t(row) * std::size_t(sheet().cols()) + std::size_t(col)];
+        const QString &face = cell.fontName.isEmpty() ? sheet().defaultFontName() : cell.fontName;
+        const float size = cell.fontSize > 0.0f ? cell.fontSize : sheet().defaultFontSize();
+        const int dpi = logicalDpiY();
+        if (!shown.isFrom(cell, face, size, content.width(), dpi)) {
+            const QFont font = fontOf(cell);
+            const Qt::Alignment alignment = qtAlignment(cell.alignment, cell.text);
+            const CellTextLayout::Key key{
+                cell.text, font, int(shownAlignment(alignment, cell.text, font, content.width())),
+                content.size()};
+            shown = {shown.layout && shown.layout->holds(key) ? shown.layout : textLayout(key),
+                     cell.text,
+                     face,
+                     size,
+                     cell.alignment,
+                     cell.bold,
+                     cell.italic,
+                     cell.underline,
+                     content.width(),
+                     dpi};
+        }
         painter.setPen(cell.foreColor == 0 ? defaultForeColor(fixed)
                                            : colorFromBgr(cell.foreColor));
-        layout->paint(painter, content);
+        shown.layout->paint(painter, content);
     }
     if (isCurrent && !fixed && inner.width() > CurrentFramePixels &&
         inner.height() > CurrentFramePixels) {
@@ -912,7 +926,7 @@ std::shared_ptr<const CellTextLayout> FlexGrid::textLayout(const CellTextLayout:
 {
     if (const auto found = m_layoutsByKey.constFind(key); found != m_layoutsByKey.cend())
         return *found;
-    if (m_layoutsByKey.size() >= qsizetype(m_textLayouts.size()) * TextLayoutsPerCell)
+    if (m_layoutsByKey.size() >= qsizetype(m_shownTexts.size()) * TextLayoutsPerCell)
         m_layoutsByKey.removeIf([](const auto &entry) { return entry.value().use_count() == 1; });
     auto layout = std::make_shared<CellTextLayout>();
     layout->prepare(key);
@@ -933,8 +947,8 @@ void FlexGrid::paintEvent(QPaintEvent *event)
         return;
     }
     const std::size_t cells = std::size_t(rows) * std::size_t(cols);
-    if (m_textLayouts.size() != cells)
-        m_textLayouts.assign(cells, nullptr);
+    if (m_shownTexts.size() != cells)
+        m_shownTexts.assign(cells, {});
 
     const int fixedW = fixedWidth();
     const int fixedH = fixedHeight();
