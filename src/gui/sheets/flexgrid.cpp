@@ -735,6 +735,8 @@ void FlexGrid::updateScrollBars()
     // it back, and the ranges are set again for the room left. The bars are
     // shown or hidden at once, so that the cells are painted once, in the
     // room they end up with.
+    QScrollBar *const bars[] = {horizontalScrollBar(), verticalScrollBar()};
+    const bool shownBefore[] = {bars[0]->isVisible(), bars[1]->isVisible()};
     for (int round = 0; round < 3; ++round) {
         const QSize room = viewport()->size();
         configure(verticalScrollBar(), m_rowY, sheet().rows(), fixedHeight(), room.height());
@@ -746,6 +748,17 @@ void FlexGrid::updateScrollBars()
     }
     // A bar shown asks for the layout just made once more, later.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    // A bar shown, and the box round it, also ask for a paint later, which
+    // comes after the paint that shows them with the cells and paints them
+    // again: they are painted with the cells only.
+    for (int i = 0; i < 2; ++i) {
+        if (shownBefore[i] || !bars[i]->isVisible())
+            continue;
+        for (QWidget *shown : {static_cast<QWidget *>(bars[i]), bars[i]->parentWidget()}) {
+            QCoreApplication::removePostedEvents(shown, QEvent::UpdateLater);
+            shown->update();
+        }
+    }
 
     m_updatingScrollBars = false;
     viewport()->update();

@@ -382,6 +382,8 @@ void tst_UndoRedo::undoAndRedoPaintTheSheetOnce()
 
     for (const bool undo : {true, false}) {
         PaintCounter cells(grid.viewport());
+        PaintCounter across(grid.horizontalScrollBar());
+        PaintCounter down(grid.verticalScrollBar());
         // The format bar's buttons and boxes that go on showing what they
         // showed are not repainted.
         struct Indicator {
@@ -404,6 +406,8 @@ void tst_UndoRedo::undoAndRedoPaintTheSheetOnce()
         undo ? undoKey() : redoKey();
         settle();
         QCOMPARE(cells.paints, 1);
+        QVERIFY(across.paints <= 1);
+        QVERIFY(down.paints <= 1);
         int kept = 0;
         for (const Indicator &indicator : indicators) {
             if (indicator.shown() != indicator.before)
