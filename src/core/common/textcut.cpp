@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPaintDevice>
+#include <QThreadStorage>
 
 #include <array>
 #include <memory>
@@ -56,7 +57,8 @@ size_t qHash(const FontOnDevice &key, size_t seed = 0)
 FontWidths &widthsOf(const QFont &font, const QPaintDevice *device)
 {
     constexpr qsizetype MostFonts = 64;
-    thread_local QHash<FontOnDevice, std::shared_ptr<FontWidths>> known;
+    static QThreadStorage<QHash<FontOnDevice, std::shared_ptr<FontWidths>>> perThread;
+    QHash<FontOnDevice, std::shared_ptr<FontWidths>> &known = perThread.localData();
     const FontOnDevice key{font, device ? device->logicalDpiY() : 0};
     if (const auto found = known.constFind(key); found != known.cend())
         return **found;

@@ -884,9 +884,10 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
     // The grid line takes the last pixel column and row of the cell.
     const QRect inner(rect.left(), rect.top(), std::max(rect.width() - GridLinePixels, 0),
                       std::max(rect.height() - GridLinePixels, 0));
-    painter.setPen(fixed ? FixedGridLineColor : DataGridLineColor);
-    painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
-    painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    // Filled as one-pixel rectangles, which cost less than lines drawn with a pen.
+    const QColor &line = fixed ? FixedGridLineColor : DataGridLineColor;
+    painter.fillRect(QRect(rect.right(), rect.top(), GridLinePixels, rect.height()), line);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), GridLinePixels), line);
 
     const QRect content = inner.adjusted(TextMargin, 0, -TextMargin, 0);
     if (!cell.picture.isNull() && !inner.isEmpty()) {
