@@ -1,10 +1,73 @@
 #include "textcut.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPaintDevice>
+#include <QThreadStorage>
 
 #include <array>
+#include <memory>
 
 namespace {
+
+// What cutting measures of one font over and over: a grid or a page cuts
+// many texts in few fonts, and the widest glyph and the advances of the
+// Latin-1 characters cost more to ask the font for than the cut itself.
+struct FontWidths {
+    explicit FontWidths(const QFontMetricsF &fontMetrics)
+        : metrics(fontMetrics), widest(fontMetrics.maxWidth())
+    {
+        latin1.fill(-1);
+    }
+
+    double advance(QChar ch)
+    {
+        if (ch.unicode() >= latin1.size())
+            return metrics.horizontalAdvance(ch);
+        double &known = latin1[ch.unicode()];
+        if (known < 0)
+            known = metrics.horizontalAdvance(ch);
+        return known;
+    }
+
+    QFontMetricsF metrics;
+    double widest;
+    std::array<double, 256> latin1; // -1 where not measured yet
+};
+
+// A font as measured on a device: metrics depend on the device only through
+// its resolution (0 for the screen's).
+struct FontOnDevice {
+    QFont font;
+    int dpi = 0;
+
+    bool operator==(const FontOnDevice &other) const
+    {
+        return dpi == other.dpi && font == other.font;
+    }
+};
+
+size_t qHash(const FontOnDevice &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.dpi);
+}
+
+// The widths of the fonts this thread cut last (printing cuts on a thread of
+// its own); a run through more fonts than a sheet holds starts afresh.
+FontWidths &widthsOf(const QFont &font, const QPaintDevice *device)
+{
+    constexpr qsizetype MostFonts = 64;
+    static QThreadStorage<QHash<FontOnDevice, std::shared_ptr<FontWidths>>> perThread;
+    QHash<FontOnDevice, std::shared_ptr<FontWidths>> &known = perThread.localData();
+    const FontOnDevice key{font, device ? device->logicalDpiY() : 0};
+    if (const auto found = known.constFind(key); found != known.cend())
+        return **found;
+    if (known.size() >= MostFonts)
+        known.clear();
+    auto widths = std::make_shared<FontWidths>(QFontMetricsF(font, device));
+    known.insert(key, widths);
+    return *widths;
+}
 
 // Length of the character (a surrogate pair counts as one) that starts at
 // `index`, or ends just before it when `backwards`.
@@ -25,22 +88,13 @@ qsizetype characterLength(const QString &text, qsizetype index, bool backwards)
 TextCut cutToWidth(const QString &text, const QFont &font, const QPaintDevice *device, double width,
                    Qt::Alignment alignment)
 {
-    const QFontMetricsF metrics(font, device);
-    const double spare = metrics.maxWidth();
-    // Long texts repeat their letters: the advances of the first 128
-    // characters are measured once per cut.
-    std::array<double, 128> asciiAdvances;
-    asciiAdvances.fill(-1);
+    FontWidths &widths = widthsOf(font, device);
+    const QFontMetricsF &metrics = widths.metrics;
+    const double spare = widths.widest;
     auto advance = [&](qsizetype index, qsizetype length) {
         if (length != 1)
             return metrics.horizontalAdvance(text.mid(index, length));
-        const char16_t code = text[index].unicode();
-        if (code >= asciiAdvances.size())
-            return metrics.horizontalAdvance(text[index]);
-        double &known = asciiAdvances[code];
-        if (known < 0)
-            known = metrics.horizontalAdvance(text[index]);
-        return known;
+        return widths.advance(text[index]);
     };
 
     TextCut cut{0, text.size(), 0};
@@ -129,5 +183,6 @@ bool isWiderThan(const QString &text, const QFont &font, const QPaintDevice *dev
     // The start that fills the area, and a glyph more, is all there is to
     // measure: the whole text only when it is that short.
     const TextCut start = cutToWidth(text, font, device, width, Qt::AlignLeft);
-    return start.last < text.size() || QFontMetricsF(font, device).horizontalAdvance(text) > width;
+    return start.last < text.size() ||
+           widthsOf(font, device).metrics.horizontalAdvance(text) > width;
 }

@@ -1097,12 +1097,15 @@ void frmCMain::CheckFont()
     const FlexGrid *grid = m_globals.ActiveSheet;
     if (!grid)
         return;
-    releaseAlignmentButtons();
+    // Each button is set to the state it ends in, so that one whose state
+    // stays is not repainted; a button whose state changes repaints itself.
     m_fontBar->setPressed("Bold", grid->CellFontBold());
     m_fontBar->setPressed("Italics", grid->CellFontItalic());
     m_fontBar->setPressed("Under", grid->CellFontUnderline());
-    pressAlignmentButton(alignmentGroup(grid->CellAlignment()));
-    repaintFontBar();
+    const AlignmentGroup pressed = alignmentGroup(grid->CellAlignment());
+    for (AlignmentGroup group :
+         {AlignmentGroup::Left, AlignmentGroup::Center, AlignmentGroup::Right})
+        m_fontBar->setPressed(alignmentKey(group), group == pressed);
 }
 
 void frmCMain::pressAlignmentButton(AlignmentGroup group)
@@ -1121,11 +1124,6 @@ void frmCMain::releaseAlignmentButtons()
 void frmCMain::setCellReference(const QString &text)
 {
     m_cmbRow->setEditText(text);
-}
-
-void frmCMain::repaintFontBar()
-{
-    m_fontBar->update();
 }
 
 QLineEdit *frmCMain::editLine()

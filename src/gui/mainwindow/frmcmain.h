@@ -78,7 +78,6 @@ public:
     void CheckFont() override;
     void pressAlignmentButton(AlignmentGroup group) override;
     void setCellReference(const QString &text) override;
-    void repaintFontBar() override;
     QLineEdit *editLine() override;
     void showChartOf(int sheet) override;
 

@@ -735,6 +735,8 @@ void FlexGrid::updateScrollBars()
     // it back, and the ranges are set again for the room left. The bars are
     // shown or hidden at once, so that the cells are painted once, in the
     // room they end up with.
+    QScrollBar *const bars[] = {horizontalScrollBar(), verticalScrollBar()};
+    const bool shownBefore[] = {bars[0]->isVisible(), bars[1]->isVisible()};
     for (int round = 0; round < 3; ++round) {
         const QSize room = viewport()->size();
         configure(verticalScrollBar(), m_rowY, sheet().rows(), fixedHeight(), room.height());
@@ -746,6 +748,17 @@ void FlexGrid::updateScrollBars()
     }
     // A bar shown asks for the layout just made once more, later.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    // A bar shown, and the box round it, also ask for a paint later, which
+    // comes after the paint that shows them with the cells and paints them
+    // again: they are painted with the cells only.
+    for (int i = 0; i < 2; ++i) {
+        if (shownBefore[i] || !bars[i]->isVisible())
+            continue;
+        for (QWidget *shown : {static_cast<QWidget *>(bars[i]), bars[i]->parentWidget()}) {
+            QCoreApplication::removePostedEvents(shown, QEvent::UpdateLater);
+            shown->update();
+        }
+    }
 
     m_updatingScrollBars = false;
     viewport()->update();
@@ -871,31 +884,46 @@ void FlexGrid::paintCell(QPainter &painter, int row, int col, const QRect &rect)
     // The grid line takes the last pixel column and row of the cell.
     const QRect inner(rect.left(), rect.top(), std::max(rect.width() - GridLinePixels, 0),
                       std::max(rect.height() - GridLinePixels, 0));
-    painter.setPen(fixed ? FixedGridLineColor : DataGridLineColor);
-    painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
-    painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    // Filled as one-pixel rectangles, which cost less than lines drawn with a pen.
+    const QColor &line = fixed ? FixedGridLineColor : DataGridLineColor;
+    painter.fillRect(QRect(rect.right(), rect.top(), GridLinePixels, rect.height()), line);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), GridLinePixels), line);
 
     const QRect content = inner.adjusted(TextMargin, 0, -TextMargin, 0);
-    const Qt::Alignment alignment = qtAlignment(cell.alignment, cell.text);
     if (!cell.picture.isNull() && !inner.isEmpty()) {
         QSize size = cell.picture.size();
         if (size.width() > inner.width() || size.height() > inner.height())
             size.scale(inner.size(), Qt::KeepAspectRatio);
-        const QRect target = QStyle::alignedRect(Qt::LeftToRight, alignment, size, inner);
+        const QRect target = QStyle::alignedRect(
+            Qt::LeftToRight, qtAlignment(cell.alignment, cell.text), size, inner);
         painter.drawImage(target, cell.picture);
     }
     if (!cell.text.isEmpty() && !content.isEmpty()) {
-        std::shared_ptr<const CellTextLayout> &layout =
-            m_textLayouts[std::size_t(row) * std::size_t(sheet().cols()) + std::size_t(col)];
-        const QFont font = fontOf(cell);
-        const CellTextLayout::Key key{
-            cell.text, font, int(shownAlignment(alignment, cell.text, font, content.width())),
-            content.size()};
-        if (!layout || !layout->holds(key))
-            layout = textLayout(key);
+        ShownText &shown =
+            m_shownTexts[std::size_t(row) * std::size_t(sheet().cols()) + std::size_t(col)];
+        const QString &face = cell.fontName.isEmpty() ? sheet().defaultFontName() : cell.fontName;
+        const float size = cell.fontSize > 0.0f ? cell.fontSize : sheet().defaultFontSize();
+        const int dpi = logicalDpiY();
+        if (!shown.isFrom(cell, face, size, content.width(), dpi)) {
+            const QFont font = fontOf(cell);
+            const Qt::Alignment alignment = qtAlignment(cell.alignment, cell.text);
+            const CellTextLayout::Key key{
+                cell.text, font, int(shownAlignment(alignment, cell.text, font, content.width())),
+                content.size()};
+            shown = {shown.layout && shown.layout->holds(key) ? shown.layout : textLayout(key),
+                     cell.text,
+                     face,
+                     size,
+                     cell.alignment,
+                     cell.bold,
+                     cell.italic,
+                     cell.underline,
+                     content.width(),
+                     dpi};
+        }
         painter.setPen(cell.foreColor == 0 ? defaultForeColor(fixed)
                                            : colorFromBgr(cell.foreColor));
-        layout->paint(painter, content);
+        shown.layout->paint(painter, content);
     }
     if (isCurrent && !fixed && inner.width() > CurrentFramePixels &&
         inner.height() > CurrentFramePixels) {
@@ -912,7 +940,7 @@ std::shared_ptr<const CellTextLayout> FlexGrid::textLayout(const CellTextLayout:
 {
     if (const auto found = m_layoutsByKey.constFind(key); found != m_layoutsByKey.cend())
         return *found;
-    if (m_layoutsByKey.size() >= qsizetype(m_textLayouts.size()) * TextLayoutsPerCell)
+    if (m_layoutsByKey.size() >= qsizetype(m_shownTexts.size()) * TextLayoutsPerCell)
         m_layoutsByKey.removeIf([](const auto &entry) { return entry.value().use_count() == 1; });
     auto layout = std::make_shared<CellTextLayout>();
     layout->prepare(key);
@@ -933,8 +961,8 @@ void FlexGrid::paintEvent(QPaintEvent *event)
         return;
     }
     const std::size_t cells = std::size_t(rows) * std::size_t(cols);
-    if (m_textLayouts.size() != cells)
-        m_textLayouts.assign(cells, nullptr);
+    if (m_shownTexts.size() != cells)
+        m_shownTexts.assign(cells, {});
 
     const int fixedW = fixedWidth();
     const int fixedH = fixedHeight();

@@ -218,7 +218,30 @@ private:
     // until there are TextLayoutsPerCell times as many as cells.
     static constexpr int TextLayoutsPerCell = 3;
     std::shared_ptr<const CellTextLayout> textLayout(const CellTextLayout::Key &key) const;
-    mutable std::vector<std::shared_ptr<const CellTextLayout>> m_textLayouts; // row by row
+    // A cell's laid-out text and what it was laid out from: while the cell's
+    // text, face, size, style and alignment and the width of its text area
+    // stay, a paint takes the layout without working out font and alignment.
+    struct ShownText {
+        std::shared_ptr<const CellTextLayout> layout;
+        QString text;
+        QString fontName; // the face drawn: the cell's or the grid's default
+        float fontSize = 0;
+        std::int16_t alignment = 0;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        int width = 0;
+        int dpi = 0;
+
+        bool isFrom(const GridCell &cell, const QString &face, float size, int areaWidth,
+                    int logicalDpi) const
+        {
+            return layout && width == areaWidth && dpi == logicalDpi && size == fontSize &&
+                   cell.alignment == alignment && cell.bold == bold && cell.italic == italic &&
+                   cell.underline == underline && face == fontName && cell.text == text;
+        }
+    };
+    mutable std::vector<ShownText> m_shownTexts; // row by row
     mutable QHash<CellTextLayout::Key, std::shared_ptr<const CellTextLayout>> m_layoutsByKey;
     bool m_repaintPending = false;
     bool m_scrollBarsPending = false;

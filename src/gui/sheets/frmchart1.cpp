@@ -409,7 +409,6 @@ void frmChart1::CheckAlign()
         return;
     m_host.pressAlignmentButton(alignmentGroup(grid->CellAlignment()));
     m_host.setCellReference(cellReference(*grid));
-    m_host.repaintFontBar();
 }
 
 void frmChart1::TabSheet_Click(int tab)

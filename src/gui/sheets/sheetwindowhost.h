@@ -18,7 +18,6 @@ public:
     // Presses the left, centre or right alignment button; general presses none.
     virtual void pressAlignmentButton(AlignmentGroup group) = 0;
     virtual void setCellReference(const QString &text) = 0;
-    virtual void repaintFontBar() = 0;
     virtual QLineEdit *editLine() = 0;
     // Hides the chart window and its pictures, shows the picture of the sheet
     // (1..3) and shows the window again when that sheet has a chart; then

@@ -11,6 +11,7 @@
 #include "paintcounter.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -18,8 +19,12 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 // Undo and redo through the shown windows: Ctrl+Z and Ctrl+Shift+Z take
 // back and do again every command, name it in the Edit menu, put the user
@@ -377,9 +382,40 @@ void tst_UndoRedo::undoAndRedoPaintTheSheetOnce()
 
     for (const bool undo : {true, false}) {
         PaintCounter cells(grid.viewport());
+        PaintCounter across(grid.horizontalScrollBar());
+        PaintCounter down(grid.verticalScrollBar());
+        // The format bar's buttons and boxes that go on showing what they
+        // showed are not repainted.
+        struct Indicator {
+            QWidget *widget;
+            std::function<int()> shown;
+            int before;
+            std::unique_ptr<PaintCounter> paints;
+        };
+        std::vector<Indicator> indicators;
+        for (QToolButton *button : f.window->FontBar()->findChildren<QToolButton *>()) {
+            if (QAction *action = button->defaultAction())
+                indicators.push_back({button, [action] { return int(action->isChecked()); }});
+        }
+        for (QComboBox *box : f.window->FontBar()->findChildren<QComboBox *>())
+            indicators.push_back({box, [box] { return box->currentIndex(); }});
+        for (Indicator &indicator : indicators) {
+            indicator.before = indicator.shown();
+            indicator.paints = std::make_unique<PaintCounter>(indicator.widget);
+        }
         undo ? undoKey() : redoKey();
         settle();
         QCOMPARE(cells.paints, 1);
+        QVERIFY(across.paints <= 1);
+        QVERIFY(down.paints <= 1);
+        int kept = 0;
+        for (const Indicator &indicator : indicators) {
+            if (indicator.shown() != indicator.before)
+                continue;
+            ++kept;
+            QCOMPARE(indicator.paints->paints, 0);
+        }
+        QVERIFY(kept > 0);
         // The same cells and bars as before the step, or after it.
         QVERIFY(SheetView(grid) == (undo ? before : after));
     }

@@ -1,11 +1,14 @@
 #include "core/common/colors.h"
 #include "gui/sheets/flexgrid.h"
+#include "imagecompare.h"
+#include "largestworkbook.h"
 #include "paintcounter.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -102,6 +105,10 @@ QRect inkBox(const QImage &image, const QRect &cell)
 
 } // namespace
 
+// A change made to a grid.
+using GridChange = std::function<void(FlexGrid &)>;
+Q_DECLARE_METATYPE(GridChange)
+
 class tst_FlexGrid : public QObject {
     Q_OBJECT
 
@@ -129,6 +136,8 @@ private slots:
     void alignmentPainting_data();
     void alignmentPainting();
     void pictureIsPainted();
+    void changedCellsPaintAsAFreshGrid_data();
+    void changedCellsPaintAsAFreshGrid();
     void userClickNotifies();
     void codeMovesNotifyNothing();
     void keyboard_data();
@@ -675,6 +684,86 @@ void tst_FlexGrid::pictureIsPainted()
     const QImage image = grabImage(*grid);
     QCOMPARE(currentCellPixel(*grid, image), QColor(0, 200, 0));
     QCOMPARE(currentCellPixel(*grid, image, 20, 0), QColor(Qt::white));
+}
+
+void tst_FlexGrid::changedCellsPaintAsAFreshGrid_data()
+{
+    // A change of what a cell's text is laid out from, made on a grid that
+    // has painted its cells already.
+    using Change = GridChange;
+    QTest::addColumn<Change>("change");
+    auto atB2 = [](const std::function<void(FlexGrid &)> &set) {
+        return [set](FlexGrid &grid) {
+            grid.setRow(2);
+            grid.setCol(2);
+            set(grid);
+        };
+    };
+    QTest::newRow("grid font") << Change(
+        [](FlexGrid &grid) { grid.setGridFont(QStringLiteral("Courier New"), 14); });
+    QTest::newRow("column width") << Change([](FlexGrid &grid) { grid.setColWidth(2, 2400); });
+    QTest::newRow("row height") << Change([](FlexGrid &grid) { grid.setRowHeight(2, 900); });
+    QTest::newRow("text") << Change(
+        atB2([](FlexGrid &grid) { grid.setText(grid.Text().toUpper()); }));
+    QTest::newRow("number") << Change(atB2([](FlexGrid &grid) {
+        grid.setCellAlignment(AlignGeneral);
+        grid.setText(QStringLiteral("1234567890123456789012345678901234567890"));
+    }));
+    QTest::newRow("alignment") << Change(atB2([](FlexGrid &grid) {
+        grid.setCellAlignment(std::int16_t((grid.CellAlignment() + 3) % 9));
+    }));
+    QTest::newRow("face") << Change(
+        atB2([](FlexGrid &grid) { grid.setCellFontName(QStringLiteral("Times New Roman")); }));
+    QTest::newRow("no face") << Change(atB2([](FlexGrid &grid) { grid.setCellFontName({}); }));
+    QTest::newRow("size") << Change(atB2([](FlexGrid &grid) { grid.setCellFontSize(20); }));
+    QTest::newRow("bold") << Change(atB2([](FlexGrid &grid) { grid.setCellFontBold(false); }));
+    QTest::newRow("italic") << Change(atB2([](FlexGrid &grid) { grid.setCellFontItalic(false); }));
+    QTest::newRow("underline") << Change(
+        atB2([](FlexGrid &grid) { grid.setCellFontUnderline(false); }));
+    QTest::newRow("sort") << Change([](FlexGrid &grid) {
+        grid.setRow(1);
+        grid.setCol(1);
+        grid.setRowSel(25);
+        grid.setColSel(25);
+        grid.setSort(2);
+    });
+}
+
+// A grid keeps each cell's laid-out text while the cell stays as it was; a
+// change of the text, its format, the grid's font or the cell's size paints
+// the cells as a grid that shows the changed sheet from the start does.
+void tst_FlexGrid::changedCellsPaintAsAFreshGrid()
+{
+    QFETCH(GridChange, change);
+    auto show = [](FlexGrid &grid) {
+        grid.resize(900, 600);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    };
+    GridData sheet = largest::sheet(1);
+    // Cells in the grid's default face as well as cells in faces of their own.
+    for (int c = 1; c < 26; c += 2)
+        sheet.cell(2, c).fontName.clear();
+    FlexGrid grid;
+    show(grid);
+    grid.setData(sheet);
+    grid.setRow(1);
+    grid.setCol(1);
+    const QImage unchanged = grabImage(grid);
+    change(grid);
+    QCoreApplication::processEvents();
+    const QImage changed = grabImage(grid);
+    QVERIFY(changed != unchanged);
+
+    FlexGrid fresh;
+    show(fresh);
+    fresh.setData(grid.data());
+    fresh.setRow(grid.Row());
+    fresh.setCol(grid.Col());
+    fresh.setRowSel(grid.RowSel());
+    fresh.setColSel(grid.ColSel());
+    QCoreApplication::processEvents();
+    QCOMPARE(largestDifference(changed, grabImage(fresh)), 0);
 }
 
 void tst_FlexGrid::userClickNotifies()
