@@ -295,9 +295,9 @@ bool LineReader::readOtherTextLine(QString &text, int maxLength, QStringView wha
                       .arg(quoted(line)));
 }
 
-bool LineReader::readText(QString &text, QStringView what, int maxLength)
+bool LineReader::readTextLine(QString &text, QStringView what, int maxLength, bool shared)
 {
-    switch (readQuotedText(text, what, maxLength, false)) {
+    switch (readQuotedText(text, what, maxLength, shared)) {
     case TextRead::Read:
         return true;
     case TextRead::Refused:
@@ -308,17 +308,14 @@ bool LineReader::readText(QString &text, QStringView what, int maxLength)
     return readOtherTextLine(text, maxLength, what);
 }
 
+bool LineReader::readText(QString &text, QStringView what, int maxLength)
+{
+    return readTextLine(text, what, maxLength, false);
+}
+
 bool LineReader::readSharedText(QString &text, QStringView what, int maxLength)
 {
-    switch (readQuotedText(text, what, maxLength, true)) {
-    case TextRead::Read:
-        return true;
-    case TextRead::Refused:
-        return false;
-    case TextRead::NotPlain:
-        break;
-    }
-    return readOtherTextLine(text, maxLength, what);
+    return readTextLine(text, what, maxLength, true);
 }
 
 bool LineReader::readBoolean(bool &value)

@@ -109,6 +109,9 @@ private:
     // Reads a quoted text in its plain form (or refuses it for its length
     // in characters); NotPlain, having taken nothing, for any other line.
     TextRead readQuotedText(QString &text, QStringView what, int maxLength, bool shared);
+    // readText and readSharedText: a quoted text, or the refusal of any
+    // other line.
+    bool readTextLine(QString &text, QStringView what, int maxLength, bool shared);
     // The refusal of a text line that is not a quoted text in its plain
     // form; an empty line is the empty text (true).
     Q_DECL_COLD_FUNCTION bool readOtherTextLine(QString &text, int maxLength, QStringView what);

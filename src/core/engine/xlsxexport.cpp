@@ -3,7 +3,6 @@
 #include "core/common/enterednumber.h"
 #include "core/common/printabletext.h"
 #include "core/common/rounding.h"
-#include "seriescolors.h"
 #include "spreadsheetmodel.h"
 #include "xlsxfile.h"
 #include "xlsxlibrary.h"
@@ -20,12 +19,6 @@ namespace {
 // The default chart of the library is 480 x 288 pixels, 360 x 216 points.
 constexpr double DefaultChartWidth = 360;
 constexpr double DefaultChartHeight = 216;
-
-// The colour of series index as the library takes it.
-lxw_color_t seriesLibraryColor(int index)
-{
-    return lxw_color_t(seriesColor(index).rgb() & 0xFFFFFF);
-}
 
 // The place of a point along rows or columns: the line (from 0) where it
 // falls and how far into that line, in pixels as the library counts them.
@@ -220,25 +213,8 @@ lxw_error XlsxWriter::writeChart(lxw_worksheet *target, const Worksheet &sheet,
                 });
         }
         // The series in the colours of the printed chart.
-        const lxw_color_t color = seriesLibraryColor(int(i));
-        if (chart.type == ColumnClusteredChart) {
-            lxw_chart_fill fill{};
-            fill.color = color;
-            chart_series_set_fill(out, &fill);
-        } else {
-            lxw_chart_line line{};
-            line.color = color;
-            chart_series_set_line(out, &line);
-        }
-        if (chart.type == LineMarkersChart) {
-            chart_series_set_marker_type(out, LXW_CHART_MARKER_CIRCLE);
-            lxw_chart_fill markerFill{};
-            markerFill.color = color;
-            chart_series_set_marker_fill(out, &markerFill);
-            lxw_chart_line markerLine{};
-            markerLine.color = color;
-            chart_series_set_marker_line(out, &markerLine);
-        }
+        colorSeries(out, seriesLibraryColor(int(i)), chart.type == ColumnClusteredChart,
+                    chart.type == LineMarkersChart);
     }
     if (!chart.hasLegend)
         chart_legend_set_position(result, LXW_CHART_LEGEND_NONE);

@@ -3,7 +3,6 @@
 #include "core/common/colors.h"
 #include "core/common/enterednumber.h"
 #include "core/document/workbookcontent.h"
-#include "core/engine/seriescolors.h"
 #include "core/engine/xlsxfile.h"
 #include "core/engine/xlsxlibrary.h"
 #include "workbook.h"
@@ -196,25 +195,8 @@ lxw_error WorkbookXlsxWriter::writeChart(lxw_worksheet *target, const char *shee
         chart_series_set_categories(out, sheetName, TableRow, 1, TableRow, lxw_col_t(categories));
         chart_series_set_values(out, sheetName, row, 1, row, lxw_col_t(categories));
         chart_series_set_name_range(out, sheetName, row, 0);
-        const auto color = lxw_color_t(seriesColor(r - 1).rgb() & 0xFFFFFF);
-        if (type == ChartType::Bar) {
-            lxw_chart_fill fill{};
-            fill.color = color;
-            chart_series_set_fill(out, &fill);
-        } else {
-            lxw_chart_line line{};
-            line.color = color;
-            chart_series_set_line(out, &line);
-        }
-        if (type == ChartType::LineWithMarkers) {
-            chart_series_set_marker_type(out, LXW_CHART_MARKER_CIRCLE);
-            lxw_chart_fill markerFill{};
-            markerFill.color = color;
-            chart_series_set_marker_fill(out, &markerFill);
-            lxw_chart_line markerLine{};
-            markerLine.color = color;
-            chart_series_set_marker_line(out, &markerLine);
-        }
+        colorSeries(out, seriesLibraryColor(r - 1), type == ChartType::Bar,
+                    type == ChartType::LineWithMarkers);
     }
 
     const TitleStyle &title = definition.TitleStyles[1];
