@@ -60,17 +60,23 @@ void BM_SaveToMemory(benchmark::State &state)
 }
 BENCHMARK(BM_SaveToMemory)->Unit(benchmark::kMillisecond);
 
-void BM_OpenFromMemory(benchmark::State &state)
+// The document of content as Save writes it.
+QByteArray documentBytes(const WorkbookContent &content)
 {
     QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        writeDocument(buffer, fullWorkbook(), nullptr);
-    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeDocument(buffer, content, nullptr);
+    return bytes;
+}
+
+// Reads the document in bytes at every iteration.
+void readEachIteration(benchmark::State &state, const QByteArray &bytes)
+{
     const std::array<ChartDefinition, 4> previous{};
     for (auto _ : state) {
-        QBuffer buffer(&bytes);
+        QBuffer buffer;
+        buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         WorkbookContent content;
         QString error;
@@ -79,28 +85,19 @@ void BM_OpenFromMemory(benchmark::State &state)
         benchmark::DoNotOptimize(content.Sheets[3].cell(25, 25).text.size());
     }
 }
+
+void BM_OpenFromMemory(benchmark::State &state)
+{
+    readEachIteration(state, documentBytes(fullWorkbook()));
+}
 BENCHMARK(BM_OpenFromMemory)->Unit(benchmark::kMillisecond);
 
 // The largest document (every cell a 255-character text) read from memory;
 // chars_per_second counts the characters of its text.
 void BM_OpenLargestFromMemory(benchmark::State &state)
 {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        writeDocument(buffer, largest::workbook(), nullptr);
-    }
-    const std::array<ChartDefinition, 4> previous{};
-    for (auto _ : state) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        WorkbookContent content;
-        QString error;
-        if (!readDocument(buffer, previous, content, &error))
-            state.SkipWithError(qPrintable(error));
-        benchmark::DoNotOptimize(content.Sheets[3].cell(25, 25).text.size());
-    }
+    const QByteArray bytes = documentBytes(largest::workbook());
+    readEachIteration(state, bytes);
     state.counters["bytes"] = double(bytes.size());
     state.counters["chars_per_second"] =
         benchmark::Counter(double(QString::fromUtf8(bytes).size()) * double(state.iterations()),
