@@ -8,6 +8,7 @@
 #include "core/common/colors.h"
 #include "core/workbook/spreadsheetimport.h"
 #include "core/workbook/workbook.h"
+#include "salesfixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,11 +17,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QString fixture(const QString &name)
-{
-    return QStringLiteral(TABRO_TEST_DATA "/interchange/") + name;
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -40,17 +36,7 @@ class tst_SpreadsheetImport : public QObject {
     Q_OBJECT
 
 private slots:
-    void readsTextsAsTheFileShowsThem_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("leftOut");
-        QTest::newRow("xlsx") << "sales.xlsx"
-                              << "2 cells of Sales, 3 cells of Extra";
-        QTest::newRow("ods") << "sales.ods"
-                             << "2 cells of Sales, 3 cells of Extra";
-        QTest::newRow("csv") << "sales.csv"
-                             << "2 cells of sales.csv";
-    }
+    void readsTextsAsTheFileShowsThem_data() { addSalesFileRows(); }
 
     void readsTextsAsTheFileShowsThem()
     {
@@ -61,9 +47,9 @@ private slots:
         workbook.sheet(2)->setCellField(5, 5, &GridCell::text, QStringLiteral("old"));
         QString error;
         QString outside;
-        QVERIFY2(
-            workbook.importSpreadsheet(fixture(file), {}, ErrorSink::keepingIn(error), &outside),
-            qPrintable(error));
+        QVERIFY2(workbook.importSpreadsheet(interchangeFixture(file), {},
+                                            ErrorSink::keepingIn(error), &outside),
+                 qPrintable(error));
 
         QCOMPARE(cellOf(workbook, 1, 1, 1).text, QStringLiteral("Region"));
         QCOMPARE(cellOf(workbook, 1, 1, 2).text, QStringLiteral("Q1"));
@@ -134,9 +120,9 @@ private slots:
         Workbook workbook;
         QString error;
         QString outside;
-        QVERIFY2(
-            workbook.importSpreadsheet(fixture(file), {}, ErrorSink::keepingIn(error), &outside),
-            qPrintable(error));
+        QVERIFY2(workbook.importSpreadsheet(interchangeFixture(file), {},
+                                            ErrorSink::keepingIn(error), &outside),
+                 qPrintable(error));
         QCOMPARE(cellOf(workbook, 1, row, col).text, text);
         // liborcus 0.17 loses the cell formats of this file's cells that have
         // a number format.
@@ -170,9 +156,9 @@ private slots:
         Workbook workbook;
         QString error;
         QString leftOut;
-        QVERIFY2(
-            workbook.importSpreadsheet(fixture(file), {}, ErrorSink::keepingIn(error), &leftOut),
-            qPrintable(error));
+        QVERIFY2(workbook.importSpreadsheet(interchangeFixture(file), {},
+                                            ErrorSink::keepingIn(error), &leftOut),
+                 qPrintable(error));
         const GridData &sales = workbook.sheet(1)->data();
 
         const GridCell &heading = sales.cell(1, 1);

@@ -5,6 +5,7 @@
 
 #include "mainwindowfixture.h"
 #include "modalanswer.h"
+#include "salesfixtures.h"
 
 #include "app/commandlinedocument.h"
 #include "core/workbook/workbook.h"
@@ -21,11 +22,6 @@
 
 namespace {
 
-QString fixture(const QString &name)
-{
-    return QStringLiteral(TABRO_TEST_DATA "/interchange/") + name;
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -38,23 +34,13 @@ class tst_SpreadsheetFiles : public QObject {
     Q_OBJECT
 
 private slots:
-    void openThroughTheDialog_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("leftOut");
-        QTest::newRow("xlsx") << "sales.xlsx"
-                              << "2 cells of Sales, 3 cells of Extra";
-        QTest::newRow("ods") << "sales.ods"
-                             << "2 cells of Sales, 3 cells of Extra";
-        QTest::newRow("csv") << "sales.csv"
-                             << "2 cells of sales.csv";
-    }
+    void openThroughTheDialog_data() { addSalesFileRows(); }
 
     void openThroughTheDialog()
     {
         QFETCH(QString, file);
         QFETCH(QString, leftOut);
-        const QString path = fixture(file);
+        const QString path = interchangeFixture(file);
         const QByteArray before = fileBytes(path);
         MainWindowFixture f;
         FileDialogAnswer name(path);
@@ -110,7 +96,7 @@ private slots:
     {
         MainWindowFixture f;
         MessageBoxAnswer message(QMessageBox::Ok);
-        openCommandLineDocument(*f.window, fixture(QStringLiteral("sales.xlsx")));
+        openCommandLineDocument(*f.window, interchangeFixture(QStringLiteral("sales.xlsx")));
         QTRY_VERIFY(message.seen());
         QVERIFY2(message.text().contains(QStringLiteral("3 cells of Extra")),
                  qPrintable(message.text()));
