@@ -4,6 +4,7 @@
 #include "core/document/griddocument.h"
 #include "core/engine/seriescolors.h"
 #include "core/workbook/workbook.h"
+#include "filledworkbook.h"
 
 #include <QFile>
 
@@ -18,24 +19,6 @@ namespace {
 using Edit = std::function<void(Workbook &)>;
 // An operation that can fail, on a workbook, in a fresh folder.
 using Operation = std::function<bool(Workbook &, const QString &folder, const ErrorSink &)>;
-
-// A workbook with a few texts, formats and a chart on Sheet2.
-void fill(Workbook &book)
-{
-    SheetModel &sheet2 = *book.sheet(2);
-    sheet2.setCellField(1, 1, &GridCell::text, QStringLiteral("Sales"));
-    sheet2.setCellField(2, 1, &GridCell::text, QStringLiteral("12.5"));
-    sheet2.setCellField(2, 1, &GridCell::bold, true);
-    sheet2.setCellField(3, 2, &GridCell::backColor, std::int32_t(0x0000FF));
-    sheet2.setRowHeight(4, 600);
-    sheet2.setColWidth(5, 2000);
-    book.sheet(3)->setCellField(25, 25, &GridCell::text, QStringLiteral("last"));
-    ChartDefinition chart = ChartDefinition::startupState();
-    chart.ExcelChartType = ChartType::Bar;
-    book.setChartDefinition(2, chart);
-    book.setSheetHasChart(2, true);
-    book.chartPicture(2)->setBackColor(0x0000FF00);
-}
 
 // A chart picture of one colour.
 QImage filled(QRgb colour)
@@ -135,7 +118,7 @@ void tst_WorkbookModel::saveAndOpenGiveTheWorkbookBack()
     QTemporaryDir dir;
     const QString path = dir.filePath("book.grd");
     Workbook saved;
-    fill(saved);
+    fillWorkbook(saved);
     QList<int> savedSheets;
     QString error;
     QVERIFY2(saved.save(
@@ -182,7 +165,7 @@ void tst_WorkbookModel::failedOpenChangesNothing()
     broken.close();
 
     Workbook book;
-    fill(book);
+    fillWorkbook(book);
     const WorkbookContent before = book.snapshot();
     QSignalSpy announced(&book, &Workbook::contentChanged);
     QString error;
@@ -314,7 +297,7 @@ void tst_WorkbookModel::failureIsReportedOnce()
 
     QTemporaryDir dir;
     Workbook book;
-    fill(book);
+    fillWorkbook(book);
     QStringList reported;
     const ErrorSink record([&](const QString &message) { reported << message; });
     QCOMPARE(operation(book, dir.path(), record), succeeds);
@@ -337,7 +320,7 @@ void tst_WorkbookModel::lostBitmapIsRedrawn()
     QTemporaryDir dir;
     const QString path = dir.filePath("book.grd");
     Workbook saved;
-    fill(saved);
+    fillWorkbook(saved);
     // Two series over three categories.
     ChartDefinition chart = saved.chartDefinition(2);
     chart.ExcelChartType = chartType;
@@ -392,7 +375,7 @@ void tst_WorkbookModel::newClearsTextsColoursAndSizes()
 {
     QTemporaryDir dir;
     Workbook book;
-    fill(book);
+    fillWorkbook(book);
     QString error;
     QVERIFY2(book.save(dir.filePath("book.grd"), {}, ErrorSink::keepingIn(error)),
              qPrintable(error));
