@@ -54,9 +54,22 @@ private slots:
         QCOMPARE(f.sheet(1).TextMatrix(1, 1), QString("Region"));
         QCOMPARE(f.sheet(1).TextMatrix(2, 1), QString("North"));
         QCOMPARE(f.sheet(1).TextMatrix(3, 2), QString("42"));
+        QCOMPARE(f.sheet(1).TextMatrix(2, 3), QString("25.00%"));
         // A CSV file has no formats.
         QCOMPARE(f.window->workbook().sheet(1)->data().cell(1, 1).bold, !file.endsWith(".csv"));
         QVERIFY(f.window->workbook().documentPath().isEmpty());
+
+        // Typing after the message goes into the current cell, A1, alone.
+        const GridData read = f.window->workbook().sheet(1)->data();
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QTest::keyClicks(QApplication::focusWidget(), "Zone");
+        QCOMPARE(f.sheet(1).TextMatrix(1, 1), QString("Zone"));
+        const GridData typed = f.window->workbook().sheet(1)->data();
+        for (int r = 1; r < read.rows(); ++r)
+            for (int c = 1; c < read.cols(); ++c)
+                if (r != 1 || c != 1)
+                    QCOMPARE(typed.cell(r, c).text, read.cell(r, c).text);
 
         // Save asks for a ".grd" name and leaves the file read as it was.
         f.window->activateWindow();
