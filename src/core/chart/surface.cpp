@@ -3,6 +3,7 @@
 #include "bitmapfile.h"
 #include "core/common/colors.h"
 #include "core/common/twips.h"
+#include "palettedimage.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -185,6 +186,17 @@ const QImage &circlePicture(const CircleLook &look)
     return drawn.back().second;
 }
 
+// A paletted image whose colours are all opaque: expanding it to RGB32 gives
+// each pixel its table colour exactly.
+bool isOpaquePaletted(const QImage &image)
+{
+    if (image.format() != QImage::Format_Indexed8)
+        return false;
+    const QList<QRgb> colors = image.colorTable();
+    return !colors.isEmpty() &&
+           std::all_of(colors.begin(), colors.end(), [](QRgb c) { return qAlpha(c) == 255; });
+}
+
 } // namespace
 
 Surface::Surface(int widthTwips, int heightTwips, bool persistentDrawing, QObject *parent)
@@ -218,6 +230,7 @@ void Surface::resize(int widthTwips, int heightTwips)
 {
     m_widthTwips = widthTwips;
     m_heightTwips = heightTwips;
+    expandPicture();
     m_image = QImage(); // a blank one is made when it is next used
     emit changed();
 }
@@ -497,13 +510,50 @@ const QImage &Surface::Image() const
     return m_image;
 }
 
+void Surface::compactPicture()
+{
+    if (m_image.isNull() || !pictureCoversImage() || m_image.cacheKey() != m_picture.cacheKey())
+        return;
+    std::optional<QImage> paletted = palettedImage(m_picture);
+    if (!paletted)
+        return;
+    m_picture = std::move(*paletted);
+    m_image = QImage();
+    m_compact = true;
+}
+
+QImage Surface::heldImage() const
+{
+    return m_compact ? m_picture : m_image;
+}
+
+QImage Surface::wholeImage() const
+{
+    return m_compact ? m_picture.convertToFormat(QImage::Format_RGB32) : Image();
+}
+
 void Surface::setPicture(const QImage &picture)
 {
+    const bool made = isImageAllocated();
+    if (made && picture.size() == pixelSize() && isOpaquePaletted(picture) &&
+        picture.dotsPerMeterX() == DotsPerMeter && picture.dotsPerMeterY() == DotsPerMeter) {
+        // Already compact (as a step keeps it): taken as it is.
+        m_picture = picture;
+        m_image = QImage();
+        m_compact = true;
+        emit changed();
+        return;
+    }
+    m_compact = false;
     m_picture = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
     // The picture may become the image itself, which is kept at 96 dots per inch.
     m_picture.setDotsPerMeterX(DotsPerMeter);
     m_picture.setDotsPerMeterY(DotsPerMeter);
+    // A compact image was made: the surface stays made.
+    if (made && m_image.isNull())
+        m_image = blankImage(pixelSize());
     eraseDrawing();
+    compactPicture();
     emit changed();
 }
 
@@ -524,7 +574,7 @@ bool Surface::loadPicture(const QString &path, QString *error)
 bool Surface::saveImage(const QString &path, QString *error) const
 {
     QImageWriter writer(path, "bmp");
-    if (!writer.write(Image())) {
+    if (!writer.write(wholeImage())) {
         if (error)
             *error = QCoreApplication::translate("Surface", "Cannot write bitmap %1: %2")
                          .arg(path, writer.errorString());
@@ -564,7 +614,8 @@ void Surface::record(DrawOperation::Kind kind, double x1, double y1, double x2, 
 
 void Surface::eraseDrawing()
 {
-    // An image not made yet is made erased.
+    // An image not made yet is made erased; a compact one is its picture,
+    // which erasing gives back.
     if (m_image.isNull())
         return;
     if (pictureCoversImage())
@@ -591,6 +642,12 @@ bool Surface::ensureImage() const
 {
     if (!m_image.isNull())
         return true;
+    if (m_compact) {
+        if (!expandPicture())
+            return false;
+        m_image = m_picture;
+        return true;
+    }
     if (pictureCoversImage()) {
         m_image = m_picture;
         return true;
@@ -599,6 +656,18 @@ bool Surface::ensureImage() const
     if (!m_image.isNull())
         paintBackground(m_image);
     return !m_image.isNull();
+}
+
+bool Surface::expandPicture() const
+{
+    if (!m_compact)
+        return true;
+    QImage whole = m_picture.convertToFormat(QImage::Format_RGB32);
+    if (whole.isNull())
+        return false;
+    m_picture = std::move(whole);
+    m_compact = false;
+    return true;
 }
 
 void Surface::beginPainter(QPainter &painter)

@@ -34,7 +34,7 @@ public:
     QSize pixelSize() const;
     // The image is made when it is first drawn on or asked for; until then
     // the surface costs no memory for it.
-    bool isImageAllocated() const { return !m_image.isNull(); }
+    bool isImageAllocated() const { return !m_image.isNull() || m_compact; }
     // Changes the size; the drawing is erased.
     void resize(int widthTwips, int heightTwips);
     bool persistentDrawing() const;
@@ -101,8 +101,19 @@ public:
     // Repaints; a surface without persistent drawing loses its drawing.
     void Refresh();
 
-    // The drawing as an image (the bitmap that is saved).
+    // The drawing as an image (the bitmap that is saved), in full colour.
     const QImage &Image() const;
+    // A picture of the image's size with at most 256 colours (a chart's
+    // picture as a document or a step gives it back) is held compact until
+    // something is drawn on it: one byte a pixel and a table of its colours.
+    // Image() makes it whole again, with the same pixels.
+    bool isCompact() const { return m_compact; }
+    // The image as it is held now, compact or whole, without making or
+    // expanding it; a null image before it is made.
+    QImage heldImage() const;
+    // The image in full colour: a compact one is expanded for the caller
+    // alone and stays compact.
+    QImage wholeImage() const;
     // Loads a picture as the background of the surface (it stays under Cls).
     void setPicture(const QImage &picture);
     bool loadPicture(const QString &path, QString *error = nullptr);
@@ -124,8 +135,13 @@ private:
     void eraseDrawing();
     bool pictureCoversImage() const;
     void paintBackground(QImage &image) const;
-    // Makes the image when it does not exist yet; false for a surface of no pixels.
+    // Makes the image when it does not exist yet, or whole again when it is
+    // held compact; false for a surface of no pixels.
     bool ensureImage() const;
+    // The picture in full colour again; false when there is no memory for it.
+    bool expandPicture() const;
+    // Holds the image compact when it is the picture and has few colours.
+    void compactPicture();
     // A painter on the image with antialiasing off, so every pixel is either
     // untouched or exactly the colour drawn.
     void beginPainter(QPainter &painter);
@@ -140,8 +156,10 @@ private:
     int m_widthTwips = 0;
     int m_heightTwips = 0;
     bool m_persistentDrawing = true;
-    mutable QImage m_image; // made on first use, see ensureImage()
-    QImage m_picture;       // background picture, null when none is loaded
+    mutable QImage m_image;   // made on first use, see ensureImage()
+    mutable QImage m_picture; // background picture, null when none is loaded
+    // The image is the picture, held paletted in m_picture; m_image is null.
+    mutable bool m_compact = false;
     std::int32_t m_backColor = White;
     std::int32_t m_foreColor = 0x00000000;
     std::int32_t m_fillColor = 0x00000000;

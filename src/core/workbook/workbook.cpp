@@ -98,7 +98,7 @@ WorkbookContent Workbook::snapshot() const
     // sheet is neither saved nor printed, and need not be made.
     for (int s = FirstSheet; s <= LastSheet; ++s)
         if (m_hasChart[std::size_t(s)])
-            whole.ChartPictures[std::size_t(s)] = m_pictures[std::size_t(s)]->Image();
+            whole.ChartPictures[std::size_t(s)] = m_pictures[std::size_t(s)]->wholeImage();
     return whole;
 }
 
@@ -116,8 +116,13 @@ void Workbook::replaceWhole(const WorkbookContent &whole, NullPicture nullPictur
         const QImage &picture = whole.ChartPictures[slot];
         Surface *surface = m_pictures[slot];
         if (picture.isNull() ? nullPicture == NullPicture::ClearsPicture
-                             : picture.cacheKey() != surface->Image().cacheKey())
+                             : picture.cacheKey() != surface->heldImage().cacheKey()) {
+            // A picture the workbook takes is made, so that the steps of
+            // what is done to it next keep it.
+            if (!picture.isNull() && !surface->isImageAllocated())
+                surface->Image();
             surface->setPicture(picture);
+        }
     }
     m_replacingWhole = false;
     m_charts = whole.Charts;

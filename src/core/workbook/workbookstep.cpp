@@ -7,15 +7,14 @@
 
 namespace {
 
-// The picture a chart shows; a null image while it was never drawn.
-QImage shownPicture(const Surface &surface)
-{
-    return surface.isImageAllocated() ? surface.Image() : QImage();
-}
-
 bool samePicture(const QImage &a, const QImage &b)
 {
-    return a.cacheKey() == b.cacheKey() || a == b;
+    if (a.cacheKey() == b.cacheKey())
+        return true;
+    // A picture held compact at one end and whole at the other.
+    if (a.format() != b.format() && !a.isNull() && !b.isNull())
+        return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+    return a == b;
 }
 
 } // namespace
@@ -35,7 +34,7 @@ WorkbookContent WorkbookStep::stateOf(const Workbook &workbook)
     for (int s = FirstSheet; s <= LastSheet; ++s) {
         const auto slot = std::size_t(s);
         state.SheetHasChart[slot] = workbook.sheetHasChart(s);
-        state.ChartPictures[slot] = shownPicture(*workbook.chartPicture(s));
+        state.ChartPictures[slot] = workbook.chartPicture(s)->heldImage();
     }
     return state;
 }
@@ -81,7 +80,7 @@ WorkbookStep::between(Workbook &workbook, const WorkbookContent &before,
         }
         // A chart picture is drawn on without an announcement, so each one
         // is looked at.
-        if (!samePicture(before.ChartPictures[slot], shownPicture(*workbook.chartPicture(s))))
+        if (!samePicture(before.ChartPictures[slot], workbook.chartPicture(s)->heldImage()))
             chart.Picture = before.ChartPictures[slot];
         if (chart.Definition || chart.HasChart || chart.Picture)
             step->m_charts.push_back(std::move(chart));
@@ -144,7 +143,7 @@ void WorkbookStep::exchange()
         }
         if (part.Picture) {
             Surface &surface = *m_workbook.chartPicture(part.Sheet);
-            QImage shown = shownPicture(surface);
+            QImage shown = surface.heldImage();
             surface.setPicture(*part.Picture);
             part.Picture = std::move(shown);
         }

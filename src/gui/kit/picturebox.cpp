@@ -48,10 +48,15 @@ void PictureBox::paintEvent(QPaintEvent *event)
         painter.fillRect(event->rect(), palette().color(QPalette::Window));
         return;
     }
-    const QImage &image = m_surface->Image();
+    // A compact picture stays compact: only the part painted is made whole.
+    const QImage image = m_surface->isCompact() ? m_surface->heldImage() : m_surface->Image();
     // Where the widget is larger than the surface, show the surface's back colour.
     const QRegion outside = QRegion(event->rect()).subtracted(QRegion(image.rect()));
     for (const QRect &rect : outside)
         painter.fillRect(rect, colorFromBgr(m_surface->BackColor()));
-    painter.drawImage(event->rect().topLeft(), image, event->rect());
+    const QRect shown = event->rect() & image.rect();
+    if (image.format() == QImage::Format_Indexed8)
+        painter.drawImage(shown.topLeft(), image.copy(shown).convertToFormat(QImage::Format_RGB32));
+    else
+        painter.drawImage(shown.topLeft(), image, shown);
 }

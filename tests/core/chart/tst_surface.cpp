@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageWriter>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -49,6 +50,20 @@ bool allPixels(const Surface &surface, const QRect &rect, std::int32_t color)
     return true;
 }
 
+// A picture of the given number of colours: a band of pixels of each, the
+// colour spread over the red, green and blue bytes, the rest the first.
+QImage colouredPicture(const QSize &size, int colours)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.setDotsPerMeterX(3780);
+    picture.setDotsPerMeterY(3780);
+    picture.fill(QColor(10, 20, 30));
+    for (int i = 1; i < colours; ++i)
+        picture.setPixel(i % size.width(), i / size.width(),
+                         qRgb(i & 0xFF, (i * 7) & 0xFF, (i >> 8) * 40 + 1));
+    return picture;
+}
+
 } // namespace
 
 class tst_Surface : public QObject {
@@ -78,6 +93,10 @@ private slots:
     void resizeErases();
     void imageMadeOnFirstUse_data();
     void imageMadeOnFirstUse();
+    void fewColouredPicturesAreHeldCompact_data();
+    void fewColouredPicturesAreHeldCompact();
+    void aCompactPictureActsAsTheWholeOne_data();
+    void aCompactPictureActsAsTheWholeOne();
     void bitmapRoundTrip();
     void hatchMatchesThePaintEngine_data();
     void hatchMatchesThePaintEngine();
@@ -702,6 +721,139 @@ void tst_Surface::imageMadeOnFirstUse()
     QCOMPARE(surface.Image().dotsPerMeterX(), 3780);
     QCOMPARE(pixelAt(surface, 0, 0), corner);
     QCOMPARE(pixelAt(surface, 20, 15), middle);
+}
+
+void tst_Surface::fewColouredPicturesAreHeldCompact_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<bool>("compact");
+
+    const QSize size(80, 60);
+    QTest::newRow("one colour") << colouredPicture(size, 1) << true;
+    QTest::newRow("a chart's few dozen") << colouredPicture(size, 27) << true;
+    QTest::newRow("256 colours") << colouredPicture(size, 256) << true;
+    QTest::newRow("257 colours") << colouredPicture(size, 257) << false;
+    QTest::newRow("smaller than the surface") << colouredPicture(QSize(40, 60), 3) << false;
+    QImage translucent = colouredPicture(size, 3).convertToFormat(QImage::Format_ARGB32);
+    translucent.setPixel(5, 5, qRgba(200, 0, 0, 90));
+    QTest::newRow("translucent, becomes opaque") << translucent << true;
+    QTest::newRow("given paletted") << colouredPicture(size, 5).convertToFormat(
+                                           QImage::Format_Indexed8)
+                                    << true;
+}
+
+void tst_Surface::fewColouredPicturesAreHeldCompact()
+{
+    QFETCH(QImage, picture);
+    QFETCH(bool, compact);
+
+    Surface whole(tw(80), tw(60));
+    whole.Image();
+    // What a surface shows with the picture: the picture in full colour at
+    // 96 dots per inch over the back colour.
+    QImage expected = picture.convertToFormat(QImage::Format_RGB32);
+    if (picture.size() != whole.pixelSize()) {
+        expected = QImage(whole.pixelSize(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter(&expected).drawImage(0, 0, picture.convertToFormat(QImage::Format_RGB32));
+    }
+    expected.setDotsPerMeterX(3780);
+    expected.setDotsPerMeterY(3780);
+
+    Surface surface(tw(80), tw(60));
+    surface.Image();
+    surface.setPicture(picture);
+    QCOMPARE(surface.isCompact(), compact);
+    QVERIFY(surface.isImageAllocated());
+    const QImage held = surface.heldImage();
+    if (compact)
+        QCOMPARE_LE(held.sizeInBytes(), expected.sizeInBytes() / 4 + 4 * 256);
+    QCOMPARE(surface.wholeImage(), expected);
+    QCOMPARE(surface.wholeImage().format(), QImage::Format_RGB32);
+    QCOMPARE(surface.isCompact(), compact); // a whole copy leaves it compact
+    QCOMPARE(surface.Image(), expected);
+    QCOMPARE(surface.Image().format(), QImage::Format_RGB32);
+    QCOMPARE(surface.Image().dotsPerMeterX(), 3780);
+    QVERIFY(!surface.isCompact()); // Image() makes it whole
+}
+
+void tst_Surface::aCompactPictureActsAsTheWholeOne_data()
+{
+    QTest::addColumn<std::function<void(Surface &)>>("use");
+
+    QTest::newRow("Cls") << std::function<void(Surface &)>([](Surface &s) { s.Cls(); });
+    QTest::newRow("back colour") << std::function<void(Surface &)>(
+        [](Surface &s) { s.setBackColor(Green); });
+    QTest::newRow("a line over it") << std::function<void(Surface &)>(
+        [](Surface &s) { s.Line(tw(2), tw(3), tw(70), tw(3), Red); });
+    QTest::newRow("a text over it") << std::function<void(Surface &)>([](Surface &s) {
+        s.setCurrentX(tw(4));
+        s.setCurrentY(tw(20));
+        s.Print(QStringLiteral("Sales"));
+    });
+    QTest::newRow("a line, then Cls") << std::function<void(Surface &)>([](Surface &s) {
+        s.Circle(tw(40), tw(30), tw(10), Blue);
+        s.Cls();
+    });
+    QTest::newRow("resized to its size") << std::function<void(Surface &)>(
+        [](Surface &s) { s.resize(tw(80), tw(60)); });
+    QTest::newRow("resized larger") << std::function<void(Surface &)>(
+        [](Surface &s) { s.resize(tw(100), tw(70)); });
+    QTest::newRow("another picture") << std::function<void(Surface &)>(
+        [](Surface &s) { s.setPicture(colouredPicture(QSize(80, 60), 2)); });
+    QTest::newRow("no picture") << std::function<void(Surface &)>(
+        [](Surface &s) { s.setPicture(QImage()); });
+    QTest::newRow("not persistent, refreshed") << std::function<void(Surface &)>(
+        [](Surface &s) { s.Refresh(); });
+}
+
+// Whatever is done to a compact picture gives what it gives to the same
+// picture held whole, and a bitmap saved of it is the same file.
+void tst_Surface::aCompactPictureActsAsTheWholeOne()
+{
+    QFETCH(std::function<void(Surface &)>, use);
+
+    const QImage picture = colouredPicture(QSize(80, 60), 30);
+    Surface compact(tw(80), tw(60), false);
+    compact.Image();
+    compact.setPicture(picture);
+    QVERIFY(compact.isCompact());
+    // The same picture with 300 more colours in its last rows, held whole.
+    constexpr int FirstChangedRow = 56;
+    QImage manyColoured = picture;
+    for (int i = 0; i < 300; ++i)
+        manyColoured.setPixel(i % 80, FirstChangedRow + i / 80, qRgb(i & 0xFF, 99, i >> 8));
+    Surface whole(tw(80), tw(60), false);
+    whole.Image();
+    whole.setPicture(manyColoured);
+    QVERIFY(!whole.isCompact());
+
+    use(compact);
+    use(whole);
+    QImage shown = compact.Image();
+    QImage expected = whole.Image();
+    // Only the last rows of the pictures differ.
+    QCOMPARE(shown.size(), expected.size());
+    for (int y = FirstChangedRow; y < 60; ++y)
+        for (int x = 0; x < 80; ++x)
+            expected.setPixel(x, y, shown.pixel(x, y));
+    QCOMPARE(shown, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Surface saved(tw(80), tw(60));
+    saved.Image();
+    saved.setPicture(picture);
+    QVERIFY(saved.isCompact());
+    QString error;
+    QVERIFY2(saved.saveImage(dir.filePath("compact.bmp"), &error), qPrintable(error));
+    QVERIFY(saved.isCompact());
+    QImage wholePicture = picture;
+    QVERIFY(QImageWriter(dir.filePath("whole.bmp"), "bmp").write(wholePicture));
+    QFile a(dir.filePath("compact.bmp"));
+    QFile b(dir.filePath("whole.bmp"));
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(a.readAll(), b.readAll());
 }
 
 void tst_Surface::bitmapRoundTrip()

@@ -4,6 +4,7 @@
 #include "core/workbook/workbook.h"
 #include "filledworkbook.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,7 +29,7 @@ struct Shown {
     explicit Shown(const Workbook &book) : Whole(book.snapshot())
     {
         for (int s = FirstSheet; s <= LastSheet; ++s)
-            Pictures[std::size_t(s)] = book.chartPicture(s)->Image();
+            Pictures[std::size_t(s)] = book.chartPicture(s)->wholeImage();
     }
     bool operator==(const Shown &other) const = default;
 };
@@ -74,6 +75,7 @@ private slots:
     void stepsThatChangeNothingAreNotPushed();
     void theOldestStepsAreDropped();
     void openStartsAFreshStack();
+    void drawingOverAnOpenedPictureIsUndone();
     void aSpreadsheetReadKeepsTheHeadersAndStartsAFreshStackUnsaved();
 };
 
@@ -381,6 +383,49 @@ void tst_WorkbookSteps::openStartsAFreshStack()
     QVERIFY(!book.canRedo());
     QVERIFY(!book.isChanged());
     QCOMPARE(book.undoStack().count(), 0);
+}
+
+// An opened chart picture is held compact; a drawing over it, its undo and
+// its redo give back exactly the pictures and bitmaps before and after.
+void tst_WorkbookSteps::drawingOverAnOpenedPictureIsUndone()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.grd");
+    Workbook book;
+    fill(book);
+    Surface &picture = *book.chartPicture(2);
+    picture.setFillStyle(FillStyle::Solid);
+    picture.setFillColor(0x00336699);
+    picture.LineBox(600, 600, 6000, 4000, 0x00000000);
+    picture.Circle(3000, 2000, 900, 0x0000FF00);
+    QString error;
+    QVERIFY2(book.save(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
+    auto bitmap = [&dir] {
+        QFile file(dir.filePath("book2.bmp"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray savedBitmap = bitmap();
+    QVERIFY(!savedBitmap.isEmpty());
+    QVERIFY2(book.open(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
+    QVERIFY(book.chartPicture(2)->isCompact());
+    const Shown opened(book);
+
+    {
+        const StepScope step(book, QStringLiteral("Chart"));
+        book.chartPicture(2)->Line(0, 0, 9000, 6000, 0x000000FF);
+    }
+    QVERIFY(!book.chartPicture(2)->isCompact());
+    const Shown drawn(book);
+    QVERIFY(!(drawn == opened));
+    book.undo();
+    QVERIFY(book.chartPicture(2)->isCompact()); // held as it was before the step
+    QVERIFY(Shown(book) == opened);
+    book.redo();
+    QVERIFY(Shown(book) == drawn);
+    book.undo();
+    QVERIFY2(book.save(path, {}, ErrorSink::keepingIn(error)), qPrintable(error));
+    QCOMPARE(bitmap(), savedBitmap);
+    QVERIFY(book.chartPicture(2)->isCompact()); // saving leaves it compact
 }
 
 // A file of another program is read like a document is opened, but what it

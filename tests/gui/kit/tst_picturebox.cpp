@@ -41,6 +41,7 @@ class tst_PictureBox : public QObject {
 
 private slots:
     void showsSurfaceOneToOne();
+    void showsACompactPictureAsItIs();
     void drawingRepaintsOnce();
     void followsSurfaceSize();
     void frameGoneAfterRefresh();
@@ -65,6 +66,32 @@ void tst_PictureBox::showsSurfaceOneToOne()
     shown.setDotsPerMeterX(surface.Image().dotsPerMeterX());
     shown.setDotsPerMeterY(surface.Image().dotsPerMeterY());
     QCOMPARE(shown, surface.Image());
+}
+
+// A picture held compact is shown with the same pixels, whole or in parts,
+// and showing it does not make it whole.
+void tst_PictureBox::showsACompactPictureAsItIs()
+{
+    Surface drawn(tw(120), tw(80));
+    drawn.setFillStyle(FillStyle::DiagonalCross);
+    drawn.setFillColor(Green);
+    drawn.LineBox(tw(10), tw(10), tw(100), tw(70), Blue);
+    drawn.Print(QStringLiteral("Sample"));
+    const QImage picture = drawn.Image();
+
+    Surface surface(tw(120), tw(80));
+    surface.Image();
+    surface.setPicture(picture);
+    QVERIFY(surface.isCompact());
+    PictureBox box(&surface);
+    QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDotsPerMeterX(picture.dotsPerMeterX());
+    shown.setDotsPerMeterY(picture.dotsPerMeterY());
+    QCOMPARE(shown, picture);
+    const QRect part(7, 9, 50, 31);
+    QCOMPARE(box.grab(part).toImage().convertToFormat(QImage::Format_RGB32),
+             picture.copy(part).convertToFormat(QImage::Format_RGB32));
+    QVERIFY(surface.isCompact());
 }
 
 void tst_PictureBox::drawingRepaintsOnce()
