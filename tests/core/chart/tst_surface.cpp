@@ -737,9 +737,8 @@ void tst_Surface::fewColouredPicturesAreHeldCompact_data()
     QImage translucent = colouredPicture(size, 3).convertToFormat(QImage::Format_ARGB32);
     translucent.setPixel(5, 5, qRgba(200, 0, 0, 90));
     QTest::newRow("translucent, becomes opaque") << translucent << true;
-    QTest::newRow("given paletted") << colouredPicture(size, 5).convertToFormat(
-                                           QImage::Format_Indexed8)
-                                    << true;
+    QTest::newRow("given paletted")
+        << colouredPicture(size, 5).convertToFormat(QImage::Format_Indexed8) << true;
 }
 
 void tst_Surface::fewColouredPicturesAreHeldCompact()
@@ -795,16 +794,16 @@ void tst_Surface::aCompactPictureActsAsTheWholeOne_data()
         s.Circle(tw(40), tw(30), tw(10), Blue);
         s.Cls();
     });
-    QTest::newRow("resized to its size") << std::function<void(Surface &)>(
-        [](Surface &s) { s.resize(tw(80), tw(60)); });
-    QTest::newRow("resized larger") << std::function<void(Surface &)>(
-        [](Surface &s) { s.resize(tw(100), tw(70)); });
+    QTest::newRow("resized to its size")
+        << std::function<void(Surface &)>([](Surface &s) { s.resize(tw(80), tw(60)); });
+    QTest::newRow("resized larger")
+        << std::function<void(Surface &)>([](Surface &s) { s.resize(tw(100), tw(70)); });
     QTest::newRow("another picture") << std::function<void(Surface &)>(
         [](Surface &s) { s.setPicture(colouredPicture(QSize(80, 60), 2)); });
     QTest::newRow("no picture") << std::function<void(Surface &)>(
         [](Surface &s) { s.setPicture(QImage()); });
-    QTest::newRow("not persistent, refreshed") << std::function<void(Surface &)>(
-        [](Surface &s) { s.Refresh(); });
+    QTest::newRow("not persistent, refreshed")
+        << std::function<void(Surface &)>([](Surface &s) { s.Refresh(); });
 }
 
 // Whatever is done to a compact picture gives what it gives to the same
