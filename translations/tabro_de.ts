@@ -707,6 +707,10 @@
         <source>%1 cells of %2</source>
         <translation>%1 Zellen von %2</translation>
     </message>
+    <message>
+        <source>The spreadsheet import is not installed (%1).</source>
+        <translation>Der Tabellenimport ist nicht installiert (%1).</translation>
+    </message>
 </context>
 <context>
     <name>StagedFiles</name>
@@ -946,6 +950,13 @@
     <message>
         <source>New</source>
         <translation>Neu</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxExport</name>
+    <message>
+        <source>%1 cannot be written: the .xlsx export is not installed (%2)</source>
+        <translation>%1 kann nicht geschrieben werden: Der .xlsx-Export ist nicht installiert (%2)</translation>
     </message>
 </context>
 <context>

@@ -25,9 +25,11 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = "$architecture" ] || fail "Architecture is '$(field Architecture)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 field Description | head -1 | grep -q . || fail "no Description"
-# Found by dpkg-shlibdeps from the program, plus the display plugin.
+# Found by dpkg-shlibdeps from the program and its interchange module, plus
+# the display plugin.
 depends="$(field Depends)"
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins \
+  libxlsxwriter4 liborcus-0.17-0 libixion-0.17-0; do
   echo "$depends" | tr ',' '\n' | sed 's/^ *//' | grep -q "^$package\b" ||
     fail "Depends lacks $package: $depends"
 done

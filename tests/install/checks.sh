@@ -50,8 +50,28 @@ check_installed_tree() {
   xmllint --noout "$root/share/icons/hicolor/scalable/apps/tabro.svg" ||
     fail "the scalable icon is not well-formed"
 
+  check_interchange_module "$root"
   check_metainfo "$root" "$version"
   check_documents "$root" "$version"
+}
+
+# $1 = the installed tree: the program starts without the interchange
+# libraries, finds their module beside its own library folder and writes an
+# .xlsx through it.
+check_interchange_module() {
+  local root="$1" module="$1/lib/tabro/modules/tabro-interchange.so" work said
+  objdump -p "$root/bin/tabro" | awk '$1 == "NEEDED" { print $2 }' |
+    grep -E '^lib(orcus|ixion|xlsxwriter)' &&
+    fail "the installed program links the interchange libraries itself"
+  [ "$(nm -D --defined-only "$module" | awk '$2 == "T" { print $3 }')" = tabro_interchange_table ] ||
+    fail "the module does not export its entry alone: $(nm -D --defined-only "$module")"
+  work="$(mktemp -d)"
+  said="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$root/bin/tabro" --print \
+    "$here/../data/document/windows-1252.grd" --pdf "$work/out.pdf" --xlsx "$work/out.xlsx" 2>&1)" ||
+    fail "the installed tabro --print --xlsx failed: $said"
+  unzip -l "$work/out.xlsx" xl/workbook.xml > /dev/null 2>&1 ||
+    fail "the installed tabro wrote no .xlsx workbook: $said"
+  rm -rf "$work"
 }
 
 # $1 = the installed tree: the software centre's entry is valid, of this
@@ -78,17 +98,19 @@ check_documents() {
     grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
     fail "the copyright file is not in the machine-readable format"
   grep -qxF "License: GPL-3+" "$doc/copyright" || fail "the copyright file names no GPL-3+"
-  # Every library the program links, but the C and C++ runtime, is named with
-  # its package and licence.
+  # Every library the program and its module link, but the C and C++
+  # runtime, is named with its package and licence.
   if command -v dpkg-query > /dev/null; then
-    local library file package
-    while read -r library; do
-      case "$library" in libc.so.* | libm.so.* | libstdc++.so.* | libgcc_s.so.*) continue ;; esac
-      file="$(ldd "$root/bin/tabro" | awk -v lib="$library" '$1 == lib { print $3 }')"
-      package="$(dpkg-query -S "$(realpath "$file")" 2>/dev/null | head -1 | cut -d: -f1)"
-      [ -n "$package" ] || fail "no package holds $library ($file)"
-      grep -qF "$package" "$doc/copyright" || fail "the copyright file does not name $package ($library)"
-    done < <(objdump -p "$root/bin/tabro" | awk '$1 == "NEEDED" { print $2 }')
+    local elf library file package
+    for elf in "$root/bin/tabro" "$root/lib/tabro/modules/tabro-interchange.so"; do
+      while read -r library; do
+        case "$library" in libc.so.* | libm.so.* | libstdc++.so.* | libgcc_s.so.*) continue ;; esac
+        file="$(ldd "$elf" | awk -v lib="$library" '$1 == lib { print $3 }')"
+        package="$(dpkg-query -S "$(realpath "$file")" 2>/dev/null | head -1 | cut -d: -f1)"
+        [ -n "$package" ] || fail "no package holds $library ($file)"
+        grep -qF "$package" "$doc/copyright" || fail "the copyright file does not name $package ($library)"
+      done < <(objdump -p "$elf" | awk '$1 == "NEEDED" { print $2 }')
+    done
   fi
 
   local said

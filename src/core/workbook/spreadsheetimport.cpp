@@ -45,28 +45,15 @@ constexpr ss::row_t ReadRows = 1048576;
 constexpr ss::col_t FewColumns = 256;
 constexpr ss::col_t AllColumns = 16384;
 
-enum class FileKind { Xlsx, Ods, Csv };
-
-std::optional<FileKind> kindOf(const QString &path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"xlsx")
-        return FileKind::Xlsx;
-    if (suffix == u"ods")
-        return FileKind::Ods;
-    if (suffix == u"csv")
-        return FileKind::Csv;
-    return std::nullopt;
-}
-
-std::unique_ptr<orcus::iface::import_filter> filterFor(FileKind kind, ss::import_factory &factory)
+std::unique_ptr<orcus::iface::import_filter> filterFor(SpreadsheetKind kind,
+                                                       ss::import_factory &factory)
 {
     switch (kind) {
-    case FileKind::Xlsx:
+    case SpreadsheetKind::Xlsx:
         return std::make_unique<orcus::orcus_xlsx>(&factory);
-    case FileKind::Ods:
+    case SpreadsheetKind::Ods:
         return std::make_unique<orcus::orcus_ods>(&factory);
-    case FileKind::Csv:
+    case SpreadsheetKind::Csv:
         break;
     }
     return std::make_unique<orcus::orcus_csv>(&factory);
@@ -322,14 +309,9 @@ std::nullopt_t cannotRead(const QString &path, const QString &reason, QString *e
 
 } // namespace
 
-bool isSpreadsheetFile(const QString &path)
-{
-    return kindOf(path).has_value();
-}
-
 std::optional<ImportedSpreadsheet> importSpreadsheet(const QString &path, QString *error)
 {
-    const std::optional<FileKind> kind = kindOf(path);
+    const std::optional<SpreadsheetKind> kind = spreadsheetKindOf(path);
     if (!kind)
         return cannotRead(path,
                           QCoreApplication::translate("SpreadsheetImport",
@@ -370,7 +352,7 @@ std::optional<ImportedSpreadsheet> importSpreadsheet(const QString &path, QStrin
             path, QCoreApplication::translate("SpreadsheetImport", "It holds no sheet."), error);
 
     std::optional<OdsShownTexts> shown;
-    if (*kind == FileKind::Ods)
+    if (*kind == SpreadsheetKind::Ods)
         shown = odsShownTexts(*bytes, SheetRows - 1, SheetCols - 1);
     if (shown && shown->Tables.size() != document.get_sheet_count())
         shown.reset();
@@ -384,13 +366,14 @@ std::optional<ImportedSpreadsheet> importSpreadsheet(const QString &path, QStrin
         qint64 outside = 0;
         if (isSheetNumber(number))
             imported.Sheets[std::size_t(number)] =
-                gridOf(document, index, *kind == FileKind::Xlsx, shownTable, &outside);
+                gridOf(document, index, *kind == SpreadsheetKind::Xlsx, shownTable, &outside);
         else
             outside = shownTable ? shownTable->CellsInside + shownTable->CellsOutside
                                  : usedCellCount(document, index);
         // A CSV file's one sheet is known by the file's name.
-        const QString sheetName = *kind == FileKind::Csv ? QFileInfo(path).fileName()
-                                                         : fromUtf8(document.get_sheet_name(index));
+        const QString sheetName = *kind == SpreadsheetKind::Csv
+                                      ? QFileInfo(path).fileName()
+                                      : fromUtf8(document.get_sheet_name(index));
         if (outside > 0)
             leftOut.append(
                 (outside == 1 ? QCoreApplication::translate("SpreadsheetImport", "%1 cell of %2")

@@ -2,6 +2,7 @@
 
 #include "core/sheet/griddata.h"
 #include "core/sheet/sheetshape.h"
+#include "spreadsheetkind.h"
 
 #include <QString>
 #include <optional>
@@ -20,10 +21,6 @@ struct ImportedSpreadsheet {
     // the whole file fitted.
     QString LeftOut;
 };
-
-// True for a name ending in one of the endings read by importSpreadsheet
-// (any case).
-bool isSpreadsheetFile(const QString &path);
 
 // Reads the file at path completely. nullopt, with the reason in *error,
 // for a file that is not a regular file, is too large, or cannot be read as
