@@ -15,6 +15,24 @@ double tw(int pixels)
     return pixels * 15.0;
 }
 
+// A box drawn over a hatched interior, with a text.
+void drawSample(Surface &surface, FillStyle hatch)
+{
+    surface.setFillStyle(hatch);
+    surface.setFillColor(Green);
+    surface.LineBox(tw(10), tw(10), tw(100), tw(70), Blue);
+    surface.Print(QStringLiteral("Sample"));
+}
+
+// What the box shows, as an image of the surface's kind and resolution.
+QImage shownImage(PictureBox &box, const QImage &like)
+{
+    QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDotsPerMeterX(like.dotsPerMeterX());
+    shown.setDotsPerMeterY(like.dotsPerMeterY());
+    return shown;
+}
+
 std::int32_t shownAt(PictureBox &box, int x, int y)
 {
     return bgrFromColor(QColor(box.grab().toImage().pixel(x, y)));
@@ -53,19 +71,13 @@ private slots:
 void tst_PictureBox::showsSurfaceOneToOne()
 {
     Surface surface(tw(120), tw(80));
-    surface.setFillStyle(FillStyle::HorizontalLine);
-    surface.setFillColor(Green);
-    surface.LineBox(tw(10), tw(10), tw(100), tw(70), Blue);
-    surface.Print(QStringLiteral("Sample"));
+    drawSample(surface, FillStyle::HorizontalLine);
 
     PictureBox box(&surface);
     QCOMPARE(box.surface(), &surface);
     QCOMPARE(box.size(), QSize(120, 80));
     QCOMPARE(box.sizeHint(), QSize(120, 80));
-    QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shown.setDotsPerMeterX(surface.Image().dotsPerMeterX());
-    shown.setDotsPerMeterY(surface.Image().dotsPerMeterY());
-    QCOMPARE(shown, surface.Image());
+    QCOMPARE(shownImage(box, surface.Image()), surface.Image());
 }
 
 // A picture held compact is shown with the same pixels, whole or in parts,
@@ -73,10 +85,7 @@ void tst_PictureBox::showsSurfaceOneToOne()
 void tst_PictureBox::showsACompactPictureAsItIs()
 {
     Surface drawn(tw(120), tw(80));
-    drawn.setFillStyle(FillStyle::DiagonalCross);
-    drawn.setFillColor(Green);
-    drawn.LineBox(tw(10), tw(10), tw(100), tw(70), Blue);
-    drawn.Print(QStringLiteral("Sample"));
+    drawSample(drawn, FillStyle::DiagonalCross);
     const QImage picture = drawn.Image();
 
     Surface surface(tw(120), tw(80));
@@ -84,10 +93,7 @@ void tst_PictureBox::showsACompactPictureAsItIs()
     surface.setPicture(picture);
     QVERIFY(surface.isCompact());
     PictureBox box(&surface);
-    QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shown.setDotsPerMeterX(picture.dotsPerMeterX());
-    shown.setDotsPerMeterY(picture.dotsPerMeterY());
-    QCOMPARE(shown, picture);
+    QCOMPARE(shownImage(box, picture), picture);
     const QRect part(7, 9, 50, 31);
     QCOMPARE(box.grab(part).toImage().convertToFormat(QImage::Format_RGB32),
              picture.copy(part).convertToFormat(QImage::Format_RGB32));
