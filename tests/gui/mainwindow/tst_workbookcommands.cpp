@@ -7,9 +7,11 @@
 #include "gui/kit/picturebox.h"
 #include "gui/mainwindow/buttonbar.h"
 #include "gui/mainwindow/frmgraph.h"
+#include "gui/sheets/frmchart1.h"
 
 #include <QFile>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +26,7 @@ private slots:
     void openWithADeletedBitmapRedrawsTheChart();
     void saveMenuSavesToTheLastDocument();
     void chartPicturesMadeOnFirstUse();
+    void openedChartsShowAsSavedWhileHeldCompact();
 };
 
 namespace {
@@ -244,6 +247,62 @@ void tst_WorkbookCommands::chartPicturesMadeOnFirstUse()
     QVERIFY(
         f.window->documents().saveDocument(dir.filePath("again.grd"), ErrorSink::keepingIn(error)));
     QCOMPARE(made(), (std::array<bool, 4>{false, false, true, false}));
+}
+
+// The opened charts are held compact and show the saved pictures; a click on
+// a sheet's tab shows its chart, typing then changes the current cell alone,
+// and Ctrl+Z gives back exactly what was opened.
+void tst_WorkbookCommands::openedChartsShowAsSavedWhileHeldCompact()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("charts.grd");
+    const WorkbookContent content = largest::workbook();
+    const std::array<QImage, 4> pictures = largest::chartPictures();
+    QString error;
+    QVERIFY2(saveWorkbook(path, content.Sheets, content.Charts, {false, true, true, true}, pictures,
+                          {}, &error),
+             qPrintable(error));
+
+    MainWindowFixture f;
+    QVERIFY2(f.window->documents().openDocument(path, ErrorSink::keepingIn(error)),
+             qPrintable(error));
+    frmGraph *charts = f.window->chartWindow();
+    QTabBar *tabs = f.window->sheetWindow()->TabSheet()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    PictureBox *shown = charts->picGraph(2);
+    QTRY_VERIFY(shown->isVisible());
+    QImage grabbed = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    grabbed.setDotsPerMeterX(pictures[2].dotsPerMeterX());
+    grabbed.setDotsPerMeterY(pictures[2].dotsPerMeterY());
+    QCOMPARE(grabbed, pictures[2].convertToFormat(QImage::Format_RGB32));
+    for (int s = 1; s <= 3; ++s)
+        QVERIFY2(charts->surface(s)->isCompact(), qPrintable(QString::number(s)));
+
+    const Workbook &book = f.window->workbook();
+    const std::array<GridData, 4> before{GridData(1, 1), book.sheet(1)->data(),
+                                         book.sheet(2)->data(), book.sheet(3)->data()};
+    FlexGrid &sheet2 = f.sheet(2);
+    const int row = sheet2.Row();
+    const int col = sheet2.Col();
+    QTest::keyClicks(QApplication::focusWidget(), "77");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    for (int s = 1; s <= 3; ++s)
+        for (int r = 0; r < before[std::size_t(s)].rows(); ++r)
+            for (int c = 0; c < before[std::size_t(s)].cols(); ++c) {
+                const QString now = book.sheet(s)->data().cell(r, c).text;
+                const QString was = before[std::size_t(s)].cell(r, c).text;
+                if (s == 2 && r == row && c == col)
+                    QCOMPARE(now, QStringLiteral("77"));
+                else
+                    QVERIFY2(now == was,
+                             qPrintable(QStringLiteral("%1 %2 %3").arg(s).arg(r).arg(c)));
+            }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    for (int s = 1; s <= 3; ++s) {
+        QVERIFY(book.sheet(s)->data() == before[std::size_t(s)]);
+        QCOMPARE(charts->surface(s)->wholeImage(), pictures[std::size_t(s)]);
+    }
 }
 
 QTEST_MAIN(tst_WorkbookCommands)
